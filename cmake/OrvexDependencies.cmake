@@ -1,0 +1,14 @@
+# Debian packages behind the platform layer; debian-packages.txt installs them.
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+
+function(orvex_link_dependencies target)
+  target_link_libraries(${target}
+    PUBLIC Threads::Threads Boost::headers
+    PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML ${CMAKE_DL_LIBS})
+  target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
+endfunction()

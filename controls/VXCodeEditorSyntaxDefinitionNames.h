@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Object.h"
+
+// The syntax definition names that the host's code editor understands.
+class VXCodeEditorSyntaxDefinitionNames : public platform::Object {
+public:
+    static constexpr const char* shell = "Shell";
+    static constexpr const char* javaScript = "JavaScript";
+    static constexpr const char* python = "Python";
+    static constexpr const char* perl = "Perl";
+    static constexpr const char* php = "PHP";
+    static constexpr const char* ruby = "Ruby";
+    static constexpr const char* appleScript = "AppleScript";
+    static constexpr const char* swift = "Swift";
+    static constexpr const char* sql = "SQL";
+    static constexpr const char* powerShell = "PowerShell";
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// The name of an image resource with how it is to be treated; the host's
+// image service turns it into an image.
+struct VXImageInfo {
+    std::string name;
+    bool isTemplate = false;
+    bool isVector = false;
+
+    VXImageInfo(std::string name_, bool isTemplate_, bool isVector_)
+        : name(std::move(name_)), isTemplate(isTemplate_), isVector(isVector_) {}
+
+    friend bool operator==(const VXImageInfo&, const VXImageInfo&) = default;
+};
+
+template <>
+struct std::hash<VXImageInfo> {
+    std::size_t operator()(const VXImageInfo& info) const noexcept {
+        std::size_t value = std::hash<std::string>{}(info.name);
+        value = value * 31 + std::hash<bool>{}(info.isTemplate);
+        return value * 31 + std::hash<bool>{}(info.isVector);
+    }
+};

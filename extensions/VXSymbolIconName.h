@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "extensions/VXImageInfo.h"
+
+// A symbol-style vector icon, named like the platform's symbol images; its
+// resource is "sf-<name>.pdf".
+class VXSymbolIconName {
+public:
+    explicit VXSymbolIconName(std::string rawValue);
+
+    const std::string& rawValue() const { return rawValue_; }
+    const std::string& fullName() const { return fullName_; }
+    const VXImageInfo& imageInfo() const { return imageInfo_; }
+
+    static const VXSymbolIconName& orvexAppsPlugin();
+
+    friend bool operator==(const VXSymbolIconName& a, const VXSymbolIconName& b) { return a.rawValue_ == b.rawValue_; }
+
+private:
+    std::string rawValue_;
+    std::string fullName_;
+    VXImageInfo imageInfo_;
+};
+
+template <>
+struct std::hash<VXSymbolIconName> {
+    std::size_t operator()(const VXSymbolIconName& name) const noexcept {
+        return std::hash<std::string>{}(name.rawValue());
+    }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// A broken precondition: writes the message to standard error and aborts.
+// Every "stops the program" of the framework goes through here so that death
+// tests can match the message.
+[[noreturn]] void fatal(std::string_view message);
+
+}  // namespace platform

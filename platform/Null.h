@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Object.h"
+
+namespace platform {
+
+// The platform's null object: a placeholder where a collection or an
+// interface needs an object but there is none.
+class Null final : public Object {
+public:
+    static std::shared_ptr<Null> null();
+};
+
+}  // namespace platform

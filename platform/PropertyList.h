@@ -1,0 +1,16 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reads the top-level dictionary of an XML property list, keeping the entries
+// whose values are scalars (strings, numbers, true/false) as text. Enough for
+// a bundle's information property list; nested containers are skipped.
+// Nothing when the text is not a property list with a dictionary at its top.
+std::optional<std::map<std::string, std::string>> readPropertyListDictionary(std::string_view xml);
+
+}  // namespace platform

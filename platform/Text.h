@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Text helpers over UTF-8, on ICU. "Characters" are user-perceived
+// characters (extended grapheme clusters) unless a name says otherwise.
+
+std::vector<std::string> graphemeClusters(std::string_view text);
+std::size_t characterCount(std::string_view text);
+std::size_t utf16Length(std::string_view text);
+// The Unicode scalars of the text; ill-formed bytes become U+FFFD.
+std::u32string unicodeScalars(std::string_view text);
+std::string utf8(std::u32string_view scalars);
+// Space separators (general category Zs) and the character tabulation.
+bool isPlatformWhitespace(char32_t scalar);
+// Canonical (NFD) form, for comparisons by canonical equivalence.
+std::string canonicalDecomposition(std::string_view text);
+// Full case folding, locale-independent.
+std::string foldCase(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/services/VXServiceTypes.h"
+
+// The host's service for text files with ANSI escape sequences.
+class VXSDKANSIFileService {
+public:
+    virtual ~VXSDKANSIFileService() = default;
+    virtual std::string convertANSITextFileToPlainTextStringWithANSIFilePath(const std::string& path) = 0;
+};

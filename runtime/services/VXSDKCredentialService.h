@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/services/VXServiceTypes.h"
+
+// The host's credential service.
+class VXSDKCredentialService {
+public:
+    virtual ~VXSDKCredentialService() = default;
+    virtual std::shared_ptr<VXEffectiveCredential> showCredentialPickerModalWithTitle(
+        const std::string& title, const std::string& subtitle, const std::shared_ptr<platform::Image>& customHeaderImage,
+        bool showRequestPermissions, const std::string& searchString, const std::string& preFilledUsername,
+        const std::string& preFilledPassword) = 0;
+};

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/Error.h"
+#include "platform/Object.h"
+#include "platform/UUID.h"
+
+namespace {
+
+class Widget : public platform::Object {
+public:
+    int setUpCalls = 0;
+    void setUp() override { ++setUpCalls; }
+};
+
+TEST(Object, CreateRunsSetUpOnce) {
+    auto widget = platform::create<Widget>();
+    EXPECT_EQ(widget->setUpCalls, 1);
+    EXPECT_EQ(widget->className(), "Widget");
+}
+
+TEST(Object, SelectorTable) {
+    auto widget = platform::create<Widget>();
+    EXPECT_FALSE(widget->respondsTo("ping:"));
+    widget->registerSelector("ping:", [](const platform::Arguments& args) {
+        return std::any(std::any_cast<int>(args.at(0)) + 1);
+    });
+    EXPECT_TRUE(widget->respondsTo("ping:"));
+    EXPECT_EQ(std::any_cast<int>(widget->perform("ping:", {41})), 42);
+    try {
+        widget->perform("unknown");
+        FAIL();
+    } catch (const platform::Exception& exception) {
+        EXPECT_EQ(exception.name(), "InvalidArgumentException");
+    }
+}
+
+TEST(UUID, RoundTripsItsText) {
+    platform::UUID id;
+    EXPECT_EQ(platform::UUID::fromString(id.uuidString()), id);
+    auto parsed = platform::UUID::fromString("e621e1f8-c36c-495a-93fc-0c247a3e6e5f");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->uuidString(), "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    EXPECT_FALSE(platform::UUID::fromString("E621E1F8C36C495A93FC0C247A3E6E5F"));
+    EXPECT_TRUE(platform::UUID::nil().isNil());
+    EXPECT_NE(platform::UUID(), platform::UUID());
+}
+
+}  // namespace
