@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace platform {
+
+class View;
+
+// One layout constraint: first.attribute (relation) multiplier * second.attribute + constant.
+// A missing second item means a constant.
+class LayoutConstraint : public Object {
+public:
+    enum class Attribute { notAnAttribute, left, right, top, bottom, leading, trailing, width, height, centerX, centerY };
+    enum class Relation { lessThanOrEqual = -1, equal = 0, greaterThanOrEqual = 1 };
+
+    LayoutConstraint(const std::shared_ptr<View>& firstItem, Attribute firstAttribute, Relation relation,
+                     const std::shared_ptr<View>& secondItem, Attribute secondAttribute, double multiplier,
+                     double constant);
+
+    std::shared_ptr<View> firstItem() const { return firstItem_.lock(); }
+    Attribute firstAttribute() const { return firstAttribute_; }
+    Relation relation() const { return relation_; }
+    std::shared_ptr<View> secondItem() const { return secondItem_.lock(); }
+    Attribute secondAttribute() const { return secondAttribute_; }
+    double multiplier() const { return multiplier_; }
+    double constant() const { return constant_; }
+    void setConstant(double constant) { constant_ = constant; }
+    float priority() const { return priority_; }
+    void setPriority(float priority) { priority_ = priority; }
+    bool isActive() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+
+    // Constraints from the visual format language, the subset views use:
+    // an optional "H:" or "V:", "|" for the superview, "[name]" or
+    // "[name(size)]" for a view, and "-", "-N-" or "-name-" (a metric)
+    // between them. An unknown view or a malformed format raises
+    // platform::Exception ("InvalidArgumentException").
+    static std::vector<std::shared_ptr<LayoutConstraint>> constraintsWithVisualFormat(
+        const std::string& format, const std::map<std::string, double>& metrics,
+        const std::map<std::string, std::shared_ptr<View>>& views);
+
+private:
+    std::weak_ptr<View> firstItem_;
+    Attribute firstAttribute_;
+    Relation relation_;
+    std::weak_ptr<View> secondItem_;
+    Attribute secondAttribute_;
+    double multiplier_;
+    double constant_;
+    float priority_ = 1000;
+    bool active_ = false;
+};
+
+using LayoutConstraintPtr = std::shared_ptr<LayoutConstraint>;
+
+}  // namespace platform

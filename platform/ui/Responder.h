@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Object.h"
+
+namespace platform {
+
+// An object in the responder chain: it can take first-responder status and
+// passes what it does not handle to its next responder.
+class Responder : public Object {
+public:
+    std::shared_ptr<Responder> nextResponder() const { return nextResponder_.lock(); }
+    void setNextResponder(const std::shared_ptr<Responder>& responder) { nextResponder_ = responder; }
+
+    virtual bool acceptsFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder() { return true; }
+    virtual bool resignFirstResponder() { return true; }
+
+    // Sends the selector to the first object of the chain, starting here,
+    // that responds to it. Returns whether one did.
+    bool tryToPerform(const Selector& selector, const std::shared_ptr<Object>& sender);
+
+private:
+    std::weak_ptr<Responder> nextResponder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/ui/View.h"
+
+namespace platform {
+
+// One tab of a tab view: an identifier, a label and the view it shows.
+class TabViewItem : public Object {
+public:
+    TabViewItem() = default;
+    explicit TabViewItem(std::any identifier) : identifier_(std::move(identifier)) {}
+
+    const std::any& identifier() const { return identifier_; }
+    void setIdentifier(std::any identifier) { identifier_ = std::move(identifier); }
+    const std::string& label() const { return label_; }
+    void setLabel(std::string label) { label_ = std::move(label); }
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string toolTip) { toolTip_ = std::move(toolTip); }
+    std::shared_ptr<View> view() const { return view_; }
+    void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+
+private:
+    std::any identifier_;
+    std::string label_;
+    std::string toolTip_;
+    std::shared_ptr<View> view_;
+};
+
+using TabViewItemPtr = std::shared_ptr<TabViewItem>;
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include "platform/ui/View.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/ui/Window.h"
+
+namespace platform {
+
+void View::setFrame(Rect frame) {
+    setFrameOrigin(frame.origin);
+    setFrameSize(frame.size);
+}
+
+void View::setFrameOrigin(Point origin) { frame_.origin = origin; }
+
+void View::setFrameSize(Size size) {
+    Size old = frame_.size;
+    frame_.size = size;
+    bounds_.size = size;
+    if (old != size) {
+        resizeSubviews(old);
+        layout();
+    }
+}
+
+void View::resizeSubviews(Size oldSize) {
+    if (!autoresizesSubviews_) return;
+    const double dw = frame_.size.width - oldSize.width;
+    const double dh = frame_.size.height - oldSize.height;
+    for (const auto& subview : subviews_) {
+        if (!subview->translatesAutoresizingMask_) continue;
+        const unsigned mask = subview->autoresizingMask_;
+        Rect frame = subview->frame_;
+        // Share the change among the flexible parts of each axis.
+        auto share = [](double delta, bool minFlexible, bool sizeFlexible, bool maxFlexible, double& origin,
+                        double& length) {
+            int parts = int(minFlexible) + int(sizeFlexible) + int(maxFlexible);
+            if (parts == 0) return;
+            double each = delta / parts;
+            if (minFlexible) origin += each;
+            if (sizeFlexible) length += each;
+        };
+        share(dw, mask & minXMargin, mask & widthSizable, mask & maxXMargin, frame.origin.x, frame.size.width);
+        share(dh, mask & minYMargin, mask & heightSizable, mask & maxYMargin, frame.origin.y, frame.size.height);
+        subview->setFrame(frame);
+    }
+}
+
+void View::addSubview(const std::shared_ptr<View>& view) {
+    if (!view || view.get() == this) return;
+    if (auto old = view->superview()) view->detach(false);
+    subviews_.push_back(view);
+    view->superview_ = std::static_pointer_cast<View>(shared_from_this());
+    view->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
+    view->viewDidMoveToSuperview();
+    view->setWindowRecursively(window());
+    needsDisplay_ = true;
+}
+
+void View::detach(bool markSuperviewForDisplay) {
+    auto parent = superview();
+    if (!parent) return;
+    auto& siblings = parent->subviews_;
+    siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
+                                  [this](const std::shared_ptr<View>& view) { return view.get() == this; }),
+                   siblings.end());
+    // Constraints that tie this view to its former superview go with it.
+    auto& owned = parent->constraints_;
+    owned.erase(std::remove_if(owned.begin(), owned.end(),
+                               [this](const LayoutConstraintPtr& constraint) {
+                                   return constraint->firstItem().get() == this ||
+                                          constraint->secondItem().get() == this;
+                               }),
+                owned.end());
+    if (markSuperviewForDisplay) parent->needsDisplay_ = true;
+    if (auto window = this->window(); window) window->viewWillLeaveWindow(*this);
+    superview_.reset();
+    setNextResponder(nullptr);
+    viewDidMoveToSuperview();
+    setWindowRecursively(nullptr);
+}
+
+void View::removeFromSuperview() { detach(true); }
+
+void View::removeFromSuperviewWithoutNeedingDisplay() { detach(false); }
+
+bool View::isDescendantOf(const View& view) const {
+    for (const View* current = this; current; current = current->superview_.lock().get()) {
+        if (current == &view) return true;
+    }
+    return false;
+}
+
+void View::setWindowRecursively(const std::shared_ptr<Window>& window) {
+    bool changed = window_.lock() != window;
+    window_ = window;
+    if (changed) viewDidMoveToWindow();
+    for (const auto& subview : subviews_) subview->setWindowRecursively(window);
+}
+
+void View::addConstraints(const std::vector<LayoutConstraintPtr>& constraints) {
+    for (const auto& constraint : constraints) {
+        constraint->setActive(true);
+        constraints_.push_back(constraint);
+    }
+    layout();
+}
+
+void View::removeConstraints(const std::vector<LayoutConstraintPtr>& constraints) {
+    for (const auto& constraint : constraints) {
+        constraint->setActive(false);
+        constraints_.erase(std::remove(constraints_.begin(), constraints_.end(), constraint), constraints_.end());
+    }
+}
+
+namespace {
+
+using Attribute = LayoutConstraint::Attribute;
+
+enum class Axis { horizontal, vertical };
+
+Axis axisOf(Attribute attribute) {
+    switch (attribute) {
+        case Attribute::top: case Attribute::bottom: case Attribute::height: case Attribute::centerY:
+            return Axis::vertical;
+        default:
+            return Axis::horizontal;
+    }
+}
+
+// An attribute's value in the superview's layout space, where y runs down
+// from the top edge whatever the view's flippedness.
+double superviewValue(Attribute attribute, Size size) {
+    switch (attribute) {
+        case Attribute::right: case Attribute::trailing: case Attribute::width: return size.width;
+        case Attribute::bottom: case Attribute::height: return size.height;
+        case Attribute::centerX: return size.width / 2;
+        case Attribute::centerY: return size.height / 2;
+        default: return 0;
+    }
+}
+
+struct AxisFacts {
+    std::optional<double> min, max, length, center;
+
+    void record(Attribute attribute, double value) {
+        switch (attribute) {
+            case Attribute::left: case Attribute::leading: case Attribute::top: min = value; break;
+            case Attribute::right: case Attribute::trailing: case Attribute::bottom: max = value; break;
+            case Attribute::width: case Attribute::height: length = value; break;
+            case Attribute::centerX: case Attribute::centerY: center = value; break;
+            default: break;
+        }
+    }
+
+    // Origin and length on the axis, from whichever two facts are known.
+    bool solve(double& origin, double& size) const {
+        if (min && max) { origin = *min; size = *max - *min; }
+        else if (min && length) { origin = *min; size = *length; }
+        else if (max && length) { origin = *max - *length; size = *length; }
+        else if (center && length) { origin = *center - *length / 2; size = *length; }
+        else if (min) { origin = *min; }
+        else if (max) { origin = *max - size; }
+        else if (length) { size = *length; }
+        else if (center) { origin = *center - size / 2; }
+        else return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+void View::layout() {
+    needsLayout_ = false;
+    const Size size = bounds_.size;
+    for (const auto& subview : subviews_) {
+        if (subview->translatesAutoresizingMask_) continue;
+        AxisFacts horizontal, vertical;
+        bool any = false;
+        for (const auto& constraint : constraints_) {
+            if (!constraint->isActive() || constraint->relation() != LayoutConstraint::Relation::equal) continue;
+            auto first = constraint->firstItem();
+            auto second = constraint->secondItem();
+            Attribute attribute;
+            double value;
+            if (first == subview && (!second || second.get() == this)) {
+                attribute = constraint->firstAttribute();
+                double base = second ? superviewValue(constraint->secondAttribute(), size) : 0;
+                value = constraint->multiplier() * base + constraint->constant();
+            } else if (second == subview && first.get() == this && constraint->multiplier() != 0) {
+                attribute = constraint->secondAttribute();
+                value = (superviewValue(constraint->firstAttribute(), size) - constraint->constant()) /
+                        constraint->multiplier();
+            } else {
+                continue;
+            }
+            (axisOf(attribute) == Axis::horizontal ? horizontal : vertical).record(attribute, value);
+            any = true;
+        }
+        if (!any) continue;
+        Rect frame = subview->frame_;
+        double top = isFlipped() ? frame.origin.y : size.height - frame.maxY();
+        horizontal.solve(frame.origin.x, frame.size.width);
+        if (vertical.solve(top, frame.size.height)) {
+            frame.origin.y = isFlipped() ? top : size.height - top - frame.size.height;
+        }
+        subview->setFrame(frame);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Responder.h"
+
+namespace platform {
+
+class Window;
+
+// A rectangle of a window's content: frame in its superview's coordinates,
+// subviews, and the constraints that place its subviews. Layout here is a
+// small model: equality constraints between a subview and its superview (or a
+// constant) place the subview; constraints between siblings and inequalities
+// are kept as records but not solved.
+class View : public Responder {
+public:
+    enum AutoresizingMask : unsigned {
+        notSizable = 0,
+        minXMargin = 1,
+        widthSizable = 2,
+        maxXMargin = 4,
+        minYMargin = 8,
+        heightSizable = 16,
+        maxYMargin = 32,
+    };
+
+    View() = default;
+    explicit View(Rect frame) : frame_(frame), bounds_{{0, 0}, frame.size} {}
+
+    Rect frame() const { return frame_; }
+    void setFrame(Rect frame);
+    virtual void setFrameSize(Size size);
+    void setFrameOrigin(Point origin);
+    Rect bounds() const { return bounds_; }
+    void setBounds(Rect bounds) { bounds_ = bounds; }
+    virtual bool isFlipped() const { return false; }
+
+    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    void addSubview(const std::shared_ptr<View>& view);
+    void removeFromSuperview();
+    void removeFromSuperviewWithoutNeedingDisplay();
+    bool isDescendantOf(const View& view) const;
+
+    std::shared_ptr<Window> window() const { return window_.lock(); }
+
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    bool needsDisplay() const { return needsDisplay_; }
+    void setNeedsDisplay(bool value) { needsDisplay_ = value; }
+    bool needsLayout() const { return needsLayout_; }
+    void setNeedsLayout(bool value) { needsLayout_ = value; }
+
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool value) { translatesAutoresizingMask_ = value; }
+    unsigned autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool value) { autoresizesSubviews_ = value; }
+
+    const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
+    // Adds and activates the constraints, then lays the subviews out again.
+    void addConstraints(const std::vector<LayoutConstraintPtr>& constraints);
+    void removeConstraints(const std::vector<LayoutConstraintPtr>& constraints);
+    // Places each subview that does not translate its autoresizing mask from
+    // the constraints that relate it to this view.
+    virtual void layout();
+
+    const std::string& identifier() const { return identifier_; }
+    void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string toolTip) { toolTip_ = std::move(toolTip); }
+
+protected:
+    virtual void viewDidMoveToWindow() {}
+    virtual void viewDidMoveToSuperview() {}
+
+private:
+    friend class Window;
+    void detach(bool markSuperviewForDisplay);
+    void setWindowRecursively(const std::shared_ptr<Window>& window);
+    void resizeSubviews(Size oldSize);
+
+    Rect frame_{};
+    Rect bounds_{};
+    std::weak_ptr<View> superview_;
+    std::weak_ptr<Window> window_;
+    std::vector<std::shared_ptr<View>> subviews_;
+    std::vector<LayoutConstraintPtr> constraints_;
+    bool hidden_ = false;
+    bool needsDisplay_ = false;
+    bool needsLayout_ = false;
+    bool translatesAutoresizingMask_ = true;
+    unsigned autoresizingMask_ = notSizable;
+    bool autoresizesSubviews_ = true;
+    std::string identifier_;
+    std::string toolTip_;
+};
+
+using ViewPtr = std::shared_ptr<View>;
+
+}  // namespace platform

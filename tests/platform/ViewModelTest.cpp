@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "platform/Error.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+using platform::LayoutConstraint;
+using platform::Rect;
+using platform::View;
+
+std::vector<platform::LayoutConstraintPtr> edgeToEdge(const std::shared_ptr<View>& view) {
+    auto horizontal = LayoutConstraint::constraintsWithVisualFormat("|[view]|", {}, {{"view", view}});
+    auto vertical = LayoutConstraint::constraintsWithVisualFormat("V:|[view]|", {}, {{"view", view}});
+    horizontal.insert(horizontal.end(), vertical.begin(), vertical.end());
+    return horizontal;
+}
+
+class FlippedView : public View {
+public:
+    using View::View;
+    bool isFlipped() const override { return true; }
+};
+
+TEST(ViewLayout, EdgeToEdgeConstraintsFillTheContainerAndFollowIt) {
+    for (bool flipped : {false, true}) {
+        std::shared_ptr<View> container =
+            flipped ? std::make_shared<FlippedView>(Rect{10, 10, 300, 200}) : std::make_shared<View>(Rect{10, 10, 300, 200});
+        auto child = std::make_shared<View>(Rect{5, 5, 20, 20});
+        child->setTranslatesAutoresizingMaskIntoConstraints(false);
+        container->addSubview(child);
+        container->addConstraints(edgeToEdge(child));
+        EXPECT_EQ(child->frame(), (Rect{0, 0, 300, 200}));
+        container->setFrameSize({640, 480});
+        EXPECT_EQ(child->frame(), (Rect{0, 0, 640, 480}));
+    }
+}
+
+TEST(ViewLayout, SpacingAndSizesFromTheFormat) {
+    auto container = std::make_shared<View>(Rect{0, 0, 100, 100});
+    auto child = std::make_shared<View>();
+    child->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(child);
+    container->addConstraints(LayoutConstraint::constraintsWithVisualFormat("|-10-[child]-m-|", {{"m", 30}}, {{"child", child}}));
+    container->addConstraints(LayoutConstraint::constraintsWithVisualFormat("V:|-[child(40)]", {}, {{"child", child}}));
+    // 20 from the top in an unflipped view: the frame's origin is measured from the bottom.
+    EXPECT_EQ(child->frame(), (Rect{10, 40, 60, 40}));
+}
+
+TEST(ViewLayout, MalformedFormatsRaise) {
+    auto container = std::make_shared<View>();
+    auto child = std::make_shared<View>();
+    container->addSubview(child);
+    for (const char* format : {"|[missing]|", "|[child", "|-[child]-", "||", "[child]-x", ""}) {
+        EXPECT_THROW(LayoutConstraint::constraintsWithVisualFormat(format, {}, {{"child", child}}), platform::Exception)
+            << format;
+    }
+    auto orphan = std::make_shared<View>();
+    EXPECT_THROW(LayoutConstraint::constraintsWithVisualFormat("|[orphan]", {}, {{"orphan", orphan}}),
+                 platform::Exception);
+}
+
+TEST(ViewLayout, AutoresizingMasksShareTheChange) {
+    auto container = std::make_shared<View>(Rect{0, 0, 100, 100});
+    auto stretchy = std::make_shared<View>(Rect{10, 10, 80, 80});
+    stretchy->setAutoresizingMask(View::widthSizable | View::heightSizable);
+    auto pinned = std::make_shared<View>(Rect{0, 0, 10, 10});
+    pinned->setAutoresizingMask(View::minXMargin);
+    container->addSubview(stretchy);
+    container->addSubview(pinned);
+    container->setFrameSize({200, 150});
+    EXPECT_EQ(stretchy->frame(), (Rect{10, 10, 180, 130}));
+    EXPECT_EQ(pinned->frame(), (Rect{100, 0, 10, 10}));
+}
+
+TEST(ViewHierarchy, RemovalWithOrWithoutMarkingTheSuperview) {
+    auto container = std::make_shared<View>();
+    auto child = std::make_shared<View>();
+    container->addSubview(child);
+    container->setNeedsDisplay(false);
+    child->removeFromSuperviewWithoutNeedingDisplay();
+    EXPECT_FALSE(container->needsDisplay());
+    EXPECT_TRUE(container->subviews().empty());
+    EXPECT_EQ(child->superview(), nullptr);
+    container->addSubview(child);
+    container->setNeedsDisplay(false);
+    child->removeFromSuperview();
+    EXPECT_TRUE(container->needsDisplay());
+}
+
+class Focusable : public View {
+public:
+    bool acceptsFirstResponder() const override { return true; }
+};
+
+TEST(WindowFocus, FirstResponderFollowsTheViews) {
+    auto window = platform::create<platform::Window>(Rect{0, 0, 400, 300});
+    auto field = std::make_shared<Focusable>();
+    auto plain = std::make_shared<View>();
+    window->contentView()->addSubview(field);
+    window->contentView()->addSubview(plain);
+    EXPECT_EQ(field->window(), window);
+    EXPECT_EQ(window->firstResponder(), window);
+    EXPECT_FALSE(window->makeFirstResponder(plain));
+    EXPECT_TRUE(window->makeFirstResponder(field));
+    EXPECT_EQ(window->firstResponder(), field);
+    field->removeFromSuperview();
+    EXPECT_EQ(field->window(), nullptr);
+    EXPECT_EQ(window->firstResponder(), window);
+}
+
+class Receiver : public platform::Object {
+public:
+    std::shared_ptr<platform::Object> lastSender;
+    void setUp() override {
+        registerSelector("choose:", [this](const platform::Arguments& args) {
+            lastSender = std::any_cast<std::shared_ptr<platform::Object>>(args.at(0));
+            return std::any{};
+        });
+    }
+};
+
+TEST(Menus, ItemsBelongToOneMenuAndSendTheirAction) {
+    auto first = std::make_shared<platform::Menu>("First");
+    auto second = std::make_shared<platform::Menu>("Second");
+    auto item = std::make_shared<platform::MenuItem>("Copy", "choose:");
+    auto receiver = platform::create<Receiver>();
+    item->setTarget(receiver);
+    first->addItem(item);
+    second->insertItem(item, 5);
+    EXPECT_EQ(first->numberOfItems(), 0u);
+    EXPECT_EQ(second->indexOfItem(item), 0);
+    EXPECT_EQ(item->menu(), second);
+    EXPECT_TRUE(item->performAction());
+    EXPECT_EQ(receiver->lastSender, item);
+    item->setEnabled(false);
+    EXPECT_FALSE(item->performAction());
+    EXPECT_FALSE(platform::MenuItem::separatorItem()->isEnabled());
+}
+
+}  // namespace
