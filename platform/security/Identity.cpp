@@ -1,0 +1,144 @@
+#include "platform/security/Identity.h"
+
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509v3.h>
+
+#include <string_view>
+
+#include "platform/security/detail/OpenSSL.h"
+
+namespace platform {
+
+namespace detail {
+
+EVP_PKEY* privateKey(const Identity& identity) { return identity.native().key.get(); }
+
+}  // namespace detail
+
+namespace {
+
+std::unique_ptr<Identity::Native> nativeKey(detail::PrivateKeyHandle key) {
+    return std::make_unique<Identity::Native>(std::move(key));
+}
+
+std::vector<CertificatePtr> takeAll(STACK_OF(X509) * stack) {
+    std::vector<CertificatePtr> certificates;
+    while (stack && sk_X509_num(stack) > 0) certificates.push_back(detail::wrap(detail::X509Handle(sk_X509_shift(stack))));
+    return certificates;
+}
+
+struct PEMBlock {
+    std::string label;
+    std::string text;  // from its BEGIN line to the end of its END line
+};
+
+std::vector<PEMBlock> pemBlocks(const std::string& text) {
+    static constexpr std::string_view begin = "-----BEGIN ";
+    std::vector<PEMBlock> blocks;
+    for (std::size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at)) {
+        std::size_t labelStart = at + begin.size();
+        std::size_t labelEnd = text.find("-----", labelStart);
+        if (labelEnd == std::string::npos) break;
+        std::string label = text.substr(labelStart, labelEnd - labelStart);
+        std::string end = "-----END " + label + "-----";
+        std::size_t endAt = text.find(end, labelEnd);
+        if (endAt == std::string::npos) break;
+        std::size_t stop = endAt + end.size();
+        blocks.push_back({label, text.substr(at, stop - at) + "\n"});
+        at = stop;
+    }
+    return blocks;
+}
+
+}  // namespace
+
+Identity::Identity(CertificatePtr certificate, std::unique_ptr<Native> key, std::vector<CertificatePtr> chain)
+    : certificate_(std::move(certificate)), key_(std::move(key)), chain_(std::move(chain)) {}
+
+Identity::~Identity() = default;
+
+std::vector<IdentityPtr> Identity::fromPEM(const Data& pem, const std::optional<std::string>& passphrase) {
+    // Keys and certificates may come in any order; each block is read on its
+    // own so that one unreadable block does not hide the others.
+    std::vector<detail::PrivateKeyHandle> keys;
+    std::vector<CertificatePtr> certificates;
+    for (const auto& block : pemBlocks(pem.toString())) {
+        auto bio = detail::readBIO(Data::fromString(block.text));
+        if (block.label == "CERTIFICATE") {
+            if (auto certificate = detail::X509Handle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)))
+                certificates.push_back(detail::wrap(std::move(certificate)));
+        } else if (block.label.ends_with("PRIVATE KEY")) {
+            if (auto key = detail::PrivateKeyHandle(PEM_read_bio_PrivateKey(
+                    bio.get(), nullptr, detail::passphraseCallback,
+                    const_cast<std::optional<std::string>*>(&passphrase))))
+                keys.push_back(std::move(key));
+        }
+        detail::clearErrors();
+    }
+
+    std::vector<IdentityPtr> identities;
+    for (auto& key : keys) {
+        for (const auto& certificate : certificates) {
+            if (X509_check_private_key(detail::x509(*certificate), key.get()) != 1) continue;
+            std::vector<CertificatePtr> chain;
+            for (const auto& other : certificates)
+                if (other != certificate) chain.push_back(other);
+            identities.push_back(std::make_shared<Identity>(certificate, nativeKey(std::move(key)), std::move(chain)));
+            break;
+        }
+    }
+    detail::clearErrors();
+    return identities;
+}
+
+IdentityPtr Identity::fromPKCS12(const Data& bundle, const std::string& password) {
+    const unsigned char* cursor = bundle.data();
+    std::unique_ptr<PKCS12, detail::OpenSSLFree<PKCS12_free>> pkcs12(
+        d2i_PKCS12(nullptr, &cursor, static_cast<long>(bundle.size())));
+    EVP_PKEY* key = nullptr;
+    X509* certificate = nullptr;
+    STACK_OF(X509)* extra = nullptr;
+    bool parsed = pkcs12 && PKCS12_parse(pkcs12.get(), password.c_str(), &key, &certificate, &extra) == 1;
+    detail::PrivateKeyHandle ownedKey(key);
+    detail::X509Handle ownedCertificate(certificate);
+    detail::X509StackHandle ownedExtra(extra);
+    detail::clearErrors();
+    if (!parsed || !ownedKey || !ownedCertificate) return nullptr;
+    if (X509_check_private_key(ownedCertificate.get(), ownedKey.get()) != 1) {
+        detail::clearErrors();
+        return nullptr;
+    }
+    return std::make_shared<Identity>(detail::wrap(std::move(ownedCertificate)), nativeKey(std::move(ownedKey)),
+                                      takeAll(ownedExtra.get()));
+}
+
+bool Identity::canSign() const {
+    EVP_PKEY* key = key_ ? key_->key.get() : nullptr;
+    if (!key || !EVP_PKEY_can_sign(key)) return false;
+    if (!certificate_) return true;
+    X509* x509 = detail::x509(*certificate_);
+    // Without a key-usage extension every usage is allowed.
+    return (X509_get_extension_flags(x509) & EXFLAG_KUSAGE) == 0 ||
+           (X509_get_key_usage(x509) & KU_DIGITAL_SIGNATURE) != 0;
+}
+
+bool Identity::isIssuedBy(const Data& issuerNameDER) const {
+    if (certificate_ && certificate_->issuerNameDER() == issuerNameDER) return true;
+    for (const auto& certificate : chain_)
+        if (certificate->issuerNameDER() == issuerNameDER) return true;
+    return false;
+}
+
+bool Identity::isEqual(const Object& other) const {
+    auto identity = dynamic_cast<const Identity*>(&other);
+    if (!identity) return false;
+    bool sameCertificate = certificate_ && identity->certificate_ ? certificate_->isEqual(*identity->certificate_)
+                                                                  : certificate_ == identity->certificate_;
+    bool sameKey = key_->key && identity->key_->key && EVP_PKEY_eq(key_->key.get(), identity->key_->key.get()) == 1;
+    return sameCertificate && sameKey;
+}
+
+std::size_t Identity::hash() const { return certificate_ ? certificate_->hash() : 0; }
+
+}  // namespace platform
