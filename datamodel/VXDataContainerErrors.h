@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ErrorEnum.h"
+
+// Errors of the container layer. The framework itself raises only `unknown`;
+// the other two are for hosts and plug-ins.
+enum class VXDataContainerErrors : std::int32_t {
+    unknown = 0,
+    valueNilError = 1,
+    valueConversionError = 2,
+};
+
+template <>
+struct platform::ErrorEnumInfo<VXDataContainerErrors> {
+    static constexpr std::string_view domain = "VXDataContainerErrors";
+    static std::string_view description(VXDataContainerErrors error);
+};

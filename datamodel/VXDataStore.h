@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Error.h"
+#include "platform/UUID.h"
+
+class VXDataContainer;
+
+// The host's store of document objects, which hands out their containers.
+// Only the host implements it; the framework never calls it.
+class VXDataStore {
+public:
+    virtual ~VXDataStore() = default;
+
+    // rootDataContainersWithError:
+    virtual std::optional<std::vector<std::shared_ptr<VXDataContainer>>> rootDataContainersWithError(
+        platform::ErrorPtr* error) = 0;
+    // dataContainerWithID:error:
+    virtual std::shared_ptr<VXDataContainer> dataContainerWithID(const platform::UUID& id,
+                                                                 platform::ErrorPtr* error) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ErrorEnum.h"
+
+// Errors of a data store, for hosts and plug-ins; the framework raises none.
+enum class VXDataStoreErrors : std::int32_t {
+    dataContainerNotFoundError = 0,
+};
+
+template <>
+struct platform::ErrorEnumInfo<VXDataStoreErrors> {
+    static constexpr std::string_view domain = "VXDataStoreErrors";
+    static std::string_view description(VXDataStoreErrors error);
+};
