@@ -5,6 +5,7 @@ namespace testkit {
 MockServices& publishedMockServices() {
     static auto& services = *[] {
         auto* created = new MockServices();
+        created->allowLeaks();
         VXSDKServices::setShared(created->registry());
         return created;
     }();

@@ -200,6 +200,16 @@ struct MockServices {
     std::shared_ptr<Nice<MockSecurityAnalysisService>> security = std::make_shared<Nice<MockSecurityAnalysisService>>();
     std::shared_ptr<Nice<MockTelemetryService>> telemetry = std::make_shared<Nice<MockTelemetryService>>();
 
+    // A registry that stays published outlives the test's checks; its doubles
+    // are never destroyed, which GoogleMock would otherwise report at exit.
+    void allowLeaks() const {
+        for (const void* mock : std::initializer_list<const void*>{
+                 logging.get(), localization.get(), text.get(), document.get(), connection.get(), dashboard.get(),
+                 properties.get(), settings.get(), encryption.get(), ansiFile.get(), credential.get(), image.get(),
+                 server.get(), privateKey.get(), ui.get(), security.get(), telemetry.get()})
+            ::testing::Mock::AllowLeak(mock);
+    }
+
     std::shared_ptr<VXSDKServices> registry() const {
         return std::make_shared<VXSDKServices>(logging, localization, text, document, connection, dashboard,
                                                properties, settings, encryption, ansiFile, credential, image, server,
