@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/OperationQueue.h"
+#include "runtime/queues/VXQueueBase.h"
+
+// Runs each work item as one operation of an operation queue named after the
+// queue and given its quality of service; the operation queue's other
+// settings are the platform's defaults.
+class VXConcurrentOperationQueue : public VXBackedQueue<platform::OperationQueue> {
+public:
+    explicit VXConcurrentOperationQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
+
+    std::shared_ptr<platform::OperationQueue> operationQueue() const { return backing(); }
+    void setOperationQueue(std::shared_ptr<platform::OperationQueue> queue) { setBacking(std::move(queue)); }
+
+    void addWork(Work work) override;
+};

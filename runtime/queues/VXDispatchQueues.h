@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/DispatchQueue.h"
+#include "runtime/queues/VXQueueBase.h"
+
+// A queue that runs its work on a dispatch queue, labelled with the queue's
+// name and given its priority class, one pool per work item.
+class VXDispatchQueueBackedQueue : public VXBackedQueue<platform::DispatchQueue> {
+public:
+    std::shared_ptr<platform::DispatchQueue> dispatchQueue() const { return backing(); }
+    void setDispatchQueue(std::shared_ptr<platform::DispatchQueue> queue) { setBacking(std::move(queue)); }
+
+    void addWork(Work work) override;
+
+protected:
+    using VXBackedQueue::VXBackedQueue;
+};
+
+// Runs work on a concurrent dispatch queue: items may overlap, in no given
+// order.
+class VXConcurrentDispatchQueue : public VXDispatchQueueBackedQueue {
+public:
+    explicit VXConcurrentDispatchQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
+};
+
+// Runs work on a serial dispatch queue: one item at a time, in the order
+// added.
+class VXSerialDispatchQueue : public VXDispatchQueueBackedQueue {
+public:
+    explicit VXSerialDispatchQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
+};
