@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/hostinterfaces/VXUITheme.h"
+#include "runtime/hostinterfaces/VXUIThemeManagerListener.h"
+
+// The host's theme manager, handed out by its user-interface service.
+class VXUIThemeManagerProtocol {
+public:
+    virtual ~VXUIThemeManagerProtocol() = default;
+
+    virtual VXUITheme effectiveUITheme() = 0;
+    virtual void setEffectiveUITheme(VXUITheme theme) = 0;
+    virtual VXUITheme userDefaultsUITheme() = 0;
+    virtual void setUserDefaultsUITheme(VXUITheme theme) = 0;
+    virtual void addListener(const std::shared_ptr<VXUIThemeManagerListener>& listener) = 0;
+    virtual void removeListener(const std::shared_ptr<VXUIThemeManagerListener>& listener) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Object.h"
+#include "runtime/hostrecords/VXPowerShellParamConfigItem.h"
+
+// The parameter configuration of one PowerShell connection: its parameters in
+// the order the creator gave. Immutable; an empty list is valid.
+class VXPowerShellParamConfig : public platform::Object {
+public:
+    using Items = std::vector<std::shared_ptr<VXPowerShellParamConfigItem>>;
+
+    // Every item is present; a null item stops the program, so that readers
+    // never meet one.
+    explicit VXPowerShellParamConfig(Items items);
+    VXPowerShellParamConfig() = delete;
+
+    const Items& items() const { return items_; }
+
+private:
+    Items items_;
+};
