@@ -1,11 +1,33 @@
 #include "runtime/dotnet/VXDotNETObjectProtocol.h"
 
-#include "runtime/dotnet/detail/HostResults.h"
+#include <memory>
+
+#include "datamodel/VXGenericError.h"
+#include "platform/Null.h"
+#include "platform/Object.h"
+
+namespace {
+
+// A value that holds nothing, including a null object pointer.
+bool isNothing(const std::any& value) {
+    if (!value.has_value()) return true;
+    const auto* object = std::any_cast<platform::ObjectPtr>(&value);
+    return object && !*object;
+}
+
+// The platform's null object, however the host boxed it.
+bool isPlatformNull(const std::any& value) {
+    if (const auto* null = std::any_cast<std::shared_ptr<platform::Null>>(&value)) return *null != nullptr;
+    const auto* object = std::any_cast<platform::ObjectPtr>(&value);
+    return object && std::dynamic_pointer_cast<platform::Null>(*object) != nullptr;
+}
+
+}  // namespace
 
 std::any VXDotNETObjectProtocol::platformValue() {
     platform::ErrorPtr error;
     std::any value = platformValueWithError(&error);
-    if (VXDotNETDetail::isNothing(value)) VXDotNETDetail::raiseHostError(std::move(error));
-    if (VXDotNETDetail::isPlatformNull(value)) return {};
+    if (isNothing(value)) VXGenericError::raiseHostFailure(std::move(error));
+    if (isPlatformNull(value)) return {};
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "datamodel/VXGenericError.h"
 #include "platform/Null.h"
 #include "platform/Number.h"
 #include "runtime/dotnet/VXDotNETNullObject.h"
@@ -146,10 +147,7 @@ TEST(PlatformValue, FailureRaisesTheHostsErrorObject) {
 
 TEST(PlatformValue, FailureWithoutAnErrorRaisesTheGenericError) {
     FakeObject object;
-    auto error = raisedBy([&] { object.platformValue(); });
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->code(), 0);
-    EXPECT_FALSE(error->stringValue(platform::Error::localizedDescriptionKey).has_value());
+    EXPECT_TRUE(VXGenericError::matches(raisedBy([&] { object.platformValue(); })));
 }
 
 TEST(PropertyGet, PassesTheTargetAndGivesTheResult) {
@@ -174,9 +172,7 @@ TEST(PropertyGet, FailureRaisesTheHostsErrorOrTheGenericOne) {
     });
     EXPECT_EQ(raisedBy([&] { failing.get(nullptr); }), error);
 
-    auto generic = raisedBy([] { propertyReturning("Name", nullptr)->get(nullptr); });
-    ASSERT_NE(generic, nullptr);
-    EXPECT_EQ(generic->code(), 0);
+    EXPECT_TRUE(VXGenericError::matches(raisedBy([] { propertyReturning("Name", nullptr)->get(nullptr); })));
 }
 
 class PropertyNamed : public ::testing::Test {
