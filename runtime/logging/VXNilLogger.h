@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Object.h"
+#include "runtime/logging/VXLogger.h"
+
+// A logger that drops everything, for hosts and plug-ins that need one.
+class VXNilLogger : public platform::Object, public VXLogger {
+public:
+    // One per process, created on first use.
+    static const std::shared_ptr<VXNilLogger>& shared();
+
+    void logWithMessage(const std::string& message, VXLogLevel level, const VXLogCategoryPtr& category,
+                        const std::string& details) override;
+};
