@@ -27,28 +27,39 @@ TEST_F(MainThread, WorkOnTheMainThreadRunsAtOnce) {
     EXPECT_EQ(RunLoop::main().runUntilIdle(), 0u);  // nothing went through the loop
 }
 
+// The conditions the main thread waits for are set inside the work, before
+// the loop's pass ends, so that the wait cannot miss them.
 TEST_F(MainThread, WorkFromAnotherThreadRunsOnTheMainThreadBeforeTheCallReturns) {
     std::thread::id ranOn;
-    std::atomic<bool> returned = false;
+    std::atomic<bool> ran = false;
+    bool ranBeforeReturn = false;
     std::thread caller([&] {
-        vx_syncOnMain([&] { ranOn = std::this_thread::get_id(); });
-        returned = true;
+        vx_syncOnMain([&] {
+            ranOn = std::this_thread::get_id();
+            ran = true;
+        });
+        ranBeforeReturn = ran;
     });
-    EXPECT_TRUE(RunLoop::main().runUntil([&] { return returned.load(); }, 30));
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return ran.load(); }, 30));
     caller.join();
+    EXPECT_TRUE(ranBeforeReturn);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 TEST_F(MainThread, AnExceptionOfTheWorkReachesTheCaller) {
-    std::atomic<bool> caught = false;
+    std::atomic<bool> ran = false;
+    bool caught = false;
     std::thread caller([&] {
         try {
-            vx_executeSynchronouslyOnMainThread([] { throw std::runtime_error("broken"); });
+            vx_executeSynchronouslyOnMainThread([&] {
+                ran = true;
+                throw std::runtime_error("broken");
+            });
         } catch (const std::runtime_error&) {
             caught = true;
         }
     });
-    RunLoop::main().runUntil([&] { return caught.load(); }, 30);
+    RunLoop::main().runUntil([&] { return ran.load(); }, 30);
     caller.join();
     EXPECT_TRUE(caught);
 }
@@ -80,21 +91,16 @@ TEST(Semaphore, SectionsExcludeEachOther) {
 // A tickle wakes a loop that waits for input; without it the waiting loop
 // would sleep until its time limit, far beyond the bound checked here.
 TEST(Tickle, WakesAWaitingRunLoop) {
-    RunLoop loop;
+    RunLoop own;
     for (bool onMainThread : {false, true}) {
+        RunLoop& loop = onMainThread ? RunLoop::main() : own;
         std::atomic<bool> condition = false;
-        std::atomic<bool> tickled = false;
         std::thread tickler([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the loop start waiting
             condition = true;
             vx_tickleOnMainThread(loop, onMainThread);
-            tickled = true;
         });
         auto started = std::chrono::steady_clock::now();
-        if (onMainThread) {
-            // The tickle step itself runs on the main thread, so drive that loop too.
-            RunLoop::main().runUntil([&] { return tickled.load(); }, 30);
-        }
         EXPECT_TRUE(loop.runUntil([&] { return condition.load(); }, 60));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
         tickler.join();
