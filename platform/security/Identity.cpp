@@ -64,7 +64,8 @@ std::vector<IdentityPtr> Identity::fromPEM(const Data& pem, const std::optional<
     std::vector<detail::PrivateKeyHandle> keys;
     std::vector<CertificatePtr> certificates;
     for (const auto& block : pemBlocks(pem.toString())) {
-        auto bio = detail::readBIO(Data::fromString(block.text));
+        Data blockData = Data::fromString(block.text);
+        auto bio = detail::readBIO(blockData);
         if (block.label == "CERTIFICATE") {
             if (auto certificate = detail::X509Handle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)))
                 certificates.push_back(detail::wrap(std::move(certificate)));

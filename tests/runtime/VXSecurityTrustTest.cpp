@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <type_traits>
 
 #include "platform/security/CertificateTrustPanel.h"
 #include "platform/security/TrustStore.h"
 #include "runtime/security/VXSecurityTrust.h"
+#include "testkit/ScratchDirectory.h"
 #include "testkit/TestCertificates.h"
 
 namespace {
@@ -38,25 +38,12 @@ protected:
         return options;
     }());
     TestCertificate leaf = intermediate.issue(leafFor(serverName));
-    std::filesystem::path scratch = std::filesystem::temp_directory_path() /
-                                    ("orvex-trust-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testkit::ScratchDirectory scratch;
 
-    void SetUp() override { std::filesystem::create_directories(scratch); }
-    void TearDown() override {
-        platform::TrustStore::setDefaultStore(nullptr);
-        std::filesystem::remove_all(scratch);
-    }
+    void TearDown() override { platform::TrustStore::setDefaultStore(nullptr); }
 
     platform::TrustStorePtr injectedStore() const {
         return platform::TrustStore::withCertificates({root.certificate()}, {intermediate.certificate()});
-    }
-
-    std::filesystem::path write(const std::string& name, const platform::Data& data) const {
-        auto path = scratch / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                   static_cast<std::streamsize>(data.size()));
-        return path;
     }
 
     static std::shared_ptr<VXSecurityTrust> trustFor(const TestCertificate& certificate,
@@ -79,12 +66,12 @@ TEST_F(SecurityTrust, EvaluationAgainstTheStore) {
     TestCertificate wrongHost = intermediate.issue(leafFor("other.orvex.test"));
     TestCertificate selfSigned = TestCertificate::selfSigned(leafFor(serverName));
     TestCertificate unrelatedRoot = TestCertificate::authority("Unrelated Root");
-    auto storeFile = write("anchors.pem", [&] {
+    auto storeFile = scratch.write("anchors.pem", {[&] {
         platform::Data data = root.pem();
         data.append(intermediate.pem());
         return data;
-    }());
-    auto garbageFile = write("garbage.pem", platform::Data::fromString("not a certificate bundle"));
+    }()});
+    auto garbageFile = scratch.write("garbage.pem", {platform::Data::fromString("not a certificate bundle")});
 
     auto memory = injectedStore();
     auto ssl = [] { return VXSecurityPolicy::sslPolicyForHostname(serverName); };
@@ -136,7 +123,7 @@ TEST_F(SecurityTrust, EveryPolicyOfTheListMustHold) {
 }
 
 TEST_F(SecurityTrust, TheSystemStoreIsTheDefault) {
-    auto bundle = write("system.pem", root.pem());
+    auto bundle = scratch.write("system.pem", {root.pem()});
     ::setenv("SSL_CERT_FILE", bundle.c_str(), 1);
     ::setenv("SSL_CERT_DIR", (scratch / "no-such-directory").c_str(), 1);
     auto issuedByRoot = root.issue(leafFor(serverName));
@@ -232,8 +219,9 @@ TEST_F(SecurityTrust, TrustPanelKeepsAnEarlierAlternateTitle) {
     EXPECT_EQ(panel->pendingAnswers(), 0u);
 }
 
-TEST_F(SecurityTrust, TrustPanelWithoutAnAnswerStops) {
-    auto trust = trustFor(leaf, nullptr);
+TEST(SecurityTrustDeathTest, TrustPanelWithoutAnAnswerStops) {
+    auto trust = VXSecurityTrust::securityTrustForCertificate(
+        VXCertificate::certificateWithSecCertificate(TestCertificate::authority("Unanswered").certificate()), nullptr);
     EXPECT_DEATH(trust->showTrustPanelModal("Nobody answers", std::nullopt),
                  "The certificate trust panel was run modally with no answer scripted");
 }
