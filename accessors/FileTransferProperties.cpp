@@ -1,0 +1,5 @@
+#include "accessors/FileTransferProperties.h"
+
+#define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection::FileTransfer, __VA_ARGS__)
+#include "accessors/tables/FileTransfer.inc"
+#undef VX_PROPERTY

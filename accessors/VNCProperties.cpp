@@ -1,0 +1,5 @@
+#include "accessors/VNCProperties.h"
+
+#define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection::VNC, __VA_ARGS__)
+#include "accessors/tables/VNC.inc"
+#undef VX_PROPERTY

@@ -1,0 +1,15 @@
+#include "datamodel/AppSettingsProperties.h"
+
+#define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(AppSettings, __VA_ARGS__)
+#include "datamodel/tables/AppSettingsTabsStartUpWindows.inc"
+#include "datamodel/tables/AppSettingsLayoutsGridsLogging.inc"
+#include "datamodel/tables/AppSettingsHintsDisplayPolicies.inc"
+#undef VX_PROPERTY
+
+namespace VXDataPropertyAccessors::OrvexDocument {
+
+void AppSettings::clearBrowserExtensionInstanceIDTrusts() const {
+    setPMInstanceIDTrust({});
+}
+
+}  // namespace VXDataPropertyAccessors::OrvexDocument

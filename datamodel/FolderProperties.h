@@ -1,0 +1,64 @@
+#pragma once
+
+// Folders and their two kinds without a file of their own: dynamic folders
+// and the trash. Documents are folders too (DocumentProperties.h).
+
+#include "datamodel/ObjectProperties.h"
+
+namespace VXDataKeys::OrvexDocument {
+
+struct Folder : Object {
+    Folder() = delete;
+    struct Document;
+    struct DynamicFolder;
+    struct Trash;
+
+#define VX_PROPERTY VX_DECLARE_KEY
+#include "datamodel/tables/Folder.inc"
+#undef VX_PROPERTY
+};
+
+struct Folder::DynamicFolder : Folder {
+    DynamicFolder() = delete;
+#define VX_PROPERTY VX_DECLARE_KEY
+#include "datamodel/tables/DynamicFolder.inc"
+#undef VX_PROPERTY
+};
+
+// Declares no key of its own.
+struct Folder::Trash : Folder {
+    Trash() = delete;
+};
+
+}  // namespace VXDataKeys::OrvexDocument
+
+namespace VXDataPropertyAccessors::OrvexDocument {
+
+class Folder : public Object {
+public:
+    using Object::Object;
+    class Document;
+    class DynamicFolder;
+    class Trash;
+
+#define VX_PROPERTY VX_DECLARE_ACCESSOR
+#include "datamodel/tables/Folder.inc"
+#undef VX_PROPERTY
+};
+
+class Folder::DynamicFolder : public Folder {
+public:
+    using Folder::Folder;
+
+#define VX_PROPERTY VX_DECLARE_ACCESSOR
+#include "datamodel/tables/DynamicFolder.inc"
+#undef VX_PROPERTY
+};
+
+// Offers exactly the folder's members.
+class Folder::Trash : public Folder {
+public:
+    using Folder::Folder;
+};
+
+}  // namespace VXDataPropertyAccessors::OrvexDocument

@@ -1,0 +1,5 @@
+#include "datamodel/InformationProperties.h"
+
+#define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Information, __VA_ARGS__)
+#include "datamodel/tables/Information.inc"
+#undef VX_PROPERTY

@@ -1,0 +1,29 @@
+#include "datamodel/VXDataPropertyAccessor.h"
+
+#include "datamodel/VXDataPropertyAccessorErrors.h"
+#include "datamodel/VXOrvexDocumentDataContexts.h"
+
+std::shared_ptr<VXDataContainer> VXDataPropertyAccessor::dataContainerOrThrow() const {
+    auto container = dataContainer();
+    if (!container) platform::raise(VXDataPropertyAccessorErrors::dataContainerNilError);
+    return container;
+}
+
+namespace VXDataPropertyAccessors {
+
+Base::Base(const std::shared_ptr<VXDataContainer>& dataContainer) : dataContainer_(dataContainer) {}
+
+std::shared_ptr<VXDataContainer> Base::dataContainer() const {
+    return dataContainer_.lock();
+}
+
+void Base::setDataContainer(const std::shared_ptr<VXDataContainer>& dataContainer) {
+    dataContainer_ = dataContainer;
+}
+
+std::shared_ptr<VXDataContext> Base::contextOf(
+    const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context) {
+    return context;
+}
+
+}  // namespace VXDataPropertyAccessors

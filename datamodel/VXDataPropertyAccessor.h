@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "datamodel/VXDataPropertyValues.h"
+
+class VXDataContainer;
+class VXOrvexDocumentUnsafeReflectionDataContext;
+
+// What every accessor offers: the container it reads and writes, held weakly.
+class VXDataPropertyAccessor {
+public:
+    virtual ~VXDataPropertyAccessor() = default;
+
+    // The container, or null once the host has released it.
+    virtual std::shared_ptr<VXDataContainer> dataContainer() const = 0;
+
+    // The container, or VXDataPropertyAccessorErrors::dataContainerNilError.
+    std::shared_ptr<VXDataContainer> dataContainerOrThrow() const;
+};
+
+namespace VXDataPropertyAccessors {
+
+// Root of every accessor class. Its only state is the weak reference to the
+// container: an accessor never keeps the host's object alive and caches
+// nothing, so accessors are cheap to make wherever they are needed.
+class Base : public VXDataPropertyAccessor {
+public:
+    explicit Base(const std::shared_ptr<VXDataContainer>& dataContainer);
+
+    std::shared_ptr<VXDataContainer> dataContainer() const override;
+    // Points the accessor at another container (or at none) for later calls.
+    virtual void setDataContainer(const std::shared_ptr<VXDataContainer>& dataContainer);
+
+protected:
+    // The steps of every generated member: hold the container for the call
+    // (or raise dataContainerNilError and send nothing), then one message.
+    template <class ValueType>
+    typename ValueType::Value readProperty(const std::string& key) const {
+        return ValueType::read(*dataContainerOrThrow(), key);
+    }
+    template <class ValueType>
+    void writeProperty(const std::string& key, typename ValueType::Argument value) const {
+        ValueType::write(*dataContainerOrThrow(), key, value);
+    }
+    template <class ValueType>
+    typename ValueType::Value readPropertyWithinContext(
+        const std::string& key, const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context) const {
+        return ValueType::readWithinContext(*dataContainerOrThrow(), key, contextOf(context));
+    }
+
+private:
+    static std::shared_ptr<VXDataContext> contextOf(
+        const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context);
+
+    std::weak_ptr<VXDataContainer> dataContainer_;
+};
+
+}  // namespace VXDataPropertyAccessors

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "datamodel/VXDataContextType.h"
+#include "platform/Object.h"
+
+// The document model's kinds of data access. Reached as
+// VXDataContextType::orvexDocument. The constants are class-level; an
+// instance holds nothing but answers them through dispatch as well.
+class VXOrvexDocumentDataContextType : public platform::Object {
+public:
+    // "temporary"
+    static const std::shared_ptr<VXDataContextType>& temporary();
+    // "unsafeReflection"
+    static const std::shared_ptr<VXDataContextType>& unsafeReflection();
+
+    void setUp() override;
+};

@@ -1,0 +1,168 @@
+// Every row of the document model's own property tables, driven through its
+// key class and accessor class, and each table's counts against the counts
+// the object types are known to have.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "datamodel/AppSettingsProperties.h"
+#include "datamodel/CredentialProperties.h"
+#include "datamodel/DocumentProperties.h"
+#include "datamodel/InformationProperties.h"
+#include "datamodel/TaskProperties.h"
+#include "testkit/PropertyTableRows.h"
+
+namespace {
+
+namespace Keys = VXDataKeys::OrvexDocument;
+namespace Accessors = VXDataPropertyAccessors::OrvexDocument;
+using testkit::PropertyCounts;
+using testkit::PropertyRow;
+
+struct PropertyTable {
+    std::string name;
+    std::vector<PropertyRow> rows;
+    PropertyCounts expected;
+};
+
+const std::vector<PropertyTable>& tables() {
+    static const auto& tables = *new std::vector<PropertyTable>{
+        {"Store",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Store, Accessors::Base, __VA_ARGS__)
+#include "datamodel/tables/Store.inc"
+#undef VX_PROPERTY
+         },
+         {{}, 0, 1}},
+        {"Base",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Base, Accessors::Base, __VA_ARGS__)
+#include "datamodel/tables/Base.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 35}, {"Bool", 31}, {"Date", 2}, {"StringArray", 2}, {"Int32", 1}, {"UUID", 1}}, 9, 0}},
+        {"ConfigElement",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::ConfigElement, Accessors::ConfigElement, __VA_ARGS__)
+#include "datamodel/tables/ConfigElement.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 1}}, 1, 0}},
+        {"Object",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Object, Accessors::Object, __VA_ARGS__)
+#include "datamodel/tables/Object.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 14}, {"String", 12}, {"Int32", 7}, {"UUID", 7}, {"Data", 1}}, 0, 0}},
+        {"Folder",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder, Accessors::Folder, __VA_ARGS__)
+#include "datamodel/tables/Folder.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 2}}, 0, 0}},
+        {"Folder::DynamicFolder",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder::DynamicFolder, Accessors::Folder::DynamicFolder, __VA_ARGS__)
+#include "datamodel/tables/DynamicFolder.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 6}, {"Bool", 4}, {"Int32", 2}, {"StringArray", 2}}, 1, 0}},
+        {"Information",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Information, Accessors::Information, __VA_ARGS__)
+#include "datamodel/tables/Information.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 1}, {"Int32", 1}}, 0, 0}},
+        {"Credential",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Credential, Accessors::Credential, __VA_ARGS__)
+#include "datamodel/tables/Credential.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 10}, {"Int32", 8}, {"StringArray", 1}, {"Data", 1}, {"Bool", 1}}, 0, 0}},
+        {"Task",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Task, Accessors::Task, __VA_ARGS__)
+#include "datamodel/tables/Task.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 3}, {"Bool", 3}, {"Int32", 1}, {"UUID", 1}}, 0, 0}},
+        {"Task::CommandTask",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Task::CommandTask, Accessors::Task::CommandTask, __VA_ARGS__)
+#include "datamodel/tables/CommandTask.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 6}, {"Bool", 3}}, 0, 0}},
+        {"Task::KeySequenceTask",
+         {
+#define VX_PROPERTY(...) \
+    VX_TEST_PROPERTY_ROW(Keys::Task::KeySequenceTask, Accessors::Task::KeySequenceTask, __VA_ARGS__)
+#include "datamodel/tables/KeySequenceTask.inc"
+#undef VX_PROPERTY
+         },
+         {{{"String", 1}, {"Int32", 1}}, 0, 0}},
+        // 25 keys, 24 with accessors: 6 read-only (5 Bool, 1 Int32) and 18
+        // read-write (8 String, 6 Bool, 3 Int32, 1 list).
+        {"Folder::Document",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder::Document, Accessors::Folder::Document, __VA_ARGS__)
+#include "datamodel/tables/Document.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 11}, {"Int32", 4}, {"String", 8}, {"StringArray", 1}}, 6, 1}},
+        {"AppSettings (tabs, start-up, updates and windows)",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::AppSettings, Accessors::AppSettings, __VA_ARGS__)
+#include "datamodel/tables/AppSettingsTabsStartUpWindows.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 38}, {"Int32", 28}, {"String", 28}, {"StringArray", 6}, {"Double", 2}}, 0, 0}},
+        {"AppSettings (layouts, grids, recent lists, logging and hints)",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::AppSettings, Accessors::AppSettings, __VA_ARGS__)
+#include "datamodel/tables/AppSettingsLayoutsGridsLogging.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 59}, {"String", 26}, {"Int32", 17}, {"StringArray", 5}, {"Int64", 1}}, 0, 0}},
+        {"AppSettings (hints, generator, interpreters, display and policies)",
+         {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::AppSettings, Accessors::AppSettings, __VA_ARGS__)
+#include "datamodel/tables/AppSettingsHintsDisplayPolicies.inc"
+#undef VX_PROPERTY
+         },
+         {{{"Bool", 76}, {"String", 22}, {"Int32", 17}, {"StringArray", 5}}, 0, 1}},
+    };
+    return tables;
+}
+
+TEST(DocumentPropertyTables, EveryRowReadsAndWritesUnderItsKey) {
+    for (const auto& table : tables()) testkit::checkRows(table.name, table.rows);
+}
+
+TEST(DocumentPropertyTables, CountsPerValueTypeAreTheObjectTypes) {
+    for (const auto& table : tables()) EXPECT_EQ(testkit::countRows(table.rows), table.expected) << table.name;
+}
+
+TEST(DocumentPropertyTables, TheBaseObjectHasSeventyTwoKeys) {
+    EXPECT_EQ(tables().at(1).rows.size(), 72u);
+}
+
+TEST(DocumentPropertyTables, KeysAreUniqueWithinEachClass) {
+    std::map<std::string, std::set<std::string>> keysByClass;
+    for (const auto& table : tables()) {
+        auto className = table.name.substr(0, table.name.find(' '));
+        for (const auto& row : table.rows) {
+            EXPECT_TRUE(keysByClass[className].insert(row.key).second) << className << " " << row.key;
+        }
+    }
+}
+
+}  // namespace
