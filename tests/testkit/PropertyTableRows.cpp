@@ -1,5 +1,7 @@
 #include "testkit/PropertyTableRows.h"
 
+#include "testkit/detail/PropertyRowCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,15 +14,16 @@ std::ostream& operator<<(std::ostream& out, const PropertyCounts& counts) {
     return out << "read-only: " << counts.readOnly << ", key-only: " << counts.keyOnly << '}';
 }
 
-PropertyCounts countRows(const std::vector<PropertyRow>& rows) {
+PropertyCounts countRows(std::span<const PropertyRow> rows) {
     PropertyCounts counts;
     for (const auto& row : rows) {
-        if (row.access == "KeyOnly") {
+        const std::string access = row.access;
+        if (access == "KeyOnly") {
             ++counts.keyOnly;
             continue;
         }
         ++counts.valueTypes[row.valueType];
-        if (row.access == "ReadOnly") ++counts.readOnly;
+        if (access == "ReadOnly") ++counts.readOnly;
     }
     return counts;
 }
@@ -32,16 +35,26 @@ PropertyCounts operator+(PropertyCounts a, const PropertyCounts& b) {
     return a;
 }
 
-void checkRows(const std::string& table, const std::vector<PropertyRow>& rows) {
+void checkRows(const std::string& table, std::span<const PropertyRow> rows) {
     for (const auto& row : rows) {
         SCOPED_TRACE(table + " row \"" + row.key + "\" (" + row.property + ")");
-        EXPECT_EQ(row.keyConstant, row.key);
-        const bool isKeyOnly = row.access == "KeyOnly";
-        EXPECT_EQ(row.hasGetter, !isKeyOnly);
-        EXPECT_EQ(row.hasSetter, row.access == "ReadWrite");
-        EXPECT_EQ(static_cast<bool>(row.check), !isKeyOnly);
-        if (row.check) row.check();
+        const std::string access = row.access;
+        EXPECT_EQ(row.keyConstant(), row.key);
+        EXPECT_EQ(row.hasGetter, access != "KeyOnly");
+        EXPECT_EQ(row.hasSetter, access == "ReadWrite");
+        EXPECT_EQ(row.check != nullptr, access != "KeyOnly");
+        if (row.check) (*row.check)(row.key);
     }
 }
+
+template struct PropertyRowCheckOf<VXDataPropertyValues::String>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::Bool>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::Int32>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::Int64>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::Double>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::UUID>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::Date>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::StringArray>;
+template struct PropertyRowCheckOf<VXDataPropertyValues::Data>;
 
 }  // namespace testkit

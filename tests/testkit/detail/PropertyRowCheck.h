@@ -1,6 +1,6 @@
 #pragma once
 
-// The body of testkit::propertyRowCheck (see PropertyTableRows.h).
+// The checks behind testkit::PropertyRowCheckOf (see PropertyTableRows.h).
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "datamodel/VXDataPropertyAccessorErrors.h"
 #include "datamodel/VXGenericError.h"
+#include "testkit/PropertyTableRows.h"
 #include "testkit/RecordingDataContainer.h"
 
 namespace testkit {
@@ -67,54 +68,56 @@ platform::ErrorPtr raisedError(Operation&& operation) {
     return nullptr;
 }
 
-template <class Accessor, class ValueType>
-std::function<void()> propertyRowCheck(
-    std::string key, std::function<typename ValueType::Value(const Accessor&)> getter,
-    std::function<void(const Accessor&, typename ValueType::Argument)> setter) {
-    return [key = std::move(key), getter = std::move(getter), setter = std::move(setter)] {
-        using Samples = PropertyValueSamples<ValueType>;
-        auto container = std::make_shared<RecordingDataContainer>();
-        auto accessor = std::make_shared<Accessor>(container);
-        const auto hostError = platform::Error::make("Host", 7, "the host says no");
+template <class ValueType>
+void PropertyRowCheckOf<ValueType>::operator()(const std::string& key) const {
+    using Samples = PropertyValueSamples<ValueType>;
+    auto container = std::make_shared<RecordingDataContainer>();
+    auto accessor = make(container);
+    const auto hostError = platform::Error::make("Host", 7, "the host says no");
+    auto get = [&accessor, getter = getter] { return getter(*accessor); };
+    auto set = [&accessor, setter = setter] { setter(*accessor, Samples::written()); };
 
-        container->setValue(key, Samples::answer());
-        EXPECT_EQ(getter(*accessor), Samples::expectedRead());
-        EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{{Samples::readSelector, key, {}, {}}}));
+    container->setValue(key, Samples::answer());
+    EXPECT_EQ(get(), Samples::expectedRead());
+    EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{{Samples::readSelector, key, {}, {}}}));
 
-        container->failReads(key, hostError);
-        EXPECT_EQ(raisedError([&] { getter(*accessor); }), hostError);
-        container->failReads(key, nullptr);
-        EXPECT_TRUE(VXGenericError::matches(raisedError([&] { getter(*accessor); })));
-        container->clearFailures();
+    container->failReads(key, hostError);
+    EXPECT_EQ(raisedError(get), hostError);
+    container->failReads(key, nullptr);
+    EXPECT_TRUE(VXGenericError::matches(raisedError(get)));
+    container->clearFailures();
 
-        if (setter) {
-            container->clearCalls();
-            setter(*accessor, Samples::written());
-            EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{
-                                              {Samples::writeSelector, key, DataValue(Samples::written()), {}}}));
-            container->failWrites(key, hostError);
-            EXPECT_EQ(raisedError([&] { setter(*accessor, Samples::written()); }), hostError);
-            container->failWrites(key, nullptr);
-            EXPECT_TRUE(VXGenericError::matches(raisedError([&] { setter(*accessor, Samples::written()); })));
-            container->clearFailures();
-        }
-
-        // Pointed at nothing: nothing reaches the container.
+    if (setter) {
         container->clearCalls();
-        accessor->setDataContainer(nullptr);
-        auto isNil = [](const platform::ErrorPtr& error) {
-            return platform::isError(error, VXDataPropertyAccessorErrors::dataContainerNilError);
-        };
-        EXPECT_TRUE(isNil(raisedError([&] { getter(*accessor); })));
-        if (setter) EXPECT_TRUE(isNil(raisedError([&] { setter(*accessor, Samples::written()); })));
-        EXPECT_TRUE(container->calls().empty());
+        set();
+        EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{
+                                          {Samples::writeSelector, key, DataValue(Samples::written()), {}}}));
+        container->failWrites(key, hostError);
+        EXPECT_EQ(raisedError(set), hostError);
+        container->failWrites(key, nullptr);
+        EXPECT_TRUE(VXGenericError::matches(raisedError(set)));
+        container->clearFailures();
+    }
 
-        // Released by the host.
-        accessor->setDataContainer(container);
-        container.reset();
-        EXPECT_TRUE(isNil(raisedError([&] { getter(*accessor); })));
-        if (setter) EXPECT_TRUE(isNil(raisedError([&] { setter(*accessor, Samples::written()); })));
+    auto raisesNil = [](auto operation) {
+        return platform::isError(raisedError(operation), VXDataPropertyAccessorErrors::dataContainerNilError);
     };
+    // Pointed at nothing: nothing reaches the container.
+    container->clearCalls();
+    accessor->setDataContainer(nullptr);
+    EXPECT_TRUE(raisesNil(get));
+    if (setter) {
+        EXPECT_TRUE(raisesNil(set));
+    }
+    EXPECT_TRUE(container->calls().empty());
+
+    // Released by the host.
+    accessor->setDataContainer(container);
+    container.reset();
+    EXPECT_TRUE(raisesNil(get));
+    if (setter) {
+        EXPECT_TRUE(raisesNil(set));
+    }
 }
 
 }  // namespace testkit
