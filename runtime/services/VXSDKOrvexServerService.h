@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/servercommands/VXOrvexServerConnectionTest.h"
+#include "runtime/servercommands/VXOrvexServerEndpoint.h"
 #include "runtime/services/VXServiceTypes.h"
 
 // The host's management-server service.
@@ -10,4 +12,9 @@ public:
     virtual std::shared_ptr<VXOrvexServerExecutor> executorWithEndpoint(
         const std::shared_ptr<VXOrvexServerEndpoint>& endpoint, const std::shared_ptr<VXOrvexServerTarget>& target,
         const std::shared_ptr<VXOrvexServerCommand>& command) = 0;
+
+    // Added by the framework: VXOrvexServerConnectionTest::test with this service.
+    void testConnection(const platform::UUID& objectID, const std::string& hostname, std::uint16_t port,
+                        VXOrvexServerEndpoint::TransportProtocol transportProtocol, const std::string& username,
+                        const std::string& password, VXOrvexServerConnectionTest::Completion completion);
 };

@@ -1,0 +1,7 @@
+#include "runtime/servercommands/VXOrvexServerExecutor.h"
+
+#include "runtime/servercommands/detail/VXOrvexServerClosureExecutorDelegate.h"
+
+void VXOrvexServerExecutor::execute(Completion completion) {
+    VXOrvexServerClosureExecutorDelegate::execute(*this, std::move(completion));
+}
