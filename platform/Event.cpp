@@ -1,0 +1,29 @@
+#include "platform/Event.h"
+
+#include "platform/Error.h"
+
+namespace platform {
+
+Event::Event(Type type, std::uint16_t keyCode, EventModifierFlags flags, std::string characters)
+    : type_(type), keyCode_(keyCode), flags_(flags), characters_(std::move(characters)) {}
+
+std::shared_ptr<Event> Event::keyEvent(Type type, std::uint16_t keyCode, EventModifierFlags flags,
+                                       std::string characters) {
+    return std::make_shared<Event>(type, keyCode, flags, std::move(characters));
+}
+
+std::shared_ptr<Event> Event::mouseEvent(Type type, EventModifierFlags flags) {
+    return std::make_shared<Event>(type, 0, flags, std::string());
+}
+
+bool Event::isKeyboardEvent() const {
+    return type_ == Type::keyDown || type_ == Type::keyUp || type_ == Type::flagsChanged;
+}
+
+std::uint16_t Event::keyCode() const {
+    if (!isKeyboardEvent())
+        throw Exception("NSInternalInconsistencyException", "keyCode is valid only for keyboard events");
+    return keyCode_;
+}
+
+}  // namespace platform
