@@ -5,10 +5,11 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET cairo libtiff-4 libjpeg)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
     PUBLIC Threads::Threads Boost::headers
-    PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML ${CMAKE_DL_LIBS})
+    PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::IMAGING ${CMAKE_DL_LIBS})
   target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
 endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Data.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Geometry.h"
+
+namespace platform::detail {
+
+// Pixels read from encoded image bytes, with the size in points the data
+// declares when it declares one.
+struct DecodedBitmap {
+    BitmapPtr bitmap;
+    std::optional<Size> pointSize;
+};
+
+enum class EncodedFormat { png, tiff, jpeg, unknown };
+EncodedFormat sniffFormat(const Data& data);
+
+// Each decoder refuses data whose declared size is over the bitmap limits
+// before it allocates pixels.
+std::optional<DecodedBitmap> decodePNG(const Data& data);
+std::optional<DecodedBitmap> decodeTIFF(const Data& data);
+std::optional<DecodedBitmap> decodeJPEG(const Data& data);
+
+std::optional<Data> encodePNG(const Bitmap& bitmap);
+// The resolution written makes the file declare `pointSize`.
+std::optional<Data> encodeTIFF(const Bitmap& bitmap, Size pointSize);
+
+}  // namespace platform::detail
