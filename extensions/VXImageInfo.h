@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class VXSymbolIconName;
+
 // The name of an image resource with how it is to be treated; the host's
 // image service turns it into an image.
 struct VXImageInfo {
@@ -13,6 +15,15 @@ struct VXImageInfo {
 
     VXImageInfo(std::string name_, bool isTemplate_, bool isVector_)
         : name(std::move(name_)), isTemplate(isTemplate_), isVector(isVector_) {}
+
+    // The image of a symbol icon: its resource, template and vector.
+    static VXImageInfo symbolIcon(const VXSymbolIconName& name);
+
+    // The catalogue of the framework's images (VXImageInfo::buttonsRadar()
+    // and the rest), each created on first use and kept.
+#define VX_IMAGE_INFO(member, name, isTemplate, isVector) static const VXImageInfo& member();
+#include "extensions/VXImageInfoCatalogue.inc"
+#undef VX_IMAGE_INFO
 
     friend bool operator==(const VXImageInfo&, const VXImageInfo&) = default;
 };

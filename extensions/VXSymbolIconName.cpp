@@ -3,7 +3,10 @@
 VXSymbolIconName::VXSymbolIconName(std::string rawValue)
     : rawValue_(std::move(rawValue)), fullName_("sf-" + rawValue_ + ".pdf"), imageInfo_(fullName_, true, true) {}
 
-const VXSymbolIconName& VXSymbolIconName::orvexAppsPlugin() {
-    static const auto& value = *new VXSymbolIconName("orvexapps.plugin");
-    return value;
-}
+#define VX_SYMBOL_ICON(member, symbolName)                      \
+    const VXSymbolIconName& VXSymbolIconName::member() {        \
+        static const auto& value = *new VXSymbolIconName(symbolName); \
+        return value;                                           \
+    }
+#include "extensions/VXSymbolIconCatalogue.inc"
+#undef VX_SYMBOL_ICON

@@ -15,7 +15,11 @@ public:
     const std::string& fullName() const { return fullName_; }
     const VXImageInfo& imageInfo() const { return imageInfo_; }
 
-    static const VXSymbolIconName& orvexAppsPlugin();
+    // The catalogue of symbol icons (VXSymbolIconName::gear() and the rest),
+    // each created on first use and kept.
+#define VX_SYMBOL_ICON(member, symbolName) static const VXSymbolIconName& member();
+#include "extensions/VXSymbolIconCatalogue.inc"
+#undef VX_SYMBOL_ICON
 
     friend bool operator==(const VXSymbolIconName& a, const VXSymbolIconName& b) { return a.rawValue_ == b.rawValue_; }
 
