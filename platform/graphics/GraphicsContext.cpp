@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics/BitmapImageRep.h"
+#include "platform/graphics/Color.h"
 #include "platform/graphics/detail/Cairo.h"
 
 namespace platform {
@@ -80,6 +81,13 @@ void GraphicsContext::restoreCurrentGraphicsState() {
     savedContexts.pop_back();
     if (context) context->restoreGraphicsState();
     currentContext = std::move(context);
+}
+
+bool GraphicsContext::setFillColor(const Color& color) {
+    auto rgba = color.sRGBComponents();
+    if (!rgba) return false;
+    setFillComponents(rgba->red, rgba->green, rgba->blue, rgba->alpha);
+    return true;
 }
 
 struct BitmapGraphicsContext::Private {

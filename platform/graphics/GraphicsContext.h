@@ -11,6 +11,7 @@
 namespace platform {
 
 class BitmapImageRep;
+class Color;
 
 // A place to draw, in points with the origin at the bottom left. Each thread
 // has its own current context, which drawing code without an explicit
@@ -38,6 +39,10 @@ public:
     virtual void setImageInterpolation(ImageInterpolation interpolation) = 0;
     // Straight (not premultiplied) red, green, blue and alpha, each 0 to 1.
     virtual void setFillComponents(double red, double green, double blue, double alpha) = 0;
+    // The colour's sRGB components (a dynamic colour as the current drawing
+    // appearance shows it); a pattern colour, which has none, leaves the fill
+    // colour as it is and returns false.
+    bool setFillColor(const Color& color);
 
     virtual void translate(double dx, double dy) = 0;
     virtual void scale(double sx, double sy) = 0;

@@ -6,7 +6,6 @@
 #include "platform/Bundle.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
-#include "platform/graphics/MainScreenScale.h"
 #include "platform/graphics/VectorImageRep.h"
 #include "testkit/ImageFixtures.h"
 
@@ -28,13 +27,6 @@ std::shared_ptr<PDFImageRep> halvesPage(double width, double height) {
         context.fill(Rect(width / 2, 0, width / 2, height));
     });
 }
-
-struct ScreenScale {
-    explicit ScreenScale(double scale) {
-        platform::setMainScreenBackingScaleFactorProvider([scale] { return std::optional<double>(scale); });
-    }
-    ~ScreenScale() { platform::setMainScreenBackingScaleFactorProvider(nullptr); }
-};
 
 TEST(Image, TakesTheFirstRepresentationsSizeUntilOneIsSet) {
     auto image = testkit::imageWith({testkit::solidBitmap(8, 4, testkit::red), testkit::solidBitmap(16, 8, testkit::red)});
@@ -93,7 +85,7 @@ TEST(Image, HandsOutExactBitmapsAndDrawsEverythingElse) {
 }
 
 TEST(Image, DrawingIntoAnImageLeavesTheCallersContextCurrent) {
-    ScreenScale retina(2);
+    testkit::MainScreen retina(2);
     auto callers = platform::BitmapGraphicsContext::create(platform::Bitmap::create(1, 1), {1, 1});
     GraphicsContext::setCurrent(callers);
     Image image(Size{3, 2});

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/BitmapImageRep.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/MainScreenScale.h"
 
 namespace platform {
 // Readable pixels in test failures.
@@ -24,6 +25,16 @@ platform::ImagePtr imageWith(std::initializer_list<platform::ImageRepPtr> repres
 // True when every channel is within `tolerance` of the expected value
 // (resampling and premultiplication round).
 bool near(platform::Pixel actual, platform::Pixel expected, int tolerance = 2);
+
+// A main screen of the given scale for the lifetime of the object.
+struct MainScreen {
+    explicit MainScreen(double scale) {
+        platform::setMainScreenBackingScaleFactorProvider([scale] { return std::optional<double>(scale); });
+    }
+    ~MainScreen() { platform::setMainScreenBackingScaleFactorProvider(nullptr); }
+    MainScreen(const MainScreen&) = delete;
+    MainScreen& operator=(const MainScreen&) = delete;
+};
 
 inline constexpr platform::Pixel red{255, 0, 0, 255};
 inline constexpr platform::Pixel green{0, 255, 0, 255};
