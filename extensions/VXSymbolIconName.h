@@ -10,6 +10,8 @@
 class VXSymbolIconName {
 public:
     explicit VXSymbolIconName(std::string rawValue);
+    // A text constant converts directly: VXSymbolIconName name = "gear";
+    VXSymbolIconName(const char* rawValue) : VXSymbolIconName(std::string(rawValue)) {}
 
     const std::string& rawValue() const { return rawValue_; }
     const std::string& fullName() const { return fullName_; }

@@ -80,6 +80,8 @@ TEST(VXSymbolIconName, ResourceNameAndImageFollowTheSymbol) {
     EXPECT_EQ(VXImageInfo::symbolIcon(VXSymbolIconName::orvexAppsPlugin()),
               VXImageInfo("sf-orvexapps.plugin.pdf", true, true));
     EXPECT_EQ(VXSymbolIconName("gear"), VXSymbolIconName::gear());
+    VXSymbolIconName fromConstant = "orvexapps.plugin";
+    EXPECT_EQ(fromConstant, VXSymbolIconName::orvexAppsPlugin());
     EXPECT_EQ(std::hash<VXSymbolIconName>{}(VXSymbolIconName("gear")), std::hash<VXSymbolIconName>{}(gear));
 }
 
