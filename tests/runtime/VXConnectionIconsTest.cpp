@@ -27,6 +27,7 @@ TEST(VXConnectionIcons, OnlyADefaultIconFillsEverySlot) {
         EXPECT_EQ(icon, defaultIcon);
     EXPECT_EQ(icons->templateIcon(), generated);
     EXPECT_EQ(VXConnectionIcons::withDefaultIcon(defaultIcon)->templateIcon(), defaultIcon);
+    ::testing::Mock::VerifyAndClearExpectations(services.image.get());
 }
 
 TEST(VXConnectionIcons, FallbacksFollowTheGivenIcons) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/View.h"
+#include "runtime/sessions/VXConnectionSession.h"
+#include "runtime/sessions/VXConnectionStatusInformation.h"
+
+// The host's side of a session: it hears of status changes and of a session
+// that replaced its view.
+class VXConnectionSessionBaseDelegate {
+public:
+    virtual ~VXConnectionSessionBaseDelegate() = default;
+    virtual void connectionSessionDidChangeStatus(const std::shared_ptr<VXConnectionSession>& session,
+                                                  const std::shared_ptr<VXConnectionStatusInformation>& status) = 0;
+    virtual void connectionSessionSessionViewDidChange(const std::shared_ptr<VXConnectionSession>& session,
+                                                       const std::shared_ptr<platform::View>& sessionView) = 0;
+};
