@@ -39,12 +39,7 @@ std::vector<std::string> names(const IdentityStore::QueryResult& result) {
 class IdentityStoreTest : public ::testing::Test {
 protected:
     TestCertificate root = TestCertificate::authority("Client Root");
-    TestCertificate intermediate = root.issue([] {
-        CertificateOptions options;
-        options.commonName = "Client Intermediate";
-        options.isAuthority = true;
-        return options;
-    }());
+    TestCertificate intermediate = root.issueAuthority("Client Intermediate");
     TestCertificate otherRoot = TestCertificate::authority("Other Root");
     testkit::ScratchDirectory directory;
     IdentityStore store;

@@ -31,12 +31,7 @@ CertificateOptions leafFor(const std::string& host) {
 class SecurityTrust : public ::testing::Test {
 protected:
     TestCertificate root = TestCertificate::authority("Orvex Test Root");
-    TestCertificate intermediate = root.issue([] {
-        CertificateOptions options;
-        options.commonName = "Orvex Test Intermediate";
-        options.isAuthority = true;
-        return options;
-    }());
+    TestCertificate intermediate = root.issueAuthority("Orvex Test Intermediate");
     TestCertificate leaf = intermediate.issue(leafFor(serverName));
     testkit::ScratchDirectory scratch;
 

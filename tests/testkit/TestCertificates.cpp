@@ -93,12 +93,24 @@ TestCertificate TestCertificate::selfSigned(const CertificateOptions& options) {
     return TestCertificate(make(options, nullptr));
 }
 
-TestCertificate TestCertificate::authority(const std::string& commonName) {
+namespace {
+
+CertificateOptions authorityOptions(const std::string& commonName) {
     CertificateOptions options;
     options.commonName = commonName;
     options.isAuthority = true;
     options.validUntilDays = 3650;
-    return selfSigned(options);
+    return options;
+}
+
+}  // namespace
+
+TestCertificate TestCertificate::authority(const std::string& commonName) {
+    return selfSigned(authorityOptions(commonName));
+}
+
+TestCertificate TestCertificate::issueAuthority(const std::string& commonName) const {
+    return issue(authorityOptions(commonName));
 }
 
 TestCertificate TestCertificate::issue(const CertificateOptions& options) const {

@@ -28,6 +28,8 @@ public:
     static TestCertificate authority(const std::string& commonName);
     // A certificate for `options`, signed by this one.
     TestCertificate issue(const CertificateOptions& options) const;
+    // An intermediate authority signed by this one.
+    TestCertificate issueAuthority(const std::string& commonName) const;
 
     platform::Data pem() const;
     platform::Data der() const;
