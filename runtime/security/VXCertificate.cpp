@@ -1,7 +1,7 @@
 #include "runtime/security/VXCertificate.h"
 
+#include "extensions/DataExtensions.h"
 #include "platform/Fatal.h"
-#include "runtime/security/detail/SHA1.h"
 
 VXCertificate::VXCertificate(std::shared_ptr<platform::Certificate> secCertificate)
     : secCertificate_(std::move(secCertificate)) {
@@ -21,4 +21,4 @@ std::shared_ptr<VXCertificate> VXCertificate::certificateWithPEMData(const platf
 
 std::optional<std::string> VXCertificate::commonName() const { return secCertificate_->commonName(); }
 
-std::string VXCertificate::sha1Fingerprint() const { return vx::detail::sha1Hex(secCertificate_->derData()); }
+std::string VXCertificate::sha1Fingerprint() const { return vx_sha1(secCertificate_->derData()); }
