@@ -16,7 +16,7 @@ class Color;
 // A place to draw, in points with the origin at the bottom left. Each thread
 // has its own current context, which drawing code without an explicit
 // context (images, paths) draws into.
-class GraphicsContext : public std::enable_shared_from_this<GraphicsContext> {
+class GraphicsContext {
 public:
     virtual ~GraphicsContext() = default;
 

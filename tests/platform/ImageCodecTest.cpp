@@ -56,7 +56,9 @@ TEST(ImageCodec, TIFFRecordsTheSizeInPoints) {
 }
 
 TEST(ImageCodec, DecodesJPEG) {
-    std::string path = std::string(std::getenv("ORVEX_TEST_SOURCE_DIR")) + "/platform/fixtures/red-blue-16x8.jpg";
+    const char* sources = std::getenv("ORVEX_TEST_SOURCE_DIR");
+    ASSERT_TRUE(sources) << "run through ctest, or set ORVEX_TEST_SOURCE_DIR to the tests folder";
+    std::string path = std::string(sources) + "/platform/fixtures/red-blue-16x8.jpg";
     FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_TRUE(file) << path;
     std::vector<std::uint8_t> bytes(4096);
