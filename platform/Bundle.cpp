@@ -2,12 +2,15 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/PropertyList.h"
+#include "platform/StringTable.h"
 
 namespace platform {
 
@@ -20,6 +23,33 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Localization names compare without regard to case or to "_" against "-":
+// "pt_BR.lproj" serves the language tag "pt-BR".
+std::string normalizedLocalization(std::string_view name) {
+    std::string out;
+    for (char c : name) out.push_back(c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return out;
+}
+
+std::string baseLanguage(std::string_view normalized) { return std::string(normalized.substr(0, normalized.find('-'))); }
+
+// Adds the localizations that serve `language`, best first, to `order`.
+void addMatches(const std::vector<std::string>& localizations, const std::string& language,
+                std::vector<std::string>& order) {
+    auto add = [&order](const std::string& name) {
+        if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+    };
+    std::string wanted = normalizedLocalization(language);
+    for (std::string tag = wanted; !tag.empty();) {
+        for (const auto& name : localizations)
+            if (normalizedLocalization(name) == tag) add(name);
+        auto cut = tag.rfind('-');
+        tag = cut == std::string::npos ? std::string() : tag.substr(0, cut);
+    }
+    for (const auto& name : localizations)
+        if (baseLanguage(normalizedLocalization(name)) == baseLanguage(wanted)) add(name);
 }
 
 std::shared_ptr<Bundle> locateFrameworkBundle() {
@@ -97,6 +127,63 @@ std::optional<std::string> Bundle::pathForResource(const std::string& name, cons
     std::error_code error;
     if (!fs::is_regular_file(file, error)) return std::nullopt;
     return file.string();
+}
+
+std::vector<std::string> Bundle::localizations() const {
+    std::lock_guard lock(resourcesMutex_);
+    if (!localizations_) {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+            const fs::path& path = entry->path();
+            if (path.extension() == ".lproj" && entry->is_directory(error)) names.push_back(path.stem().string());
+        }
+        std::sort(names.begin(), names.end());
+        localizations_ = std::move(names);
+    }
+    return *localizations_;
+}
+
+std::vector<std::string> Bundle::preferredLocalizations() const {
+    auto available = localizations();
+    std::vector<std::string> order;
+    for (const auto& language : preferredLanguages()) addMatches(available, language, order);
+    addMatches(available, infoValue("CFBundleDevelopmentRegion").value_or("en"), order);
+    addMatches(available, "Base", order);
+    order.push_back("");
+    return order;
+}
+
+std::shared_ptr<const StringTable> Bundle::stringTable(const std::string& name, const std::string& localization) const {
+    auto key = std::make_pair(localization, name);
+    {
+        std::lock_guard lock(resourcesMutex_);
+        if (auto found = stringTables_.find(key); found != stringTables_.end()) return found->second;
+    }
+    // Read unlocked: a problem handler may well come back to this bundle.
+    std::shared_ptr<const StringTable> table;
+    std::string problem;
+    auto file = pathForResource(name, "strings", localization.empty() ? "" : localization + ".lproj");
+    if (file) table = std::make_shared<const StringTable>(StringTable::parse(readFile(*file), &problem));
+    bool first;
+    {
+        std::lock_guard lock(resourcesMutex_);
+        auto [entry, inserted] = stringTables_.emplace(key, table);
+        first = inserted;
+        table = entry->second;
+    }
+    if (first && !problem.empty()) reportStringTableProblem(*file, problem);
+    return table;
+}
+
+std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
+    std::string name = table.empty() ? std::string("Localizable") : table;
+    for (const auto& localization : preferredLocalizations()) {
+        if (auto strings = stringTable(name, localization)) {
+            if (auto text = strings->lookup(key)) return *text;
+        }
+    }
+    return value.empty() ? key : value;
 }
 
 bool Bundle::isEqual(const Object& other) const {

@@ -2,12 +2,16 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Object.h"
 
 namespace platform {
+
+class StringTable;
 
 // A folder of resources with an information property list ("Info.plist")
 // at its top.
@@ -37,12 +41,35 @@ public:
     std::optional<std::string> pathForResource(const std::string& name, const std::string& extension,
                                                const std::string& subdirectory = {}) const;
 
+    // The localized text of `key` in the string table `table` ("Localizable"
+    // when empty), for the user's preferred languages. The tables of
+    // preferredLocalizations() are searched in order, key by key; when none
+    // has the key, the answer is `value`, or the key when `value` is empty.
+    // A malformed table is reported (reportStringTableProblem) and its sound
+    // part still serves.
+    std::string localizedString(const std::string& key, const std::string& value = {},
+                                const std::string& table = {}) const;
+    // The names of the bundle's "<name>.lproj" folders.
+    std::vector<std::string> localizations() const;
+    // Where texts are looked for: the localizations that match the user's
+    // languages (a language's region first, then the bare language, then
+    // other regions of it), then those of the development region
+    // (CFBundleDevelopmentRegion, "en" when absent), then "Base", and last ""
+    // for the bundle's unlocalized resources.
+    std::vector<std::string> preferredLocalizations() const;
+
     bool isEqual(const Object& other) const override;
     std::size_t hash() const override;
 
 private:
+    std::shared_ptr<const StringTable> stringTable(const std::string& name, const std::string& localization) const;
+
     std::string path_;
     std::map<std::string, std::string> info_;
+    // Read on first use, from any thread.
+    mutable std::mutex resourcesMutex_;
+    mutable std::optional<std::vector<std::string>> localizations_;
+    mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringTable>> stringTables_;
 };
 
 using BundlePtr = std::shared_ptr<Bundle>;
