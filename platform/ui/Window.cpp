@@ -1,6 +1,26 @@
 #include "platform/ui/Window.h"
 
+#include <algorithm>
+#include <atomic>
+
+#include "platform/ui/Application.h"
+
 namespace platform {
+
+namespace {
+
+std::int64_t nextWindowNumber() {
+    static std::atomic<std::int64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+Window::Window() : windowNumber_(nextWindowNumber()) {}
+
+Window::Window(Rect frame) : frame_(frame), windowNumber_(nextWindowNumber()) {}
+
+std::shared_ptr<Window> Window::self() { return std::static_pointer_cast<Window>(shared_from_this()); }
 
 void Window::setUp() {
     if (!contentView_) setContentView(std::make_shared<View>(Rect{{0, 0}, frame_.size}));
@@ -47,6 +67,72 @@ void Window::viewWillLeaveWindow(const View& view) {
     if (auto focused = std::dynamic_pointer_cast<View>(current); focused && focused->isDescendantOf(view)) {
         firstResponder_.reset();
     }
+}
+
+void Window::orderFront() {
+    visible_ = true;
+    Application::shared()->windowDidOrderFront(self());
+}
+
+void Window::orderOut() {
+    visible_ = false;
+    Application::shared()->windowDidOrderOut(self());
+}
+
+bool Window::isKeyWindow() const { return Application::shared()->keyWindow().get() == this; }
+
+bool Window::isMainWindow() const { return Application::shared()->mainWindow().get() == this; }
+
+void Window::makeKeyWindow() {
+    if (canBecomeKeyWindow()) Application::shared()->setKeyWindow(self());
+}
+
+void Window::makeMainWindow() {
+    if (canBecomeMainWindow()) Application::shared()->setMainWindow(self());
+}
+
+void Window::makeKeyAndOrderFront() {
+    orderFront();
+    makeKeyWindow();
+    makeMainWindow();
+}
+
+void Window::beginSheet(const std::shared_ptr<Window>& sheet, std::function<void(ModalResponse)> completion) {
+    if (!sheet || sheet.get() == this || sheet->isSheet()) return;
+    sheet->sheetParent_ = self();
+    sheet->sheetCompletion_ = std::move(completion);
+    sheets_.push_back(sheet);
+    if (sheets_.size() == 1) {
+        sheet->orderFront();
+        sheet->makeKeyWindow();
+    }
+}
+
+void Window::endSheet(const std::shared_ptr<Window>& sheet, ModalResponse code) {
+    auto found = std::find(sheets_.begin(), sheets_.end(), sheet);
+    if (found == sheets_.end()) return;
+    const bool wasShown = found == sheets_.begin();
+    sheets_.erase(found);
+    sheet->sheetParent_.reset();
+    auto completion = std::move(sheet->sheetCompletion_);
+    sheet->sheetCompletion_ = nullptr;
+    if (wasShown) {
+        sheet->orderOut();
+        // The next queued sheet comes up; otherwise the parent has the keyboard again.
+        if (auto next = attachedSheet()) {
+            next->orderFront();
+            next->makeKeyWindow();
+        } else if (visible_) {
+            makeKeyWindow();
+        }
+    }
+    if (completion) completion(code);
+}
+
+AppearancePtr Window::effectiveAppearance() const {
+    if (appearance_) return appearance_;
+    if (auto parent = sheetParent()) return parent->effectiveAppearance();
+    return Application::shared()->effectiveAppearance();
 }
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/graphics/Appearance.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/ModalResponse.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/View.h"
 
@@ -13,8 +18,8 @@ namespace platform {
 // receives keyboard input.
 class Window : public Responder {
 public:
-    Window() = default;
-    explicit Window(Rect frame) : frame_(frame) {}
+    Window();
+    explicit Window(Rect frame);
 
     void setUp() override;
 
@@ -35,18 +40,54 @@ public:
     bool acceptsFirstResponder() const override { return true; }
 
     bool isVisible() const { return visible_; }
-    void orderFront() { visible_ = true; }
-    void orderOut() { visible_ = false; }
+    // Shows the window in front of the application's other windows.
+    void orderFront();
+    // Hides the window; a key or main window hands that role to the
+    // frontmost visible window that can take it.
+    void orderOut();
+
+    // Unique among the process's windows, from 1 up.
+    std::int64_t windowNumber() const { return windowNumber_; }
+
+    bool isKeyWindow() const;
+    bool isMainWindow() const;
+    virtual bool canBecomeKeyWindow() const { return true; }
+    virtual bool canBecomeMainWindow() const { return true; }
+    // Takes the role when the window can, without ordering it in.
+    void makeKeyWindow();
+    void makeMainWindow();
+    void makeKeyAndOrderFront();
+
+    // Sheets: the parent holds the sheets attached to it, the first of them
+    // the one on screen. Beginning a sheet shows it and makes it key;
+    // ending it hides it and runs its completion with the code.
+    void beginSheet(const std::shared_ptr<Window>& sheet, std::function<void(ModalResponse)> completion = {});
+    void endSheet(const std::shared_ptr<Window>& sheet, ModalResponse code = ModalResponse::stop);
+    const std::vector<std::shared_ptr<Window>>& sheets() const { return sheets_; }
+    std::shared_ptr<Window> attachedSheet() const { return sheets_.empty() ? nullptr : sheets_.front(); }
+    std::shared_ptr<Window> sheetParent() const { return sheetParent_.lock(); }
+    bool isSheet() const { return !sheetParent_.expired(); }
+
+    // The window's own appearance; none inherits the application's.
+    AppearancePtr appearance() const { return appearance_; }
+    void setAppearance(AppearancePtr appearance) { appearance_ = std::move(appearance); }
+    AppearancePtr effectiveAppearance() const;
 
 private:
     friend class View;
     void viewWillLeaveWindow(const View& view);
+    std::shared_ptr<Window> self();
 
     Rect frame_{0, 0, 480, 360};
     std::string title_;
     std::shared_ptr<View> contentView_;
     std::weak_ptr<Responder> firstResponder_;
     bool visible_ = false;
+    std::int64_t windowNumber_;
+    std::vector<std::shared_ptr<Window>> sheets_;
+    std::weak_ptr<Window> sheetParent_;
+    std::function<void(ModalResponse)> sheetCompletion_;
+    AppearancePtr appearance_;
 };
 
 using WindowPtr = std::shared_ptr<Window>;

@@ -1,0 +1,14 @@
+#include "testkit/ApplicationTest.h"
+
+#include "platform/ui/Application.h"
+
+namespace testkit {
+
+void ApplicationTest::TearDown() {
+    auto application = platform::Application::shared();
+    application->setAppearance(nullptr);
+    application->setSystemAppearance(nullptr);
+    application->setSystemVersion({14, 0, 0});
+}
+
+}  // namespace testkit
