@@ -2,16 +2,17 @@
 # Runs every test of the build made by setup-and-build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.
 TSAN_PROGRAMS=(tests_runtime)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON >/dev/null
 cmake --build build-tsan --parallel "$(nproc)" --target "${TSAN_PROGRAMS[@]}"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 for program in "${TSAN_PROGRAMS[@]}"; do
-  "build-tsan/bin/$program" --gtest_filter='*Concurrency*'
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" "build-tsan/bin/$program" --gtest_filter='*Concurrency*'
 done
+
+# Then the whole suite, under AddressSanitizer and UndefinedBehaviorSanitizer.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
