@@ -3,11 +3,9 @@
 #include <string>
 
 #include "platform/Error.h"
+#include "platform/FileError.h"  // posixErrorDomain
 
 namespace platform {
-
-// The domain of errors that carry a system error number as their code.
-inline constexpr const char* posixErrorDomain = "NSPOSIXErrorDomain";
 
 // An error in the POSIX domain: the code is the error number, the description
 // is `what`, a colon and the system's text for the number.
