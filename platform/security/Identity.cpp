@@ -10,12 +10,6 @@
 
 namespace platform {
 
-namespace detail {
-
-EVP_PKEY* privateKey(const Identity& identity) { return identity.native().key.get(); }
-
-}  // namespace detail
-
 namespace {
 
 std::unique_ptr<Identity::Native> nativeKey(detail::PrivateKeyHandle key) {
@@ -136,7 +130,9 @@ bool Identity::isEqual(const Object& other) const {
     if (!identity) return false;
     bool sameCertificate = certificate_ && identity->certificate_ ? certificate_->isEqual(*identity->certificate_)
                                                                   : certificate_ == identity->certificate_;
-    bool sameKey = key_->key && identity->key_->key && EVP_PKEY_eq(key_->key.get(), identity->key_->key.get()) == 1;
+    EVP_PKEY* key = key_ ? key_->key.get() : nullptr;
+    EVP_PKEY* otherKey = identity->key_ ? identity->key_->key.get() : nullptr;
+    bool sameKey = key && otherKey ? EVP_PKEY_eq(key, otherKey) == 1 : key == otherKey;
     return sameCertificate && sameKey;
 }
 

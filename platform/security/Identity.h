@@ -44,8 +44,6 @@ public:
     bool isEqual(const Object& other) const override;
     std::size_t hash() const override;
 
-    const Native& native() const { return *key_; }
-
 private:
     CertificatePtr certificate_;
     std::unique_ptr<Native> key_;

@@ -45,7 +45,6 @@ Data derOf(const X509_NAME* name);
 // Takes ownership of the handle.
 std::shared_ptr<Certificate> wrap(X509Handle certificate);
 X509* x509(const Certificate& certificate);
-EVP_PKEY* privateKey(const Identity& identity);
 
 // Every PEM read passes this callback, so that an encrypted key never makes
 // OpenSSL prompt on the terminal; userdata is a `const std::optional<std::string>*`.
