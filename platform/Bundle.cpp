@@ -119,8 +119,12 @@ std::optional<std::string> Bundle::infoValue(const std::string& key) const {
 
 std::optional<std::string> Bundle::pathForResource(const std::string& name, const std::string& extension,
                                                    const std::string& subdirectory) const {
-    // A name that climbs out of the bundle is not a resource of it.
-    if (name.find("..") != std::string::npos || subdirectory.find("..") != std::string::npos) return std::nullopt;
+    // A name that climbs out of the bundle, or an absolute one (which a path
+    // join would put in place of the bundle), is not a resource of it.
+    auto escapes = [](const std::string& part) {
+        return part.find("..") != std::string::npos || (!part.empty() && part.front() == '/');
+    };
+    if (escapes(name) || escapes(extension) || escapes(subdirectory)) return std::nullopt;
     fs::path file = fs::path(path_);
     if (!subdirectory.empty()) file /= subdirectory;
     file /= extension.empty() ? name : name + "." + extension;
