@@ -6,10 +6,14 @@ find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET cairo libtiff-4 libjpeg)
+# Palette files (JSON) and another terminal program's preferences (property lists).
+find_package(nlohmann_json 3 REQUIRED)
+pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
     PUBLIC Threads::Threads Boost::headers
     PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::IMAGING ${CMAKE_DL_LIBS})
+  target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json PkgConfig::PLIST)
   target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
 endfunction()

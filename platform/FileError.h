@@ -15,6 +15,9 @@ inline constexpr const char* filePathErrorKey = "NSFilePath";
 
 namespace FileErrorCode {
 inline constexpr std::int64_t noSuchFile = 4;
+inline constexpr std::int64_t readUnknown = 256;
+inline constexpr std::int64_t readNoPermission = 257;
+inline constexpr std::int64_t readNoSuchFile = 260;
 inline constexpr std::int64_t writeUnknown = 512;
 inline constexpr std::int64_t writeNoPermission = 513;
 inline constexpr std::int64_t writeFileExists = 516;
@@ -25,6 +28,8 @@ inline constexpr std::int64_t writeVolumeReadOnly = 642;
 
 // The error for a failed write of `path` with the system's error number.
 ErrorPtr fileWriteError(int posixError, const std::string& path);
+// The error for a failed read of `path` with the system's error number.
+ErrorPtr fileReadError(int posixError, const std::string& path);
 // The error for a write to a URL that is no file URL.
 ErrorPtr unsupportedSchemeWriteError(const std::string& url);
 

@@ -1,0 +1,117 @@
+#include "palettes/VXColorPaletteCollection.h"
+
+#include <algorithm>
+
+#include "platform/NotFound.h"
+#include "platform/graphics/ColorList.h"
+
+namespace {
+
+using Palettes = std::vector<VXColorPalettePtr>;
+
+Palettes flagged(const Palettes& palettes, bool (VXColorPalette::*flag)() const) {
+    Palettes subset;
+    std::copy_if(palettes.begin(), palettes.end(), std::back_inserter(subset),
+                 [flag](const VXColorPalettePtr& palette) { return ((*palette).*flag)(); });
+    return subset;
+}
+
+VXColorPalettePtr at(const Palettes& palettes, std::int64_t index) {
+    if (index < 0 || index >= static_cast<std::int64_t>(palettes.size())) return nullptr;
+    return palettes[static_cast<std::size_t>(index)];
+}
+
+std::int64_t indexOf(const Palettes& palettes, const VXColorPalettePtr& palette) {
+    auto found = std::find(palettes.begin(), palettes.end(), palette);
+    return found == palettes.end() ? platform::notFound : found - palettes.begin();
+}
+
+std::int64_t count(const Palettes& palettes) { return static_cast<std::int64_t>(palettes.size()); }
+
+}  // namespace
+
+VXColorPaletteCollection::VXColorPaletteCollection(std::vector<VXColorPalettePtr> colorPalettes) {
+    for (auto& palette : colorPalettes) addColorPalette(palette);
+}
+
+std::shared_ptr<VXColorPaletteCollection> VXColorPaletteCollection::systemColorPaletteCollection() {
+    auto collection = std::make_shared<VXColorPaletteCollection>();
+    for (const auto& list : platform::ColorList::availableColorLists()) {
+        collection->addColorPalette(VXColorPalette::withColorList(*list));
+    }
+    return collection;
+}
+
+Palettes VXColorPaletteCollection::colorPalettes() const { return mutableColorPalettes_; }
+
+Palettes VXColorPaletteCollection::userInterfaceColorPalettes() const {
+    return flagged(mutableColorPalettes_, &VXColorPalette::userInterface);
+}
+
+Palettes VXColorPaletteCollection::terminalColorPalettes() const {
+    return flagged(mutableColorPalettes_, &VXColorPalette::terminal);
+}
+
+std::int64_t VXColorPaletteCollection::numberOfColorPalettes() const { return count(colorPalettes()); }
+VXColorPalettePtr VXColorPaletteCollection::colorPaletteAtIndex(std::int64_t index) const {
+    return at(colorPalettes(), index);
+}
+std::int64_t VXColorPaletteCollection::indexOfColorPalette(const VXColorPalettePtr& palette) const {
+    return indexOf(colorPalettes(), palette);
+}
+
+std::int64_t VXColorPaletteCollection::numberOfUserInterfaceColorPalettes() const {
+    return count(userInterfaceColorPalettes());
+}
+VXColorPalettePtr VXColorPaletteCollection::userInterfaceColorPaletteAtIndex(std::int64_t index) const {
+    return at(userInterfaceColorPalettes(), index);
+}
+std::int64_t VXColorPaletteCollection::indexOfUserInterfaceColorPalette(const VXColorPalettePtr& palette) const {
+    return indexOf(userInterfaceColorPalettes(), palette);
+}
+
+std::int64_t VXColorPaletteCollection::numberOfTerminalColorPalettes() const { return count(terminalColorPalettes()); }
+VXColorPalettePtr VXColorPaletteCollection::terminalColorPaletteAtIndex(std::int64_t index) const {
+    return at(terminalColorPalettes(), index);
+}
+std::int64_t VXColorPaletteCollection::indexOfTerminalColorPalette(const VXColorPalettePtr& palette) const {
+    return indexOf(terminalColorPalettes(), palette);
+}
+
+void VXColorPaletteCollection::addColorPalette(const VXColorPalettePtr& palette) {
+    if (palette) mutableColorPalettes_.push_back(palette);
+}
+
+VXColorPalettePtr VXColorPaletteCollection::colorPaletteNamed(std::string_view name) const {
+    for (const auto& palette : mutableColorPalettes_) {
+        if (palette->name() == name) return palette;
+    }
+    return nullptr;
+}
+
+VXColorPtr VXColorPaletteCollection::colorNamed(std::string_view fullName) const {
+    auto dot = fullName.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == fullName.size()) return nullptr;
+    auto palette = colorPaletteNamed(fullName.substr(0, dot));
+    return palette ? palette->colorNamed(fullName.substr(dot + 1)) : nullptr;
+}
+
+VXColorPtr VXColorPaletteCollection::colorContainingColor(const platform::ColorPtr& color) const {
+    for (const auto& palette : mutableColorPalettes_) {
+        if (auto found = palette->colorContainingColor(color)) return found;
+    }
+    return nullptr;
+}
+
+VXColorPtr VXColorPaletteCollection::colorMatchingColor(const platform::ColorPtr& color,
+                                                        std::optional<VXColorContext> context) const {
+    if (!color) return nullptr;
+    for (const auto& palette : colorPalettes()) {
+        for (const auto& candidate : palette->colors()) {
+            bool matches = context ? color->isEqual(*candidate->colorForContext(*context))
+                                   : candidate->containsColor(color);
+            if (matches) return candidate;
+        }
+    }
+    return nullptr;
+}
