@@ -84,7 +84,7 @@ TEST(VXIPCConnection, StartsWithNothingVendedAndThePlatformTimeouts) {
     EXPECT_EQ(connection.replyTimeout(), 2.5);
 }
 
-TEST(VXIPCConnection, VendedObjectAnswersOnTheConnectionsOwnThread) {
+TEST(VXIPCConnectionConcurrency, VendedObjectAnswersOnTheConnectionsOwnThread) {
     auto name = uniqueName("serve");
     VXIPCConnection connection;
     auto greeter = std::make_shared<Greeter>();
@@ -103,7 +103,7 @@ TEST(VXIPCConnection, VendedObjectAnswersOnTheConnectionsOwnThread) {
     EXPECT_EQ(threads[0], threads[1]);
 }
 
-TEST(VXIPCConnection, ExceptionsOfTheVendedObjectReachTheSender) {
+TEST(VXIPCConnectionConcurrency, ExceptionsOfTheVendedObjectReachTheSender) {
     auto name = uniqueName("fail");
     auto connection = servingGreeter(name);
     ASSERT_TRUE(connection);
@@ -216,7 +216,7 @@ public:
     int invalidations = 0;
 };
 
-TEST(VXIPCConnectionCore, DestructionLetsTheRootObjectGoAndInvalidatesEverything) {
+TEST(VXIPCConnectionConcurrency, DestroyedCoreLetsTheRootObjectGoAndInvalidatesEverything) {
     auto core = std::make_shared<VXIPCConnectionCore>();
     auto connection = core->connection();
     ASSERT_TRUE(connection);
@@ -264,7 +264,7 @@ TEST(VXIPCConnectionCore, WithoutAConnectionNothingIsServed) {
     core.runInNewThread();
 }
 
-TEST(VXIPCConnectionCore, VendedObjectMayEndItsConnectionFromARequest) {
+TEST(VXIPCConnectionConcurrency, VendedObjectMayEndItsConnectionFromARequest) {
     auto core = std::make_shared<VXIPCConnectionCore>();
     auto connection = core->connection();
     auto root = std::make_shared<platform::Object>();

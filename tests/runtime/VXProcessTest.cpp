@@ -117,7 +117,8 @@ std::shared_ptr<VXProcessConfiguration> shell(const std::string& script) {
     return configuration("/bin/sh", {"-c", script});
 }
 
-class ProcessRun : public ::testing::Test {
+// Real child processes, watched by background threads.
+class VXProcessConcurrency : public ::testing::Test {
 protected:
     std::shared_ptr<VXProcess> makeRunner(std::shared_ptr<VXProcessConfiguration> config) {
         auto runner = std::make_shared<VXProcess>(std::move(config));
@@ -209,14 +210,14 @@ TEST(VXProcess, BeforeTheFirstStartEveryValueIsAnError) {
     EXPECT_EQ(error, VXProcess::processNotRunningError());
 }
 
-TEST_F(ProcessRun, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
+TEST_F(VXProcessConcurrency, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
     auto output = run(configuration("/usr/bin/printf", {"[%s]\\n", "two words", "$HOME;echo no", "*"}));
     EXPECT_EQ(output, "[two words]\n[$HOME;echo no]\n[*]\n");
     EXPECT_EQ(runner->exitCode(), 0);
     EXPECT_FALSE(runner->isRunning());
 }
 
-TEST_F(ProcessRun, EveryByteOfLargeOutputArrivesBeforeTheExit) {
+TEST_F(VXProcessConcurrency, EveryByteOfLargeOutputArrivesBeforeTheExit) {
     auto path = std::filesystem::temp_directory_path() / ("vxprocess-" + std::to_string(::getpid()) + ".txt");
     std::string content;
     for (int i = 0; content.size() < 300 * 1024; ++i) content += "line " + std::to_string(i) + "\n";
@@ -227,11 +228,11 @@ TEST_F(ProcessRun, EveryByteOfLargeOutputArrivesBeforeTheExit) {
     EXPECT_TRUE(output == content);
 }
 
-TEST_F(ProcessRun, StandardErrorArrivesThroughTheSameCall) {
+TEST_F(VXProcessConcurrency, StandardErrorArrivesThroughTheSameCall) {
     EXPECT_EQ(run(shell("printf to-stderr >&2")), "to-stderr");
 }
 
-TEST_F(ProcessRun, ExitCodesAndSignals) {
+TEST_F(VXProcessConcurrency, ExitCodesAndSignals) {
     const std::pair<const char*, int> cases[] = {
         {"exit 0", 0},
         {"exit 3", 3},
@@ -248,7 +249,7 @@ TEST_F(ProcessRun, ExitCodesAndSignals) {
     }
 }
 
-TEST_F(ProcessRun, RunningChildHasAnIdentifierUntilItIsStopped) {
+TEST_F(VXProcessConcurrency, RunningChildHasAnIdentifierUntilItIsStopped) {
     runner = makeRunner(configuration("/bin/sleep", {"30"}));
     runner->start();
     EXPECT_TRUE(runner->isRunning());
@@ -271,7 +272,7 @@ struct EnvironmentCase {
     std::optional<Environment> given;
 };
 
-TEST_F(ProcessRun, EnvironmentIsReplacedOrInheritedAndUnbufferedOutputIsAsked) {
+TEST_F(VXProcessConcurrency, EnvironmentIsReplacedOrInheritedAndUnbufferedOutputIsAsked) {
     const auto inherited = platform::ChildProcess::currentEnvironment();
     auto withUnbuffered = [](Environment environment) {
         environment["NSUnbufferedIO"] = "YES";
@@ -297,7 +298,7 @@ TEST_F(ProcessRun, EnvironmentIsReplacedOrInheritedAndUnbufferedOutputIsAsked) {
     }
 }
 
-TEST_F(ProcessRun, ChildRunsInTheWorkingDirectory) {
+TEST_F(VXProcessConcurrency, ChildRunsInTheWorkingDirectory) {
     auto directory = std::filesystem::temp_directory_path() / ("vxprocess-cwd-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     auto config = configuration("/bin/pwd", {});
@@ -307,7 +308,7 @@ TEST_F(ProcessRun, ChildRunsInTheWorkingDirectory) {
     std::filesystem::remove(directory);
 }
 
-TEST_F(ProcessRun, GrandchildHoldingThePipeDoesNotHoldBackTheExit) {
+TEST_F(VXProcessConcurrency, GrandchildHoldingThePipeDoesNotHoldBackTheExit) {
     // The background sleep keeps standard output open after the shell exits.
     auto output = run(shell("printf 'before '; /bin/sleep 30 & echo $!; exit 3"));
     EXPECT_EQ(runner->exitCode(), 3);
@@ -317,7 +318,7 @@ TEST_F(ProcessRun, GrandchildHoldingThePipeDoesNotHoldBackTheExit) {
     ::kill(grandchild, SIGKILL);
 }
 
-TEST_F(ProcessRun, ClosedStreamsOfARunningChildAreReportedOnceEach) {
+TEST_F(VXProcessConcurrency, ClosedStreamsOfARunningChildAreReportedOnceEach) {
     runner = makeRunner(shell("exec >&- 2>&-; exec /bin/sleep 30"));
     runner->start();
     ASSERT_TRUE(delegate->waitForEmptyReads(2));
@@ -328,7 +329,7 @@ TEST_F(ProcessRun, ClosedStreamsOfARunningChildAreReportedOnceEach) {
     EXPECT_EQ(delegate->output(), "");
 }
 
-TEST_F(ProcessRun, MissingExecutableRaisesTheLaunchErrorAndLeavesNothingRunning) {
+TEST_F(VXProcessConcurrency, MissingExecutableRaisesTheLaunchErrorAndLeavesNothingRunning) {
     runner = makeRunner(configuration("/nonexistent/tool", {}));
     auto error = raisedBy([&] { runner->start(); });
     ASSERT_TRUE(error);
@@ -346,7 +347,7 @@ TEST_F(ProcessRun, MissingExecutableRaisesTheLaunchErrorAndLeavesNothingRunning)
     EXPECT_EQ(delegate->exits(), 0);
 }
 
-TEST_F(ProcessRun, MissingWorkingDirectoryIsALaunchError) {
+TEST_F(VXProcessConcurrency, MissingWorkingDirectoryIsALaunchError) {
     auto config = configuration("/bin/pwd", {});
     config->setWorkingDirectoryURL(platform::URL::fileURL("/nonexistent/directory", true));
     runner = makeRunner(config);
@@ -355,7 +356,7 @@ TEST_F(ProcessRun, MissingWorkingDirectoryIsALaunchError) {
     EXPECT_EQ(error->code(), ENOENT);
 }
 
-TEST_F(ProcessRun, ReleasingTheRunnerEndsTheChildWithoutFurtherCalls) {
+TEST_F(VXProcessConcurrency, ReleasingTheRunnerEndsTheChildWithoutFurtherCalls) {
     runner = makeRunner(configuration("/bin/sleep", {"30"}));
     runner->start();
     pid_t pid = runner->processIdentifier();
@@ -364,7 +365,7 @@ TEST_F(ProcessRun, ReleasingTheRunnerEndsTheChildWithoutFurtherCalls) {
     EXPECT_EQ(delegate->exits(), 0);
 }
 
-TEST_F(ProcessRun, RunnerReleasedFromItsOwnExitReportDoesNotDeadlock) {
+TEST_F(VXProcessConcurrency, RunnerReleasedFromItsOwnExitReportDoesNotDeadlock) {
     runner = makeRunner(shell("printf done"));
     std::weak_ptr<VXProcess> watched = runner;
     delegate->onExit = [this] { runner.reset(); };
@@ -374,7 +375,7 @@ TEST_F(ProcessRun, RunnerReleasedFromItsOwnExitReportDoesNotDeadlock) {
     EXPECT_TRUE(delegate->waitUntil([&] { return watched.expired(); }));
 }
 
-TEST_F(ProcessRun, RunnerReleasedFromItsOwnOutputReportEndsTheChild) {
+TEST_F(VXProcessConcurrency, RunnerReleasedFromItsOwnOutputReportEndsTheChild) {
     runner = makeRunner(shell("printf x; exec /bin/sleep 30"));
     std::weak_ptr<VXProcess> watched = runner;
     std::mutex mutex;
@@ -395,7 +396,7 @@ TEST_F(ProcessRun, RunnerReleasedFromItsOwnOutputReportEndsTheChild) {
     EXPECT_EQ(delegate->exits(), 0);
 }
 
-TEST_F(ProcessRun, StartingAgainAfterTheExitRunsANewChild) {
+TEST_F(VXProcessConcurrency, StartingAgainAfterTheExitRunsANewChild) {
     auto config = configuration("/usr/bin/printf", {"first"});
     EXPECT_EQ(run(config), "first");
     auto firstDelegate = delegate;
@@ -408,7 +409,7 @@ TEST_F(ProcessRun, StartingAgainAfterTheExitRunsANewChild) {
     EXPECT_EQ(firstDelegate->exits(), 1);
 }
 
-TEST_F(ProcessRun, StartingWhileAChildRunsLetsTheEarlierChildGo) {
+TEST_F(VXProcessConcurrency, StartingWhileAChildRunsLetsTheEarlierChildGo) {
     auto config = configuration("/bin/sleep", {"30"});
     runner = makeRunner(config);
     runner->start();

@@ -82,7 +82,7 @@ TEST(VXQueues, InitialisersKeepNameAndPriority) {
     }
 }
 
-TEST(VXQueues, EveryQueueRunsEachItemOnce) {
+TEST(VXQueuesConcurrency, EveryQueueRunsEachItemOnce) {
     for (const auto& k : allKinds()) {
         SCOPED_TRACE(k.name);
         auto queue = k.make("vx.once", VXQueueQoS::background);
@@ -99,7 +99,7 @@ TEST(VXQueues, EveryQueueRunsEachItemOnce) {
     }
 }
 
-TEST(VXQueues, ConcurrentQueuesLetItemsOverlap) {
+TEST(VXQueuesConcurrency, ConcurrentQueuesLetItemsOverlap) {
     for (const auto& k : allKinds()) {
         if (std::string(k.name) == "serial dispatch") continue;
         SCOPED_TRACE(k.name);
@@ -120,7 +120,7 @@ TEST(VXQueues, ConcurrentQueuesLetItemsOverlap) {
     }
 }
 
-TEST(VXSerialDispatchQueue, RunsItemsOneAtATimeInOrder) {
+TEST(VXQueuesConcurrency, SerialDispatchQueueRunsItemsOneAtATimeInOrder) {
     VXSerialDispatchQueue queue("vx.serial");
     std::mutex mutex;
     std::vector<int> order;
@@ -182,7 +182,7 @@ TEST(VXDispatchQueues, ReplacedBackingQueueTakesLaterWork) {
     EXPECT_TRUE(ran.wait());
 }
 
-TEST(VXConcurrentThreadQueue, EachItemRunsOnItsOwnThreadNamedAfterTheQueue) {
+TEST(VXQueuesConcurrency, ThreadQueueRunsEachItemOnItsOwnThreadNamedAfterTheQueue) {
     auto queue = std::make_shared<VXConcurrentThreadQueue>("vx.threads", VXQueueQoS::utility);
     Countdown started(3);
     Countdown release;
@@ -231,7 +231,7 @@ TEST(VXConcurrentThreadQueue, LongNamesAreCutForTheSystemOnly) {
     EXPECT_EQ(systemName, "com.example.ab");  // 15 bytes would split the ü
 }
 
-TEST(VXConcurrentThreadQueue, ItemOutlivesItsReleasedQueue) {
+TEST(VXQueuesConcurrency, ThreadQueueItemOutlivesItsReleasedQueue) {
     auto queue = std::make_shared<VXConcurrentThreadQueue>("vx.gone");
     std::weak_ptr<VXConcurrentThreadQueue> weakQueue = queue;
     Countdown started, release, finished;
