@@ -9,11 +9,14 @@ pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET cairo libtiff-4 libjpeg)
 # Palette files (JSON) and another terminal program's preferences (property lists).
 find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
+# DNS service discovery.
+pkg_check_modules(AVAHI REQUIRED IMPORTED_TARGET avahi-client)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
     PUBLIC Threads::Threads Boost::headers
     PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::IMAGING ${CMAKE_DL_LIBS})
   target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json PkgConfig::PLIST)
+  target_link_libraries(${target} PRIVATE PkgConfig::AVAHI)
   target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
 endfunction()

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "discovery/VXBonjourManagerDelegate.h"
+#include "discovery/VXBonjourService.h"
+#include "platform/Object.h"
+#include "platform/discovery/NetService.h"
+
+// Browses one service type in one domain, resolves what it finds and reports
+// the resolved services. Create it with platform::create so that it becomes
+// its browser's delegate; all calls stay on the thread of the main run loop.
+class VXBonjourManager : public platform::Object,
+                         public platform::NetServiceBrowserDelegate,
+                         public platform::NetServiceDelegate {
+public:
+    static constexpr double resolveTimeout = 30.0;
+
+    VXBonjourManager() = delete;
+    // An empty domain leaves the choice of domains to the platform.
+    VXBonjourManager(std::string serviceType, std::string domainName);
+    ~VXBonjourManager() override;
+    void setUp() override;
+
+    const std::string& serviceType() const { return serviceType_; }
+    const std::string& domainName() const { return domainName_; }
+    virtual std::shared_ptr<VXBonjourManagerDelegate> delegate() const { return delegate_.lock(); }
+    virtual void setDelegate(std::weak_ptr<VXBonjourManagerDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+
+    // A fresh snapshot of every resolved service, in the order resolved.
+    virtual std::vector<VXBonjourService::Ptr> resolvedServices() const;
+    virtual bool allServicesResolved() const;
+
+    virtual void beginSearching();
+    virtual void endSearching();
+
+    const std::shared_ptr<platform::NetServiceBrowser>& netServiceBrowser() const {
+        return netServiceBrowser_;
+    }
+
+    void netServiceBrowserDidFindService(platform::NetServiceBrowser& browser,
+                                         const std::shared_ptr<platform::NetService>& service,
+                                         bool moreComing) override;
+    void netServiceBrowserDidRemoveService(platform::NetServiceBrowser& browser,
+                                           const std::shared_ptr<platform::NetService>& service,
+                                           bool moreComing) override;
+    void netServiceBrowserDidNotSearch(platform::NetServiceBrowser& browser,
+                                       const platform::NetServiceErrorInfo& error) override;
+    void netServiceBrowserDidStopSearch(platform::NetServiceBrowser& browser) override;
+    void netServiceDidResolveAddress(platform::NetService& service) override;
+    void netServiceDidNotResolve(platform::NetService& service,
+                                 const platform::NetServiceErrorInfo& error) override;
+    void netServiceDidStop(platform::NetService& service) override;
+
+    std::string className() const override { return "VXBonjourManager"; }
+
+private:
+    using Services = std::vector<std::shared_ptr<platform::NetService>>;
+
+    void dropFromResolving(platform::NetService& service);
+    void reportIncremental();
+    void reportFinalIfComplete();
+
+    std::string serviceType_;
+    std::string domainName_;
+    std::weak_ptr<VXBonjourManagerDelegate> delegate_;
+    std::shared_ptr<platform::NetServiceBrowser> netServiceBrowser_;
+    Services resolvingServices_;
+    Services resolvedServices_;
+    bool moreServicesComing_ = false;
+};
