@@ -11,6 +11,8 @@ find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 # DNS service discovery.
 pkg_check_modules(AVAHI REQUIRED IMPORTED_TARGET avahi-client)
+# Serial-device enumeration.
+pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
@@ -18,5 +20,7 @@ function(orvex_link_dependencies target)
     PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::IMAGING ${CMAKE_DL_LIBS})
   target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json PkgConfig::PLIST)
   target_link_libraries(${target} PRIVATE PkgConfig::AVAHI)
+  # Serial-device enumeration.
+  target_link_libraries(${target} PRIVATE PkgConfig::UDEV)
   target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
 endfunction()

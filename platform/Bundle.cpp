@@ -87,7 +87,12 @@ Bundle::Bundle(std::string path) : path_(std::move(path)) {
     std::error_code error;
     fs::path plist = fs::path(path_) / "Info.plist";
     if (fs::is_regular_file(plist, error)) {
-        if (auto entries = readPropertyListDictionary(readFile(plist))) info_ = std::move(*entries);
+        if (auto entries = readPropertyListScalars(readFile(plist))) {
+            for (auto& [key, scalar] : *entries) {
+                if (scalar.kind == "string") stringKeys_.insert(key);
+                info_[key] = std::move(scalar.text);
+            }
+        }
     }
 }
 
@@ -115,6 +120,11 @@ std::optional<std::string> Bundle::infoValue(const std::string& key) const {
     auto found = info_.find(key);
     if (found == info_.end()) return std::nullopt;
     return found->second;
+}
+
+std::optional<std::string> Bundle::infoString(const std::string& key) const {
+    if (!stringKeys_.count(key)) return std::nullopt;
+    return infoValue(key);
 }
 
 std::optional<std::string> Bundle::pathForResource(const std::string& name, const std::string& extension,

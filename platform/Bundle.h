@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     const std::string& bundlePath() const { return path_; }
     std::optional<std::string> bundleIdentifier() const { return infoValue("CFBundleIdentifier"); }
     std::optional<std::string> infoValue(const std::string& key) const;
+    // The value only when the property list holds it as a string.
+    std::optional<std::string> infoString(const std::string& key) const;
     const std::map<std::string, std::string>& infoDictionary() const { return info_; }
 
     // Path of "<name>.<extension>" in the bundle (or a folder inside it),
@@ -70,6 +73,7 @@ private:
     mutable std::mutex resourcesMutex_;
     mutable std::optional<std::vector<std::string>> localizations_;
     mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringTable>> stringTables_;
+    std::set<std::string> stringKeys_;
 };
 
 using BundlePtr = std::shared_ptr<Bundle>;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::optional<std::map<std::string, std::string>> readPropertyListDictionary(std::string_view xml) {
+std::optional<std::map<std::string, PropertyListScalar>> readPropertyListScalars(std::string_view xml) {
     pugi::xml_document document;
     // No DOCTYPE processing: a property list never needs one.
     auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
@@ -15,7 +15,7 @@ std::optional<std::map<std::string, std::string>> readPropertyListDictionary(std
     auto dict = plist ? plist.child("dict") : pugi::xml_node();
     if (!dict) return std::nullopt;
 
-    std::map<std::string, std::string> entries;
+    std::map<std::string, PropertyListScalar> entries;
     for (auto node = dict.first_child(); node; node = node.next_sibling()) {
         if (std::strcmp(node.name(), "key") != 0) continue;
         auto value = node.next_sibling();
@@ -23,12 +23,20 @@ std::optional<std::map<std::string, std::string>> readPropertyListDictionary(std
         if (!value) break;
         std::string kind = value.name();
         if (kind == "string" || kind == "integer" || kind == "real" || kind == "date") {
-            entries[node.text().get()] = value.text().get();
+            entries[node.text().get()] = {kind, value.text().get()};
         } else if (kind == "true" || kind == "false") {
-            entries[node.text().get()] = kind;
+            entries[node.text().get()] = {kind, kind};
         }
         node = value;
     }
+    return entries;
+}
+
+std::optional<std::map<std::string, std::string>> readPropertyListDictionary(std::string_view xml) {
+    auto scalars = readPropertyListScalars(xml);
+    if (!scalars) return std::nullopt;
+    std::map<std::string, std::string> entries;
+    for (auto& [key, scalar] : *scalars) entries[key] = std::move(scalar.text);
     return entries;
 }
 

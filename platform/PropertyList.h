@@ -13,4 +13,12 @@ namespace platform {
 // Nothing when the text is not a property list with a dictionary at its top.
 std::optional<std::map<std::string, std::string>> readPropertyListDictionary(std::string_view xml);
 
+// The same entries with the kind of each value ("string", "integer", "real",
+// "date", "true" or "false"), for readers that must tell a text from a number.
+struct PropertyListScalar {
+    std::string kind;
+    std::string text;
+};
+std::optional<std::map<std::string, PropertyListScalar>> readPropertyListScalars(std::string_view xml);
+
 }  // namespace platform
