@@ -1,8 +1,14 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/StringEncoding.h"
+#include "platform/URL.h"
+#include "runtime/localization/VXLocalizer.h"
 
 // True when the text is empty or holds only space separators and tabs; a
 // line break is not blank.
@@ -15,12 +21,6 @@ inline bool vx_isNilOrEmptyOrWhitespace(const std::string& text) {
 inline bool vx_isNilOrEmptyOrWhitespace(const char* text) {
     return vx_isNilOrEmptyOrWhitespace(std::string_view(text));
 }
-
-#include <map>
-#include <vector>
-
-#include "platform/StringEncoding.h"
-#include "platform/URL.h"
 
 // Paths, with the platform's rules: "/" separates components, doubled and
 // trailing separators are dropped (the root "/" stays).
@@ -85,3 +85,28 @@ std::vector<platform::StringEncoding> vx_availableStringEncodings(bool sortedByN
 // an item without a value maps to the empty string and a repeated name keeps
 // its last value. Empty when the text is no URL or has no query.
 std::map<std::string, std::string> vx_urlQueryItems(std::string_view text);
+
+// Localization shortcuts: the text is the key, the localizer the argument.
+
+inline std::string vx_localized(const std::string& key, VXLocalizer& localizer) { return localizer.localize(key); }
+// The localizer's printf-style form ("%@") with the arguments.
+inline std::string vx_localized(const std::string& key, VXLocalizer& localizer,
+                                const std::vector<std::string>& arguments) {
+    return localizer.localize(key, arguments);
+}
+template <class... Texts>
+    requires(sizeof...(Texts) > 0 && (std::convertible_to<const Texts&, std::string_view> && ...))
+std::string vx_localized(const std::string& key, VXLocalizer& localizer, const Texts&... arguments) {
+    return localizer.localize(key, std::vector<std::string>{std::string(std::string_view(arguments))...});
+}
+// The localizer's composite form ("{0}") with the arguments.
+template <class... Texts>
+    requires(std::convertible_to<const Texts&, std::string_view> && ...)
+std::string vx_localizedDotNETFormat(const std::string& key, VXLocalizer& localizer, const Texts&... arguments) {
+    return localizer.localizeDotNETFormatString(key,
+                                                std::vector<std::string>{std::string(std::string_view(arguments))...});
+}
+inline std::string vx_localizedDotNETFormat(const std::string& key, VXLocalizer& localizer,
+                                            const std::vector<std::string>& arguments) {
+    return localizer.localizeDotNETFormatString(key, arguments);
+}
