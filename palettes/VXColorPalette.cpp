@@ -4,10 +4,13 @@
 #include <map>
 
 #include "platform/ErrorReporting.h"
+#include "platform/Fatal.h"
 #include "platform/FileIO.h"
 #include "platform/NotFound.h"
 #include "platform/Number.h"
 #include "platform/detail/JSONSerialization.h"
+#include "platform/graphics/BezierPath.h"
+#include "platform/graphics/GraphicsContext.h"
 
 namespace {
 
@@ -152,6 +155,34 @@ void VXColorPalette::writeToURL(const platform::URL& fileURL) const {
 
 bool VXColorPalette::writeToURL(const platform::URL& fileURL, platform::ErrorPtr* error) const {
     return platform::reportingErrors(error, [&] { writeToURL(fileURL); });
+}
+
+platform::ImagePtr VXColorPalette::terminalPaletteImage(const std::vector<platform::ColorPtr>& ansiColors) {
+    if (ansiColors.size() != 16) platform::fatal("Incorrect number of colors passed into paletteImage(ansiColors:)");
+    // The handler draws from the colours captured here, each time the image
+    // is rendered.
+    return platform::Image::withDrawingHandler({16, 16}, true, [ansiColors](const platform::Rect&) {
+        auto context = platform::GraphicsContext::current();
+        if (!context) return true;
+        auto clip = platform::BezierPath::roundedRect({{0, 0}, {16, 16}}, 2, 2);
+        clip.setWindingRule(platform::WindingRule::evenOdd);
+        clip.addClip();
+        for (std::size_t i = 0; i < ansiColors.size(); ++i) {
+            if (ansiColors[i]) context->setFillColor(*ansiColors[i]);
+            context->fill({{4.0 * static_cast<double>(i % 4), 4.0 * static_cast<double>(i / 4)}, {4, 4}});
+        }
+        return true;
+    });
+}
+
+platform::ImagePtr VXColorPalette::terminalPaletteImage(
+    platform::ColorPtr black, platform::ColorPtr brightBlack, platform::ColorPtr red, platform::ColorPtr brightRed,
+    platform::ColorPtr green, platform::ColorPtr brightGreen, platform::ColorPtr yellow,
+    platform::ColorPtr brightYellow, platform::ColorPtr blue, platform::ColorPtr brightBlue,
+    platform::ColorPtr magenta, platform::ColorPtr brightMagenta, platform::ColorPtr cyan,
+    platform::ColorPtr brightCyan, platform::ColorPtr white, platform::ColorPtr brightWhite) {
+    return terminalPaletteImage({black, brightBlack, red, brightRed, green, brightGreen, yellow, brightYellow, blue,
+                                 brightBlue, magenta, brightMagenta, cyan, brightCyan, white, brightWhite});
 }
 
 std::string_view platform::ErrorEnumInfo<VXColorPalette::Errors>::description(VXColorPalette::Errors error) {

@@ -15,6 +15,7 @@
 #include "platform/URL.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/ColorList.h"
+#include "platform/graphics/Image.h"
 
 // A named, ordered list of colours, meant for the user interface, for
 // terminals, or both. Palettes are read from and written to palette files
@@ -75,6 +76,19 @@ public:
     void writeToURL(const platform::URL& fileURL) const;
     // Host form: false, and the error in the out-parameter.
     bool writeToURL(const platform::URL& fileURL, platform::ErrorPtr* error) const;
+
+    // The 16 by 16 point preview of a terminal palette: exactly sixteen
+    // colours, four to a row from the top left, in 4 by 4 point cells inside
+    // rounded corners; drawn from these colours each time it is rendered.
+    // Any other number of colours stops the program.
+    static platform::ImagePtr terminalPaletteImage(const std::vector<platform::ColorPtr>& ansiColors);
+    // The same, each normal colour followed by its bright twin.
+    static platform::ImagePtr terminalPaletteImage(
+        platform::ColorPtr black, platform::ColorPtr brightBlack, platform::ColorPtr red, platform::ColorPtr brightRed,
+        platform::ColorPtr green, platform::ColorPtr brightGreen, platform::ColorPtr yellow,
+        platform::ColorPtr brightYellow, platform::ColorPtr blue, platform::ColorPtr brightBlue,
+        platform::ColorPtr magenta, platform::ColorPtr brightMagenta, platform::ColorPtr cyan,
+        platform::ColorPtr brightCyan, platform::ColorPtr white, platform::ColorPtr brightWhite);
 
     std::string className() const override { return "VXColorPalette"; }
 

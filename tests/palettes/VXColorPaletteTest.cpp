@@ -227,3 +227,49 @@ TEST(VXColorPaletteColorList, NamesColorsByTheirKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+platform::Pixel pixelOf(const platform::ColorPtr& color) {
+    auto rgba = color->sRGBComponents();
+    auto byte = [](double value) { return static_cast<std::uint8_t>(value * 255 + 0.5); };
+    return {byte(rgba->red), byte(rgba->green), byte(rgba->blue), 255};
+}
+
+TEST(VXColorPaletteImage, DrawsSixteenCellsFromTheTopLeft) {
+    std::vector<platform::ColorPtr> colors;
+    for (int i = 0; i < 16; ++i) colors.push_back(platform::Color::sRGB(i / 15.0, 1 - i / 15.0, 0.5));
+    auto image = VXColorPalette::terminalPaletteImage(colors);
+    EXPECT_EQ(image->size(), (platform::Size{16, 16}));
+    auto bitmap = image->cgImage();
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(bitmap->width(), 16);
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bitmap->pixelAt(4 * (i % 4) + 2, 4 * (i / 4) + 2), pixelOf(colors[i]));
+    }
+    EXPECT_LT(bitmap->pixelAt(0, 0).alpha, 255) << "the corners are rounded";
+    EXPECT_LT(bitmap->pixelAt(15, 15).alpha, 255);
+    EXPECT_EQ(bitmap->pixelAt(1, 8).alpha, 255);
+}
+
+TEST(VXColorPaletteImage, PairsEachColorWithItsBrightTwin) {
+    auto c = [](const char* text) { return hex(text); };
+    auto image = VXColorPalette::terminalPaletteImage(
+        c("#000000"), c("#111111"), c("#220000"), c("#330000"), c("#002200"), c("#003300"), c("#222200"),
+        c("#333300"), c("#000022"), c("#000033"), c("#220022"), c("#330033"), c("#002222"), c("#003333"),
+        c("#222222"), c("#333333"));
+    auto bitmap = image->cgImage();
+    EXPECT_EQ(bitmap->pixelAt(6, 2), pixelOf(c("#111111")));
+    EXPECT_EQ(bitmap->pixelAt(14, 2), pixelOf(c("#330000")));
+    EXPECT_EQ(bitmap->pixelAt(2, 6), pixelOf(c("#002200")));
+    EXPECT_EQ(bitmap->pixelAt(14, 14), pixelOf(c("#333333")));
+}
+
+TEST(VXColorPaletteImageDeathTest, NeedsExactlySixteenColors) {
+    std::vector<platform::ColorPtr> fifteen(15, platform::Color::black());
+    EXPECT_DEATH(VXColorPalette::terminalPaletteImage(fifteen),
+                 "Incorrect number of colors passed into paletteImage\\(ansiColors:\\)");
+}
+
+}  // namespace
