@@ -76,6 +76,15 @@ std::string utf8(std::u32string_view scalars) {
     return out;
 }
 
+std::u16string utf16(std::string_view text) {
+    icu::UnicodeString unicode = toUnicode(text);
+    return std::u16string(unicode.getBuffer(), static_cast<std::size_t>(unicode.length()));
+}
+
+std::string utf8(std::u16string_view units) {
+    return toUTF8(icu::UnicodeString(units.data(), static_cast<std::int32_t>(units.size())));
+}
+
 bool isPlatformWhitespace(char32_t scalar) {
     return scalar == U'\t' || u_charType(static_cast<UChar32>(scalar)) == U_SPACE_SEPARATOR;
 }

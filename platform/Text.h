@@ -16,6 +16,10 @@ std::size_t utf16Length(std::string_view text);
 // The Unicode scalars of the text; ill-formed bytes become U+FFFD.
 std::u32string unicodeScalars(std::string_view text);
 std::string utf8(std::u32string_view scalars);
+// UTF-16 code units, the unit of text ranges; ill-formed bytes become U+FFFD.
+std::u16string utf16(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string utf8(std::u16string_view units);
 // Space separators (general category Zs) and the character tabulation.
 bool isPlatformWhitespace(char32_t scalar);
 // Canonical (NFD) form, for comparisons by canonical equivalence.

@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "platform/Error.h"
+#include "platform/ui/LayoutGuide.h"
 #include "platform/ui/View.h"
 
 namespace platform {
 
-LayoutConstraint::LayoutConstraint(const std::shared_ptr<View>& firstItem, Attribute firstAttribute, Relation relation,
-                                   const std::shared_ptr<View>& secondItem, Attribute secondAttribute,
+LayoutConstraint::LayoutConstraint(const std::shared_ptr<Object>& firstItem, Attribute firstAttribute, Relation relation,
+                                   const std::shared_ptr<Object>& secondItem, Attribute secondAttribute,
                                    double multiplier, double constant)
     : firstItem_(firstItem),
       firstAttribute_(firstAttribute),
@@ -18,6 +19,19 @@ LayoutConstraint::LayoutConstraint(const std::shared_ptr<View>& firstItem, Attri
       secondAttribute_(secondAttribute),
       multiplier_(multiplier),
       constant_(constant) {}
+
+std::shared_ptr<View> LayoutConstraint::firstItem() const { return std::dynamic_pointer_cast<View>(firstObject()); }
+
+std::shared_ptr<View> LayoutConstraint::secondItem() const { return std::dynamic_pointer_cast<View>(secondObject()); }
+
+void LayoutConstraint::activateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
+    for (const auto& constraint : constraints) {
+        auto first = View::layoutView(constraint->firstObject());
+        auto second = View::layoutView(constraint->secondObject());
+        auto holder = !first ? nullptr : !constraint->secondObject() ? first : first->ancestorSharedWithView(second);
+        if (holder) holder->addConstraints({constraint});
+    }
+}
 
 namespace {
 

@@ -1,8 +1,16 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 
+#include "platform/graphics/BitmapImageRep.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/MainScreenScale.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/LayoutGuide.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
@@ -90,6 +98,148 @@ bool View::isDescendantOf(const View& view) const {
         if (current == &view) return true;
     }
     return false;
+}
+
+std::shared_ptr<View> View::ancestorSharedWithView(const std::shared_ptr<View>& view) const {
+    for (auto current = std::const_pointer_cast<View>(std::static_pointer_cast<const View>(shared_from_this()));
+         current && view; current = current->superview()) {
+        if (view->isDescendantOf(*current)) return current;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ScrollView> View::enclosingScrollView() const {
+    for (auto current = superview(); current; current = current->superview())
+        if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(current)) return scrollView;
+    return nullptr;
+}
+
+std::shared_ptr<View> View::layoutView(const std::shared_ptr<Object>& item) {
+    if (auto guide = std::dynamic_pointer_cast<LayoutGuide>(item)) return guide->owningView();
+    return std::dynamic_pointer_cast<View>(item);
+}
+
+// A view's coordinates against its superview's (the window's for a view at
+// the top, which is not flipped): offset by the frame origin less the
+// bounds origin, and mirrored inside the frame when exactly one of the two
+// is flipped.
+Point View::convertPointToBase(Point point) const {
+    for (const View* view = this; view; view = view->superview_.lock().get()) {
+        auto parent = view->superview_.lock();
+        const bool mirrored = view->isFlipped() != (parent && parent->isFlipped());
+        const double y = point.y - view->bounds_.origin.y;
+        point = {view->frame_.origin.x + point.x - view->bounds_.origin.x,
+                 mirrored ? view->frame_.maxY() - y : view->frame_.origin.y + y};
+    }
+    return point;
+}
+
+Point View::convertPointFromBase(Point point) const {
+    std::vector<const View*> chain;
+    for (const View* view = this; view; view = view->superview_.lock().get()) chain.push_back(view);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const View* view = *it;
+        auto parent = view->superview_.lock();
+        const bool mirrored = view->isFlipped() != (parent && parent->isFlipped());
+        const double y = mirrored ? view->frame_.maxY() - point.y : point.y - view->frame_.origin.y;
+        point = {point.x - view->frame_.origin.x + view->bounds_.origin.x, y + view->bounds_.origin.y};
+    }
+    return point;
+}
+
+Point View::convertPointToView(Point point, const View* view) const {
+    Point base = convertPointToBase(point);
+    return view ? view->convertPointFromBase(base) : base;
+}
+
+Point View::convertPointFromView(Point point, const View* view) const {
+    Point base = view ? view->convertPointToBase(point) : point;
+    return convertPointFromBase(base);
+}
+
+namespace {
+
+Rect rectThrough(Rect rect, const std::function<Point(Point)>& convert) {
+    Point a = convert(rect.origin);
+    Point b = convert({rect.maxX(), rect.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+Rect View::convertRectToView(Rect rect, const View* view) const {
+    return rectThrough(rect, [&](Point point) { return convertPointToView(point, view); });
+}
+
+Rect View::convertRectFromView(Rect rect, const View* view) const {
+    return rectThrough(rect, [&](Point point) { return convertPointFromView(point, view); });
+}
+
+bool View::scrollRectToVisible(Rect rect) {
+    for (auto current = superview(); current; current = current->superview()) {
+        if (auto clip = std::dynamic_pointer_cast<ClipView>(current))
+            return clip->scrollRectToVisible(convertRectToView(rect, clip.get()));
+    }
+    return false;
+}
+
+void View::draw(Rect, GraphicsContext&) {}
+
+std::shared_ptr<BitmapImageRep> View::bitmapImageRepForCachingDisplayInRect(Rect rect) const {
+    if (rect.isEmpty()) return nullptr;
+    const double scale = mainScreenBackingScaleFactor().value_or(1);
+    auto bitmap = BitmapImageRep::create(static_cast<std::int64_t>(std::ceil(rect.width() * scale)),
+                                         static_cast<std::int64_t>(std::ceil(rect.height() * scale)));
+    if (bitmap) bitmap->setSize(rect.size);
+    return bitmap;
+}
+
+namespace {
+
+// Turns the context's coordinates upside down within the height, for a
+// flipped view inside an unflipped one or the other way round.
+void flipWithin(GraphicsContext& context, double height) {
+    context.translate(0, height);
+    context.scale(1, -1);
+}
+
+}  // namespace
+
+void View::cacheDisplayInRect(Rect rect, BitmapImageRep& bitmap) {
+    auto context = BitmapGraphicsContext::create(bitmap);
+    GraphicsContext::saveCurrentGraphicsState();
+    GraphicsContext::setCurrent(context);
+    context->saveGraphicsState();
+    if (isFlipped()) flipWithin(*context, rect.height());
+    context->translate(-rect.minX(), -rect.minY());
+    context->clip(rect);
+    Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] { displayWithSubviews(rect, *context); });
+    context->restoreGraphicsState();
+    context->flush();
+    GraphicsContext::restoreCurrentGraphicsState();
+}
+
+void View::displayWithSubviews(Rect dirtyRect, GraphicsContext& context) {
+    Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] { draw(dirtyRect, context); });
+    for (const auto& subview : subviews_) {
+        if (subview->hidden_) continue;
+        Rect visible = dirtyRect.intersection(subview->frame_);
+        if (visible.isEmpty()) continue;
+        context.saveGraphicsState();
+        context.translate(subview->frame_.origin.x, subview->frame_.origin.y);
+        if (subview->isFlipped() != isFlipped()) flipWithin(context, subview->frame_.size.height);
+        context.translate(-subview->bounds_.origin.x, -subview->bounds_.origin.y);
+        context.clip(subview->bounds_);
+        subview->displayWithSubviews(subview->convertRectFromView(visible, this), context);
+        context.restoreGraphicsState();
+    }
+}
+
+AppearancePtr View::effectiveAppearance() const {
+    if (appearance_) return appearance_;
+    if (auto parent = superview()) return parent->effectiveAppearance();
+    if (auto window = this->window()) return window->effectiveAppearance();
+    return Application::shared()->effectiveAppearance();
 }
 
 void View::setWindowRecursively(const std::shared_ptr<Window>& window) {
@@ -180,11 +330,12 @@ void View::layout() {
         bool any = false;
         for (const auto& constraint : constraints_) {
             if (!constraint->isActive() || constraint->relation() != LayoutConstraint::Relation::equal) continue;
-            auto first = constraint->firstItem();
-            auto second = constraint->secondItem();
+            auto first = layoutView(constraint->firstObject());
+            auto second = layoutView(constraint->secondObject());
+            const bool toConstant = !constraint->secondObject();
             Attribute attribute;
             double value;
-            if (first == subview && (!second || second.get() == this)) {
+            if (first == subview && (toConstant || second.get() == this)) {
                 attribute = constraint->firstAttribute();
                 double base = second ? superviewValue(constraint->secondAttribute(), size) : 0;
                 value = constraint->multiplier() * base + constraint->constant();

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/Appearance.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/LayoutAnchor.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Responder.h"
 
 namespace platform {
 
+class BitmapImageRep;
+class GraphicsContext;
+class ScrollView;
 class Window;
 
 // A rectangle of a window's content: frame in its superview's coordinates,
@@ -46,6 +51,25 @@ public:
     void removeFromSuperview();
     void removeFromSuperviewWithoutNeedingDisplay();
     bool isDescendantOf(const View& view) const;
+    // The closest view that both views lie in (one of them, or an ancestor).
+    std::shared_ptr<View> ancestorSharedWithView(const std::shared_ptr<View>& view) const;
+    std::shared_ptr<ScrollView> enclosingScrollView() const;
+
+    // Between this view's coordinates and another view's, or the window's
+    // when the other view is null.
+    Point convertPointToView(Point point, const View* view) const;
+    Point convertPointFromView(Point point, const View* view) const;
+    Rect convertRectToView(Rect rect, const View* view) const;
+    Rect convertRectFromView(Rect rect, const View* view) const;
+    // Scrolls the closest enclosing clip view so that the rectangle (in
+    // this view's coordinates) shows. Returns whether anything scrolled.
+    bool scrollRectToVisible(Rect rect);
+
+    // The view's own appearance; none inherits its superview's, then its
+    // window's, then the application's.
+    AppearancePtr appearance() const { return appearance_; }
+    void setAppearance(AppearancePtr appearance) { appearance_ = std::move(appearance); }
+    AppearancePtr effectiveAppearance() const;
 
     std::shared_ptr<Window> window() const { return window_.lock(); }
 
@@ -63,6 +87,15 @@ public:
     bool autoresizesSubviews() const { return autoresizesSubviews_; }
     void setAutoresizesSubviews(bool value) { autoresizesSubviews_ = value; }
 
+    LayoutAnchor topAnchor() { return anchor(LayoutConstraint::Attribute::top); }
+    LayoutAnchor bottomAnchor() { return anchor(LayoutConstraint::Attribute::bottom); }
+    LayoutAnchor leftAnchor() { return anchor(LayoutConstraint::Attribute::left); }
+    LayoutAnchor rightAnchor() { return anchor(LayoutConstraint::Attribute::right); }
+    LayoutAnchor anchor(LayoutConstraint::Attribute attribute) { return {shared_from_this(), attribute}; }
+    // The view a constraint item stands for in layout: a view itself, or a
+    // layout guide's owning view.
+    static std::shared_ptr<View> layoutView(const std::shared_ptr<Object>& item);
+
     const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
     // Adds and activates the constraints, then lays the subviews out again.
     void addConstraints(const std::vector<LayoutConstraintPtr>& constraints);
@@ -70,6 +103,17 @@ public:
     // Places each subview that does not translate its autoresizing mask from
     // the constraints that relate it to this view.
     virtual void layout();
+
+    // Draws the view's own content for the rectangle (in its coordinates)
+    // into the context, which is set up in the view's coordinates.
+    virtual void draw(Rect dirtyRect, GraphicsContext& context);
+    // A transparent bitmap for the display of the rectangle at the main
+    // screen's scale; nothing for an empty rectangle or one over the bitmap
+    // limits.
+    std::shared_ptr<BitmapImageRep> bitmapImageRepForCachingDisplayInRect(Rect rect) const;
+    // Draws the view and its visible subviews as they show the rectangle
+    // into the bitmap, which covers the rectangle.
+    void cacheDisplayInRect(Rect rect, BitmapImageRep& bitmap);
 
     const std::string& identifier() const { return identifier_; }
     void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
@@ -85,6 +129,9 @@ private:
     void detach(bool markSuperviewForDisplay);
     void setWindowRecursively(const std::shared_ptr<Window>& window);
     void resizeSubviews(Size oldSize);
+    Point convertPointToBase(Point point) const;
+    Point convertPointFromBase(Point point) const;
+    void displayWithSubviews(Rect dirtyRect, GraphicsContext& context);
 
     Rect frame_{};
     Rect bounds_{};
@@ -100,6 +147,7 @@ private:
     bool autoresizesSubviews_ = true;
     std::string identifier_;
     std::string toolTip_;
+    AppearancePtr appearance_;
 };
 
 using ViewPtr = std::shared_ptr<View>;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/TextView.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ void Window::setContentView(const std::shared_ptr<View>& view) {
         contentView_->setWindowRecursively(nullptr);
     }
     contentView_ = view;
+    contentLayoutGuide_->setOwningView(view);
     if (view) {
         view->setFrame({{0, 0}, frame_.size});
         view->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
@@ -57,8 +59,16 @@ bool Window::makeFirstResponder(const std::shared_ptr<Responder>& responder) {
     firstResponder_.reset();
     if (!responder || responder.get() == this) return true;
     if (!responder->acceptsFirstResponder() || !responder->becomeFirstResponder()) return false;
-    firstResponder_ = responder;
+    if (firstResponder_.expired()) firstResponder_ = responder;
     return true;
+}
+
+std::shared_ptr<TextView> Window::fieldEditor() {
+    if (!fieldEditor_) {
+        fieldEditor_ = std::make_shared<TextView>();
+        fieldEditor_->setFieldEditor(true);
+    }
+    return fieldEditor_;
 }
 
 void Window::viewWillLeaveWindow(const View& view) {

@@ -8,11 +8,14 @@
 
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/LayoutGuide.h"
 #include "platform/ui/ModalResponse.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/View.h"
 
 namespace platform {
+
+class TextView;
 
 // A window: a frame on screen, a content view and the first responder that
 // receives keyboard input.
@@ -25,17 +28,24 @@ public:
 
     Rect frame() const { return frame_; }
     void setFrame(Rect frame);
+    void setFrameOrigin(Point origin) { frame_.origin = origin; }
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
 
     std::shared_ptr<View> contentView() const { return contentView_; }
     void setContentView(const std::shared_ptr<View>& view);
+    // The area of the content view, for constraints.
+    LayoutGuidePtr contentLayoutGuide() const { return contentLayoutGuide_; }
+    // The one text view of this window that edits whichever text field has
+    // the focus, made on first use.
+    std::shared_ptr<TextView> fieldEditor();
 
     // The window itself when no view holds the focus.
     std::shared_ptr<Responder> firstResponder() const;
     // Asks the current first responder to resign and the new one to accept
-    // and become; null makes the window itself first responder. Returns
-    // whether the change happened.
+    // and become; null makes the window itself first responder. A responder
+    // may hand the focus on while it becomes first responder (a text field
+    // to the field editor). Returns whether the change happened.
     bool makeFirstResponder(const std::shared_ptr<Responder>& responder);
     bool acceptsFirstResponder() const override { return true; }
 
@@ -88,6 +98,8 @@ private:
     std::weak_ptr<Window> sheetParent_;
     std::function<void(ModalResponse)> sheetCompletion_;
     AppearancePtr appearance_;
+    LayoutGuidePtr contentLayoutGuide_ = std::make_shared<LayoutGuide>();
+    std::shared_ptr<TextView> fieldEditor_;
 };
 
 using WindowPtr = std::shared_ptr<Window>;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Object.h"
+
+namespace platform {
+
+class Font;
+using FontPtr = std::shared_ptr<Font>;
+
+// A typeface at a size in points. What text in it measures comes from the
+// current text measurer (see TextLayout.h), so sizes are deterministic in
+// tests.
+class Font : public Object {
+public:
+    Font(std::string fontName, double pointSize, std::optional<std::string> displayName = std::nullopt);
+
+    // The user-interface font; a size of 0 or less means the regular size.
+    static FontPtr systemFont(double size);
+    // The font of menu items: the system font, at 14 points for 0 or less.
+    static FontPtr menuFont(double size);
+    static double systemFontSize() { return 13; }
+    static double smallSystemFontSize() { return 11; }
+
+    const std::string& fontName() const { return fontName_; }
+    // The name shown to people; fonts made from a bare name have none.
+    const std::optional<std::string>& displayName() const { return displayName_; }
+    double pointSize() const { return pointSize_; }
+
+    bool isEqual(const Object& other) const override;
+    std::size_t hash() const override;
+    std::string className() const override { return "Font"; }
+
+private:
+    std::string fontName_;
+    double pointSize_;
+    std::optional<std::string> displayName_;
+};
+
+}  // namespace platform

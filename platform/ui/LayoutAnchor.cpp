@@ -1,0 +1,10 @@
+#include "platform/ui/LayoutAnchor.h"
+
+namespace platform {
+
+LayoutConstraintPtr LayoutAnchor::constraintEqualToAnchor(const LayoutAnchor& other, double constant) const {
+    return std::make_shared<LayoutConstraint>(item(), attribute_, LayoutConstraint::Relation::equal, other.item(),
+                                              other.attribute_, 1, constant);
+}
+
+}  // namespace platform

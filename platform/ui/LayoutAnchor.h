@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Object.h"
+#include "platform/ui/LayoutConstraint.h"
+
+namespace platform {
+
+// One attribute of a view or layout guide, from which constraints are made.
+class LayoutAnchor {
+public:
+    LayoutAnchor(const std::shared_ptr<Object>& item, LayoutConstraint::Attribute attribute)
+        : item_(item), attribute_(attribute) {}
+
+    std::shared_ptr<Object> item() const { return item_.lock(); }
+    LayoutConstraint::Attribute attribute() const { return attribute_; }
+
+    // this = other + constant, not yet active.
+    LayoutConstraintPtr constraintEqualToAnchor(const LayoutAnchor& other, double constant = 0) const;
+
+private:
+    std::weak_ptr<Object> item_;
+    LayoutConstraint::Attribute attribute_;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Range.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/Font.h"
+
+namespace platform {
+
+// How wide characters are and how tall lines are in a font. The installed
+// measurer serves all text layout of the model.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // The advance of one user-perceived character.
+    virtual double advance(const std::string& character, const Font& font) const = 0;
+    virtual double lineHeight(const Font& font) const = 0;
+
+    // The fixed-metrics measurer unless another was installed.
+    static std::shared_ptr<const TextMeasurer> current();
+    // Null puts the fixed-metrics measurer back.
+    static void setCurrent(std::shared_ptr<const TextMeasurer> measurer);
+};
+
+// Every character 0.6 em wide, every line 1.2 em tall.
+class FixedMetricsTextMeasurer : public TextMeasurer {
+public:
+    double advance(const std::string& character, const Font& font) const override;
+    double lineHeight(const Font& font) const override;
+};
+
+// One laid-out line: its characters (UTF-16 units, without the line break)
+// and the x offset of each character boundary from the line's start.
+struct LineFragment {
+    Range characters;
+    std::vector<double> offsets;  // characters.length + 1 entries
+    double top = 0;
+    double height = 0;
+    // The UTF-16 units of the line break that ends the line; 0 where the
+    // line wraps or the text ends.
+    std::int64_t lineBreakLength = 0;
+    double width() const { return offsets.back(); }
+    // The x offset of a position of the text that lies on this line.
+    double offsetOf(std::int64_t position) const;
+};
+
+// Lays the text out in lines no wider than `width` (a line holds at least
+// one character); line feeds start new lines. Lines run downward from 0.
+std::vector<LineFragment> layOutLines(const std::string& text, const Font& font, double width);
+
+// The rectangle the laid-out text covers, origin at the top left of the
+// first line, wrapped within `size.width`.
+Rect boundingRectWithSize(const std::string& text, const Font& font, Size size);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Range.h"
+#include "platform/ui/View.h"
+
+namespace platform {
+
+// Editable text with a selection in UTF-16 units. A window's field editor
+// is a text view too: it edits whichever text field is its delegate.
+class TextView : public View {
+public:
+    using View::View;
+
+    const std::string& string() const { return string_; }
+    // Replaces the text; the selection moves to its end.
+    void setString(std::string text);
+    Range selectedRange() const { return selectedRange_; }
+    // A range beyond the text is cut back to it.
+    void setSelectedRange(Range range);
+    // What typing does: the selection is replaced and the caret follows
+    // the new text. The delegate hears of the change.
+    void insertText(const std::string& text);
+
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable) { editable_ = editable; }
+    bool isSelectable() const { return selectable_ || editable_; }
+    void setSelectable(bool selectable) { selectable_ = selectable; }
+    bool isFieldEditor() const { return fieldEditor_; }
+    void setFieldEditor(bool fieldEditor) { fieldEditor_ = fieldEditor; }
+
+    std::shared_ptr<Object> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<Object>& delegate) { delegate_ = delegate; }
+
+    bool acceptsFirstResponder() const override { return isSelectable(); }
+    // A field editor that loses the focus ends the editing of its field.
+    bool resignFirstResponder() override;
+
+    std::string className() const override { return "TextView"; }
+
+private:
+    std::int64_t length() const;
+
+    std::string string_;
+    Range selectedRange_;
+    bool editable_ = true;
+    bool selectable_ = true;
+    bool fieldEditor_ = false;
+    std::weak_ptr<Object> delegate_;
+};
+
+using TextViewPtr = std::shared_ptr<TextView>;
+
+}  // namespace platform
