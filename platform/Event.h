@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Object.h"
+#include "platform/graphics/Geometry.h"
 
 namespace platform {
 
@@ -30,6 +31,12 @@ public:
     static std::shared_ptr<Event> keyEvent(Type type, std::uint16_t keyCode, EventModifierFlags flags,
                                            std::string characters = {});
     static std::shared_ptr<Event> mouseEvent(Type type, EventModifierFlags flags);
+    // A mouse event with where and when it happened, as code that simulates
+    // input builds one (there is no graphics context to give); nothing for a
+    // type that is no mouse button or movement.
+    static std::shared_ptr<Event> mouseEvent(Type type, Point locationInWindow, EventModifierFlags flags,
+                                             double timestamp, std::int64_t windowNumber, std::int64_t eventNumber,
+                                             std::int64_t clickCount, float pressure);
 
     Event(Type type, std::uint16_t keyCode, EventModifierFlags flags, std::string characters);
 
@@ -40,6 +47,12 @@ public:
     // platform::Exception "NSInternalInconsistencyException", as the platform does.
     std::uint16_t keyCode() const;
     const std::string& characters() const { return characters_; }
+    Point locationInWindow() const { return locationInWindow_; }
+    double timestamp() const { return timestamp_; }
+    std::int64_t windowNumber() const { return windowNumber_; }
+    std::int64_t eventNumber() const { return eventNumber_; }
+    std::int64_t clickCount() const { return clickCount_; }
+    float pressure() const { return pressure_; }
 
     std::string className() const override { return "Event"; }
 
@@ -48,6 +61,12 @@ private:
     std::uint16_t keyCode_;
     EventModifierFlags flags_;
     std::string characters_;
+    Point locationInWindow_;
+    double timestamp_ = 0;
+    std::int64_t windowNumber_ = 0;
+    std::int64_t eventNumber_ = 0;
+    std::int64_t clickCount_ = 0;
+    float pressure_ = 0;
 };
 
 using EventPtr = std::shared_ptr<Event>;

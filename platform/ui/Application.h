@@ -8,6 +8,7 @@
 
 #include "platform/graphics/Appearance.h"
 #include "platform/ui/Responder.h"
+#include "platform/ui/ScriptedUser.h"
 
 namespace platform {
 
@@ -52,6 +53,9 @@ public:
         return systemVersion_ >= OperatingSystemVersion{majorVersion, minorVersion, patchVersion};
     }
 
+    // Who answers the modal runs: menus popped up, modal alerts, panels.
+    ScriptedUser& user() { return user_; }
+
     std::string className() const override { return "Application"; }
 
 private:
@@ -71,6 +75,7 @@ private:
     AppearancePtr appearance_;
     AppearancePtr systemAppearance_ = Appearance::named(Appearance::aqua);
     OperatingSystemVersion systemVersion_{14, 0, 0};
+    ScriptedUser user_;
 };
 
 using ApplicationPtr = std::shared_ptr<Application>;

@@ -25,6 +25,16 @@ bool MenuItem::performAction() {
     return true;
 }
 
+Menu::Menu() : Menu(std::string()) {}
+
+Menu::Menu(std::string title) : title_(std::move(title)) {
+    registerSelector("highlightItem:", [this](const Arguments& arguments) {
+        const auto* item = arguments.empty() ? nullptr : std::any_cast<std::shared_ptr<MenuItem>>(&arguments[0]);
+        highlightedItem_ = item && *item && (*item)->menu().get() == this ? *item : nullptr;
+        return std::any{};
+    });
+}
+
 void Menu::addItem(const std::shared_ptr<MenuItem>& item) { insertItem(item, items_.size()); }
 
 void Menu::insertItem(const std::shared_ptr<MenuItem>& item, std::size_t index) {

@@ -2,11 +2,16 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Object.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/graphics/Image.h"
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Font.h"
 
 namespace platform {
 
@@ -25,6 +30,9 @@ public:
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
+    // A styled title shown instead of the plain one; none shows the plain one.
+    AttributedStringPtr attributedTitle() const { return attributedTitle_; }
+    void setAttributedTitle(AttributedStringPtr title) { attributedTitle_ = std::move(title); }
     const Selector& action() const { return action_; }
     void setAction(Selector action) { action_ = std::move(action); }
     std::shared_ptr<Object> target() const { return target_.lock(); }
@@ -46,6 +54,10 @@ public:
     bool isSeparatorItem() const { return separator_; }
     std::shared_ptr<Image> image() const { return image_; }
     void setImage(std::shared_ptr<Image> image) { image_ = std::move(image); }
+    // When the item shows its image, as the platform's raw value (0: as
+    // the system decides).
+    std::int64_t preferredImageVisibility() const { return preferredImageVisibility_; }
+    void setPreferredImageVisibility(std::int64_t visibility) { preferredImageVisibility_ = visibility; }
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string toolTip) { toolTip_ = std::move(toolTip); }
     std::shared_ptr<Menu> submenu() const { return submenu_; }
@@ -61,6 +73,8 @@ public:
 private:
     friend class Menu;
     std::string title_;
+    AttributedStringPtr attributedTitle_;
+    std::int64_t preferredImageVisibility_ = 0;
     Selector action_;
     std::weak_ptr<Object> target_;
     std::string keyEquivalent_;
@@ -78,11 +92,30 @@ private:
     std::shared_ptr<View> view_;
 };
 
-// An ordered list of menu items.
+// An ordered list of menu items. Popping a menu up is a modal run: the
+// application's scripted user chooses an item or dismisses the menu, with
+// the begin and end tracking notifications around it and the chosen item's
+// action sent after them.
 class Menu : public Object {
 public:
-    Menu() = default;
-    explicit Menu(std::string title) : title_(std::move(title)) {}
+    static inline const std::string didBeginTrackingNotification = "NSMenuDidBeginTrackingNotification";
+    static inline const std::string didEndTrackingNotification = "NSMenuDidEndTrackingNotification";
+
+    // How the menu was last popped up.
+    struct PopUp {
+        enum class Kind { contextMenu, positioned };
+        Kind kind;
+        EventPtr event;
+        std::weak_ptr<View> view;
+        FontPtr font;
+        std::shared_ptr<MenuItem> positioningItem;
+        Point location;  // in the view for a positioned menu, the event's in the window otherwise
+    };
+
+    // A menu answers "highlightItem:" (with a menu item or none), which
+    // keyboard navigation sends.
+    Menu();
+    explicit Menu(std::string title);
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
@@ -98,12 +131,33 @@ public:
     std::shared_ptr<MenuItem> itemWithTitle(const std::string& title) const;
     std::shared_ptr<MenuItem> itemWithTag(std::int64_t tag) const;
     std::shared_ptr<Menu> supermenu() const { return supermenu_.lock(); }
+    std::shared_ptr<MenuItem> highlightedItem() const { return highlightedItem_.lock(); }
+    // The font of the items; none is the menu font.
+    FontPtr font() const { return font_; }
+    void setFont(FontPtr font) { font_ = std::move(font); }
+
+    // As a context menu for the event in the view, in the font (none: the
+    // menu's own).
+    static void popUpContextMenu(const std::shared_ptr<Menu>& menu, const EventPtr& event,
+                                 const std::shared_ptr<View>& view, const FontPtr& font);
+    // With the item (or none) at the location in the view (its window's
+    // coordinates without a view). Returns whether an item was chosen.
+    bool popUpMenuPositioningItem(const std::shared_ptr<MenuItem>& item, Point location,
+                                  const std::shared_ptr<View>& view);
+    bool isTracking() const { return tracking_; }
+    const std::optional<PopUp>& lastPopUp() const { return lastPopUp_; }
 
 private:
     friend class MenuItem;
+    std::shared_ptr<MenuItem> track(PopUp popUp);
+
     std::string title_;
     std::vector<std::shared_ptr<MenuItem>> items_;
     std::weak_ptr<Menu> supermenu_;
+    std::weak_ptr<MenuItem> highlightedItem_;
+    FontPtr font_;
+    bool tracking_ = false;
+    std::optional<PopUp> lastPopUp_;
 };
 
 using MenuPtr = std::shared_ptr<Menu>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testkit/FlippedView.h"
+
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
@@ -11,15 +13,9 @@ using platform::Point;
 using platform::Rect;
 using platform::View;
 
-class Flipped : public View {
-public:
-    using View::View;
-    bool isFlipped() const override { return true; }
-};
-
 TEST(ViewCoordinates, ConvertThroughFlippedAndUnflippedViews) {
     auto window = platform::create<platform::Window>(Rect{0, 0, 400, 300});
-    auto flipped = std::make_shared<Flipped>(Rect{20, 30, 200, 100});
+    auto flipped = std::make_shared<testkit::FlippedView>(Rect{20, 30, 200, 100});
     auto inner = std::make_shared<View>(Rect{10, 10, 50, 40});
     window->contentView()->addSubview(flipped);
     flipped->addSubview(inner);
@@ -35,7 +31,7 @@ TEST(ViewCoordinates, ConvertThroughFlippedAndUnflippedViews) {
 
 struct Scroller {
     std::shared_ptr<platform::ScrollView> scrollView = platform::create<platform::ScrollView>(Rect{0, 0, 100, 50});
-    std::shared_ptr<Flipped> document = std::make_shared<Flipped>(Rect{0, 0, 100, 400});
+    std::shared_ptr<testkit::FlippedView> document = std::make_shared<testkit::FlippedView>(Rect{0, 0, 100, 400});
     Scroller() { scrollView->setDocumentView(document); }
     Point position() const { return scrollView->contentView()->bounds().origin; }
 };

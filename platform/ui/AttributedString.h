@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Range.h"
+#include "platform/graphics/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ParagraphStyle.h"
+
+namespace platform {
+
+// The attributes of a run of text; an unset field is no attribute.
+struct TextAttributes {
+    FontPtr font;
+    ColorPtr foregroundColor;
+    std::optional<ParagraphStyle> paragraphStyle;
+
+    // These attributes with the ones set in `other` laid over them.
+    TextAttributes mergedWith(const TextAttributes& other) const;
+    bool empty() const { return !font && !foregroundColor && !paragraphStyle; }
+    // Fonts and colours compare as objects.
+    friend bool operator==(const TextAttributes& a, const TextAttributes& b);
+};
+
+// Text whose runs carry attributes; positions and ranges count UTF-16 units.
+class AttributedString : public Object {
+public:
+    struct Run {
+        Range range;
+        TextAttributes attributes;
+    };
+
+    explicit AttributedString(std::string text = {}, const TextAttributes& attributes = {});
+
+    const std::string& string() const { return string_; }
+    std::int64_t length() const { return length_; }
+    // Lays the attributes over those of the range (cut back to the text).
+    void addAttributes(const TextAttributes& attributes, Range range);
+    // The attributes at a position and the longest range around it that
+    // has the same ones; nothing outside the text.
+    std::optional<TextAttributes> attributesAtIndex(std::int64_t index, Range* effectiveRange = nullptr) const;
+    // Consecutive runs covering the text, neighbours always different.
+    const std::vector<Run>& runs() const { return runs_; }
+
+    std::string className() const override { return "AttributedString"; }
+
+private:
+    void mergeNeighbours();
+
+    std::string string_;
+    std::int64_t length_;
+    std::vector<Run> runs_;
+};
+
+using AttributedStringPtr = std::shared_ptr<AttributedString>;
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuTracking.h"
+#include "platform/ui/View.h"
+#include "testkit/ApplicationTest.h"
+
+namespace {
+
+using platform::Menu;
+using platform::MenuItem;
+
+class Recorder : public platform::Object {
+public:
+    explicit Recorder(std::vector<std::string>& log) : log_(log) {
+        registerSelector("copy:", [this](const platform::Arguments&) {
+            log_.push_back("copy:");
+            return std::any{};
+        });
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class MenuTracking : public testkit::ApplicationTest {
+protected:
+    void SetUp() override {
+        menu = std::make_shared<Menu>("Edit");
+        auto copy = std::make_shared<MenuItem>("Copy", "copy:");
+        copy->setTarget(recorder);
+        auto disabled = std::make_shared<MenuItem>("Paste", "copy:");
+        disabled->setEnabled(false);
+        auto more = std::make_shared<MenuItem>("More", "");
+        more->setSubmenu(std::make_shared<Menu>("More"));
+        auto deep = std::make_shared<MenuItem>("Deep Copy", "copy:");
+        deep->setTarget(recorder);
+        more->submenu()->addItem(deep);
+        menu->addItem(copy);
+        menu->addItem(disabled);
+        menu->addItem(more);
+        auto& center = platform::NotificationCenter::defaultCenter();
+        begin = center.addObserver(Menu::didBeginTrackingNotification, menu, [this](const platform::Notification&) {
+            log.push_back(menu->isTracking() ? "begin, tracking" : "begin");
+        });
+        end = center.addObserver(Menu::didEndTrackingNotification, menu,
+                                 [this](const platform::Notification&) { log.push_back("end"); });
+    }
+
+    platform::ScriptedUser& user() { return platform::Application::shared()->user(); }
+
+    std::vector<std::string> log;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>(log);
+    std::shared_ptr<Menu> menu;
+    platform::NotificationCenter::ObservationPtr begin, end;
+};
+
+TEST_F(MenuTracking, TheChosenItemActsAfterTheTrackingEnds) {
+    auto view = std::make_shared<platform::View>();
+    user().will(platform::chooseMenuItem("Copy"));
+    EXPECT_TRUE(menu->popUpMenuPositioningItem(nullptr, {5, 6}, view));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin, tracking", "end", "copy:"}));
+    EXPECT_FALSE(menu->isTracking());
+    ASSERT_TRUE(menu->lastPopUp());
+    EXPECT_EQ(menu->lastPopUp()->kind, Menu::PopUp::Kind::positioned);
+    EXPECT_EQ(menu->lastPopUp()->location, (platform::Point{5, 6}));
+    EXPECT_EQ(menu->lastPopUp()->view.lock(), view);
+}
+
+TEST_F(MenuTracking, ItemsOfSubmenusCanBeChosenAndDismissingChoosesNothing) {
+    user().will(platform::chooseMenuItem("Deep Copy"));
+    user().will(platform::dismissMenu());
+    auto event = platform::Event::mouseEvent(platform::Event::Type::leftMouseUp, {1, 2}, 0, 0, 7, 0, 1, 1.0f);
+    Menu::popUpContextMenu(menu, event, nullptr, nullptr);
+    EXPECT_EQ(log.back(), "copy:");
+    EXPECT_EQ(menu->lastPopUp()->event, event);
+    EXPECT_EQ(menu->lastPopUp()->location, (platform::Point{1, 2}));
+    log.clear();
+    EXPECT_FALSE(menu->popUpMenuPositioningItem(nullptr, {}, nullptr));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin, tracking", "end"}));
+    EXPECT_EQ(user().pendingActionCount(), 0u);
+}
+
+using MenuTrackingDeathTest = MenuTracking;
+
+TEST_F(MenuTrackingDeathTest, ARunNobodyAnswersStopsAndNamesTheRun) {
+    EXPECT_DEATH(menu->popUpMenuPositioningItem(nullptr, {}, nullptr),
+                 "Nothing was scripted for the user to answer the tracking of the menu \"Edit\"");
+}
+
+TEST_F(MenuTrackingDeathTest, ChoosingADisabledOrUnknownItemStops) {
+    EXPECT_DEATH(
+        {
+            user().will(platform::chooseMenuItem("Paste"));
+            menu->popUpMenuPositioningItem(nullptr, {}, nullptr);
+        },
+        "cannot choose \"Paste\"");
+}
+
+TEST_F(MenuTrackingDeathTest, AnAnswerForAnotherKindOfRunStops) {
+    EXPECT_DEATH(
+        {
+            user().will({"press the alert button 1000", std::int64_t{1000}});
+            menu->popUpMenuPositioningItem(nullptr, {}, nullptr);
+        },
+        "the next action is to press the alert button 1000");
+}
+
+TEST_F(MenuTracking, MenusAnswerHighlightItem) {
+    auto copy = menu->itemWithTitle("Copy");
+    ASSERT_TRUE(menu->respondsTo("highlightItem:"));
+    menu->perform("highlightItem:", {copy});
+    EXPECT_EQ(menu->highlightedItem(), copy);
+    menu->perform("highlightItem:", {std::make_shared<MenuItem>("Stranger", "")});
+    EXPECT_EQ(menu->highlightedItem(), nullptr) << "only an item of this menu";
+}
+
+}  // namespace
