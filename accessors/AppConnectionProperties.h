@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // External application connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::App : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::App : Connection {
     App() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/App.inc"
+#include <OrvexSDKKit/accessors/tables/App.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::App : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::App : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::App : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/App.inc"
+#include <OrvexSDKKit/accessors/tables/App.inc>
 #undef VX_PROPERTY
 };
 

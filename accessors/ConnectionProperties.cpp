@@ -1,5 +1,5 @@
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection, __VA_ARGS__)
-#include "accessors/tables/Connection.inc"
+#include <OrvexSDKKit/accessors/tables/Connection.inc>
 #undef VX_PROPERTY

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // What every connection kind has. The kinds' classes are declared here and
 // defined in their own headers.
 
-#include "datamodel/ObjectProperties.h"
+#include <OrvexSDKKit/datamodel/ObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection : Object {
+struct ORVEXSDKKIT_EXPORT Connection : Object {
     Connection() = delete;
     struct App;
     struct VNC;
@@ -20,7 +22,7 @@ struct Connection : Object {
     struct Management;
 
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Connection.inc"
+#include <OrvexSDKKit/accessors/tables/Connection.inc>
 #undef VX_PROPERTY
 };
 
@@ -28,7 +30,7 @@ struct Connection : Object {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection : public Object {
+class ORVEXSDKKIT_EXPORT Connection : public Object {
 public:
     using Object::Object;
     class App;
@@ -42,7 +44,7 @@ public:
     class Management;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Connection.inc"
+#include <OrvexSDKKit/accessors/tables/Connection.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,31 +1,33 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Crash reports, links and to-do items.
 
-#include "datamodel/BaseObjectProperties.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct CrashReport : Base {
+struct ORVEXSDKKIT_EXPORT CrashReport : Base {
     CrashReport() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/CrashReport.inc"
+#include <OrvexSDKKit/accessors/tables/CrashReport.inc>
 #undef VX_PROPERTY
 };
 
 // The link keys are a root of their own: the base keys are not reachable
 // through them.
-struct Link {
+struct ORVEXSDKKIT_EXPORT Link {
     Link() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Link.inc"
+#include <OrvexSDKKit/accessors/tables/Link.inc>
 #undef VX_PROPERTY
 };
 
-struct ToDo : Base {
+struct ORVEXSDKKIT_EXPORT ToDo : Base {
     ToDo() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/ToDo.inc"
+#include <OrvexSDKKit/accessors/tables/ToDo.inc>
 #undef VX_PROPERTY
 };
 
@@ -33,30 +35,30 @@ struct ToDo : Base {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class CrashReport : public Base {
+class ORVEXSDKKIT_EXPORT CrashReport : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/CrashReport.inc"
+#include <OrvexSDKKit/accessors/tables/CrashReport.inc>
 #undef VX_PROPERTY
 };
 
-class Link : public Base {
+class ORVEXSDKKIT_EXPORT Link : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Link.inc"
+#include <OrvexSDKKit/accessors/tables/Link.inc>
 #undef VX_PROPERTY
 };
 
-class ToDo : public Base {
+class ORVEXSDKKIT_EXPORT ToDo : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/ToDo.inc"
+#include <OrvexSDKKit/accessors/tables/ToDo.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // File transfer connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::FileTransfer : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::FileTransfer : Connection {
     FileTransfer() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/FileTransfer.inc"
+#include <OrvexSDKKit/accessors/tables/FileTransfer.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::FileTransfer : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::FileTransfer : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::FileTransfer : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/FileTransfer.inc"
+#include <OrvexSDKKit/accessors/tables/FileTransfer.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,40 +1,42 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Gateways: what every kind has, and the three kinds.
 
-#include "datamodel/BaseObjectProperties.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Gateway : Base {
+struct ORVEXSDKKIT_EXPORT Gateway : Base {
     Gateway() = delete;
     struct OrvexServer;
     struct SecureGateway;
     struct RemoteDesktopGateway;
 
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Gateway.inc"
+#include <OrvexSDKKit/accessors/tables/Gateway.inc>
 #undef VX_PROPERTY
 };
 
-struct Gateway::OrvexServer : Gateway {
+struct ORVEXSDKKIT_EXPORT Gateway::OrvexServer : Gateway {
     OrvexServer() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/OrvexServerGateway.inc"
+#include <OrvexSDKKit/accessors/tables/OrvexServerGateway.inc>
 #undef VX_PROPERTY
 };
 
-struct Gateway::SecureGateway : Gateway {
+struct ORVEXSDKKIT_EXPORT Gateway::SecureGateway : Gateway {
     SecureGateway() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/SecureGateway.inc"
+#include <OrvexSDKKit/accessors/tables/SecureGateway.inc>
 #undef VX_PROPERTY
 };
 
-struct Gateway::RemoteDesktopGateway : Gateway {
+struct ORVEXSDKKIT_EXPORT Gateway::RemoteDesktopGateway : Gateway {
     RemoteDesktopGateway() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/RemoteDesktopGateway.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktopGateway.inc>
 #undef VX_PROPERTY
 };
 
@@ -42,7 +44,7 @@ struct Gateway::RemoteDesktopGateway : Gateway {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Gateway : public Base {
+class ORVEXSDKKIT_EXPORT Gateway : public Base {
 public:
     using Base::Base;
     class OrvexServer;
@@ -50,34 +52,34 @@ public:
     class RemoteDesktopGateway;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Gateway.inc"
+#include <OrvexSDKKit/accessors/tables/Gateway.inc>
 #undef VX_PROPERTY
 };
 
-class Gateway::OrvexServer : public Gateway {
+class ORVEXSDKKIT_EXPORT Gateway::OrvexServer : public Gateway {
 public:
     using Gateway::Gateway;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/OrvexServerGateway.inc"
+#include <OrvexSDKKit/accessors/tables/OrvexServerGateway.inc>
 #undef VX_PROPERTY
 };
 
-class Gateway::SecureGateway : public Gateway {
+class ORVEXSDKKIT_EXPORT Gateway::SecureGateway : public Gateway {
 public:
     using Gateway::Gateway;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/SecureGateway.inc"
+#include <OrvexSDKKit/accessors/tables/SecureGateway.inc>
 #undef VX_PROPERTY
 };
 
-class Gateway::RemoteDesktopGateway : public Gateway {
+class ORVEXSDKKIT_EXPORT Gateway::RemoteDesktopGateway : public Gateway {
 public:
     using Gateway::Gateway;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/RemoteDesktopGateway.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktopGateway.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Management connections. The kinds are named inside Management but derive
 // from Connection: they have neither Management's keys nor its accessors.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::Management : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management : Connection {
     Management() = delete;
     struct WindowsEvents;
     struct HyperV;
@@ -19,54 +21,54 @@ struct Connection::Management : Connection {
     struct PowerShell;
 
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Management.inc"
+#include <OrvexSDKKit/accessors/tables/Management.inc>
 #undef VX_PROPERTY
 };
 
-struct Connection::Management::WindowsEvents : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::WindowsEvents : Connection {
     WindowsEvents() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/WindowsEvents.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsEvents.inc>
 #undef VX_PROPERTY
 };
 
-struct Connection::Management::HyperV : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::HyperV : Connection {
     HyperV() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/HyperV.inc"
+#include <OrvexSDKKit/accessors/tables/HyperV.inc>
 #undef VX_PROPERTY
 };
 
-struct Connection::Management::Proxmox : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::Proxmox : Connection {
     Proxmox() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Proxmox.inc"
+#include <OrvexSDKKit/accessors/tables/Proxmox.inc>
 #undef VX_PROPERTY
 };
 
-struct Connection::Management::VMware : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::VMware : Connection {
     VMware() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/VMware.inc"
+#include <OrvexSDKKit/accessors/tables/VMware.inc>
 #undef VX_PROPERTY
 };
 
-struct Connection::Management::WindowsProcesses : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::WindowsProcesses : Connection {
     WindowsProcesses() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/WindowsProcesses.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsProcesses.inc>
 #undef VX_PROPERTY
 };
 
-struct Connection::Management::WindowsServices : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::WindowsServices : Connection {
     WindowsServices() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/WindowsServices.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsServices.inc>
 #undef VX_PROPERTY
 };
 
 // Declares nothing of its own.
-struct Connection::Management::TerminalServices : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::TerminalServices : Connection {
     TerminalServices() = delete;
 };
 
@@ -74,7 +76,7 @@ struct Connection::Management::TerminalServices : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::Management : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management : public Connection {
 public:
     using Connection::Connection;
     class WindowsEvents;
@@ -87,66 +89,66 @@ public:
     class PowerShell;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Management.inc"
+#include <OrvexSDKKit/accessors/tables/Management.inc>
 #undef VX_PROPERTY
 };
 
-class Connection::Management::WindowsEvents : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::WindowsEvents : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/WindowsEvents.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsEvents.inc>
 #undef VX_PROPERTY
 };
 
-class Connection::Management::HyperV : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::HyperV : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/HyperV.inc"
+#include <OrvexSDKKit/accessors/tables/HyperV.inc>
 #undef VX_PROPERTY
 };
 
-class Connection::Management::Proxmox : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::Proxmox : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Proxmox.inc"
+#include <OrvexSDKKit/accessors/tables/Proxmox.inc>
 #undef VX_PROPERTY
 };
 
-class Connection::Management::VMware : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::VMware : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/VMware.inc"
+#include <OrvexSDKKit/accessors/tables/VMware.inc>
 #undef VX_PROPERTY
 };
 
-class Connection::Management::WindowsProcesses : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::WindowsProcesses : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/WindowsProcesses.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsProcesses.inc>
 #undef VX_PROPERTY
 };
 
-class Connection::Management::WindowsServices : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::WindowsServices : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/WindowsServices.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsServices.inc>
 #undef VX_PROPERTY
 };
 
 // Declares nothing of its own.
-class Connection::Management::TerminalServices : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::TerminalServices : public Connection {
 public:
     using Connection::Connection;
 };

@@ -1,5 +1,5 @@
-#include "accessors/PerformanceProperties.h"
+#include <OrvexSDKKit/accessors/PerformanceProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection::Performance, __VA_ARGS__)
-#include "accessors/tables/Performance.inc"
+#include <OrvexSDKKit/accessors/tables/Performance.inc>
 #undef VX_PROPERTY

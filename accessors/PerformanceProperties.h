@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Performance view connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::Performance : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Performance : Connection {
     Performance() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Performance.inc"
+#include <OrvexSDKKit/accessors/tables/Performance.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::Performance : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::Performance : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Performance : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Performance.inc"
+#include <OrvexSDKKit/accessors/tables/Performance.inc>
 #undef VX_PROPERTY
 };
 

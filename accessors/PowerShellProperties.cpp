@@ -1,5 +1,5 @@
-#include "accessors/PowerShellProperties.h"
+#include <OrvexSDKKit/accessors/PowerShellProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection::Management::PowerShell, __VA_ARGS__)
-#include "accessors/tables/PowerShell.inc"
+#include <OrvexSDKKit/accessors/tables/PowerShell.inc>
 #undef VX_PROPERTY

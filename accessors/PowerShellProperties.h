@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // PowerShell connections: a management kind by name, a Connection by descent.
 
-#include "accessors/ManagementProperties.h"
+#include <OrvexSDKKit/accessors/ManagementProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::Management::PowerShell : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Management::PowerShell : Connection {
     PowerShell() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/PowerShell.inc"
+#include <OrvexSDKKit/accessors/tables/PowerShell.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::Management::PowerShell : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::Management::PowerShell : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Management::PowerShell : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/PowerShell.inc"
+#include <OrvexSDKKit/accessors/tables/PowerShell.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,5 +1,5 @@
-#include "accessors/RemoteDesktopProperties.h"
+#include <OrvexSDKKit/accessors/RemoteDesktopProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection::RemoteDesktop, __VA_ARGS__)
-#include "accessors/tables/RemoteDesktop.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktop.inc>
 #undef VX_PROPERTY

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Remote desktop connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::RemoteDesktop : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::RemoteDesktop : Connection {
     RemoteDesktop() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/RemoteDesktop.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktop.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::RemoteDesktop : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::RemoteDesktop : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::RemoteDesktop : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/RemoteDesktop.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktop.inc>
 #undef VX_PROPERTY
 };
 

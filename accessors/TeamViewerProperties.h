@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // TeamViewer connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::TeamViewer : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::TeamViewer : Connection {
     TeamViewer() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/TeamViewer.inc"
+#include <OrvexSDKKit/accessors/tables/TeamViewer.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::TeamViewer : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::TeamViewer : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::TeamViewer : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/TeamViewer.inc"
+#include <OrvexSDKKit/accessors/tables/TeamViewer.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Terminal and SSH connections: one class over four tables.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::Terminal : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Terminal : Connection {
     Terminal() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/TerminalEmulation.inc"
-#include "accessors/tables/TerminalDisplay.inc"
-#include "accessors/tables/TerminalInput.inc"
-#include "accessors/tables/TerminalSSH.inc"
+#include <OrvexSDKKit/accessors/tables/TerminalEmulation.inc>
+#include <OrvexSDKKit/accessors/tables/TerminalDisplay.inc>
+#include <OrvexSDKKit/accessors/tables/TerminalInput.inc>
+#include <OrvexSDKKit/accessors/tables/TerminalSSH.inc>
 #undef VX_PROPERTY
 };
 
@@ -20,15 +22,15 @@ struct Connection::Terminal : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::Terminal : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Terminal : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/TerminalEmulation.inc"
-#include "accessors/tables/TerminalDisplay.inc"
-#include "accessors/tables/TerminalInput.inc"
-#include "accessors/tables/TerminalSSH.inc"
+#include <OrvexSDKKit/accessors/tables/TerminalEmulation.inc>
+#include <OrvexSDKKit/accessors/tables/TerminalDisplay.inc>
+#include <OrvexSDKKit/accessors/tables/TerminalInput.inc>
+#include <OrvexSDKKit/accessors/tables/TerminalSSH.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,5 +1,5 @@
-#include "accessors/VNCProperties.h"
+#include <OrvexSDKKit/accessors/VNCProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Connection::VNC, __VA_ARGS__)
-#include "accessors/tables/VNC.inc"
+#include <OrvexSDKKit/accessors/tables/VNC.inc>
 #undef VX_PROPERTY

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // VNC connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::VNC : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::VNC : Connection {
     VNC() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/VNC.inc"
+#include <OrvexSDKKit/accessors/tables/VNC.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::VNC : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::VNC : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::VNC : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/VNC.inc"
+#include <OrvexSDKKit/accessors/tables/VNC.inc>
 #undef VX_PROPERTY
 };
 

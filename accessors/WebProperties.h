@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Web connections.
 
-#include "accessors/ConnectionProperties.h"
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Connection::Web : Connection {
+struct ORVEXSDKKIT_EXPORT Connection::Web : Connection {
     Web() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "accessors/tables/Web.inc"
+#include <OrvexSDKKit/accessors/tables/Web.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Connection::Web : Connection {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Connection::Web : public Connection {
+class ORVEXSDKKIT_EXPORT Connection::Web : public Connection {
 public:
     using Connection::Connection;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "accessors/tables/Web.inc"
+#include <OrvexSDKKit/accessors/tables/Web.inc>
 #undef VX_PROPERTY
 };
 

@@ -16,11 +16,12 @@ pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
-    PUBLIC Threads::Threads Boost::headers
+    PUBLIC Threads::Threads
+    PRIVATE Boost::headers
     PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::IMAGING ${CMAKE_DL_LIBS})
   target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json PkgConfig::PLIST)
   target_link_libraries(${target} PRIVATE PkgConfig::AVAHI)
   # Serial-device enumeration.
   target_link_libraries(${target} PRIVATE PkgConfig::UDEV)
-  target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
+  target_compile_definitions(${target} PRIVATE BOOST_ASIO_NO_DEPRECATED)
 endfunction()

@@ -1,4 +1,9 @@
 include(CMakePackageConfigHelpers)
+# A sanitizer build needs the sanitizer runtimes loaded first in every program
+# that links it, so a host could not start with it: refuse to install one.
+if(ORVEX_SANITIZE OR ORVEX_TSAN)
+  install(CODE "message(FATAL_ERROR \"This build of OrvexSDKKit is instrumented with sanitizers and is for the SDK's own tests only. Build the release library to install it:\n  cmake -S ${CMAKE_SOURCE_DIR} -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_TESTS=OFF\n  cmake --build build-release\n  cmake --install build-release --prefix <prefix>\")")
+endif()
 install(TARGETS OrvexSDKKit EXPORT OrvexSDKKitTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -8,7 +13,7 @@ foreach(header IN LISTS ORVEX_PUBLIC_HEADERS)
   get_filename_component(dir ${rel} DIRECTORY)
   install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit/${dir})
 endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/include/OrvexSDKKit/OrvexSDKKit.h
+install(FILES ${ORVEX_INCLUDE_ROOT}/OrvexSDKKit/OrvexSDKKit.h ${ORVEX_INCLUDE_ROOT}/OrvexSDKKit/OrvexSDKKitExport.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit)
 install(DIRECTORY ${ORVEX_BUNDLE_DIR}/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/${ORVEX_BUNDLE_NAME})
 install(EXPORT OrvexSDKKitTargets NAMESPACE OrvexSDKKit::
@@ -20,3 +25,6 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/OrvexSDKKitConfigVersion.cm
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/OrvexSDKKitConfig.cmake ${CMAKE_BINARY_DIR}/OrvexSDKKitConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvexSDKKit)
+# For hosts that are not built with CMake.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/OrvexSDKKit.pc.in ${CMAKE_BINARY_DIR}/OrvexSDKKit.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/OrvexSDKKit.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // The syntax definition names that the host's code editor understands.
-class VXCodeEditorSyntaxDefinitionNames : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXCodeEditorSyntaxDefinitionNames : public platform::Object {
 public:
     static constexpr const char* shell = "Shell";
     static constexpr const char* javaScript = "JavaScript";

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // The host's delegate of icon chooser buttons; the icon chooser gives it its
 // members.
-class VXIconChooserButtonDelegate {
+class ORVEXSDKKIT_EXPORT VXIconChooserButtonDelegate {
 public:
     virtual ~VXIconChooserButtonDelegate() = default;
 };

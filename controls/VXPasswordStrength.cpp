@@ -1,4 +1,4 @@
-#include "controls/VXPasswordStrength.h"
+#include <OrvexSDKKit/controls/VXPasswordStrength.h>
 
 std::optional<VXPasswordStrength> VXPasswordStrengthFromRawValue(std::uint64_t rawValue) {
     if (rawValue > 4) return std::nullopt;

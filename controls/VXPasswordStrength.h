@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,6 @@ enum class VXPasswordStrength : std::uint64_t {
     great = 4,
 };
 
-std::optional<VXPasswordStrength> VXPasswordStrengthFromRawValue(std::uint64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXPasswordStrength> VXPasswordStrengthFromRawValue(std::uint64_t rawValue);
 // "Very Weak", "Weak", "So-so", "Fair", "Great".
-std::string VXPasswordStrengthName(VXPasswordStrength strength);
+ORVEXSDKKIT_EXPORT std::string VXPasswordStrengthName(VXPasswordStrength strength);

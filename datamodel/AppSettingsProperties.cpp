@@ -1,9 +1,9 @@
-#include "datamodel/AppSettingsProperties.h"
+#include <OrvexSDKKit/datamodel/AppSettingsProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(AppSettings, __VA_ARGS__)
-#include "datamodel/tables/AppSettingsTabsStartUpWindows.inc"
-#include "datamodel/tables/AppSettingsLayoutsGridsLogging.inc"
-#include "datamodel/tables/AppSettingsHintsDisplayPolicies.inc"
+#include <OrvexSDKKit/datamodel/tables/AppSettingsTabsStartUpWindows.inc>
+#include <OrvexSDKKit/datamodel/tables/AppSettingsLayoutsGridsLogging.inc>
+#include <OrvexSDKKit/datamodel/tables/AppSettingsHintsDisplayPolicies.inc>
 #undef VX_PROPERTY
 
 namespace VXDataPropertyAccessors::OrvexDocument {

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // The host's application-wide settings object. Its key strings belong to this
 // object type: connection types use some of the same strings, with their own
 // value types ("FontSize" is a Double here).
 
-#include "datamodel/BaseObjectProperties.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct AppSettings : Base {
+struct ORVEXSDKKIT_EXPORT AppSettings : Base {
     AppSettings() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/AppSettingsTabsStartUpWindows.inc"
-#include "datamodel/tables/AppSettingsLayoutsGridsLogging.inc"
-#include "datamodel/tables/AppSettingsHintsDisplayPolicies.inc"
+#include <OrvexSDKKit/datamodel/tables/AppSettingsTabsStartUpWindows.inc>
+#include <OrvexSDKKit/datamodel/tables/AppSettingsLayoutsGridsLogging.inc>
+#include <OrvexSDKKit/datamodel/tables/AppSettingsHintsDisplayPolicies.inc>
 #undef VX_PROPERTY
 };
 
@@ -21,14 +23,14 @@ struct AppSettings : Base {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class AppSettings : public Base {
+class ORVEXSDKKIT_EXPORT AppSettings : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/AppSettingsTabsStartUpWindows.inc"
-#include "datamodel/tables/AppSettingsLayoutsGridsLogging.inc"
-#include "datamodel/tables/AppSettingsHintsDisplayPolicies.inc"
+#include <OrvexSDKKit/datamodel/tables/AppSettingsTabsStartUpWindows.inc>
+#include <OrvexSDKKit/datamodel/tables/AppSettingsLayoutsGridsLogging.inc>
+#include <OrvexSDKKit/datamodel/tables/AppSettingsHintsDisplayPolicies.inc>
 #undef VX_PROPERTY
 
     // Forgets every trusted browser-extension instance: writes an empty list

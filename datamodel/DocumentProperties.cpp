@@ -1,5 +1,5 @@
-#include "datamodel/DocumentProperties.h"
+#include <OrvexSDKKit/datamodel/DocumentProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Folder::Document, __VA_ARGS__)
-#include "datamodel/tables/Document.inc"
+#include <OrvexSDKKit/datamodel/tables/Document.inc>
 #undef VX_PROPERTY

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // The document: the folder-like object that stands for one whole document.
 
-#include "datamodel/FolderProperties.h"
+#include <OrvexSDKKit/datamodel/FolderProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Folder::Document : Folder {
+struct ORVEXSDKKIT_EXPORT Folder::Document : Folder {
     Document() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/Document.inc"
+#include <OrvexSDKKit/datamodel/tables/Document.inc>
 #undef VX_PROPERTY
 };
 
@@ -17,12 +19,12 @@ struct Folder::Document : Folder {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Folder::Document : public Folder {
+class ORVEXSDKKIT_EXPORT Folder::Document : public Folder {
 public:
     using Folder::Folder;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/Document.inc"
+#include <OrvexSDKKit/datamodel/tables/Document.inc>
 #undef VX_PROPERTY
 };
 

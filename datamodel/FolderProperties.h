@@ -1,32 +1,34 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Folders and their two kinds without a file of their own: dynamic folders
 // and the trash. Documents are folders too (DocumentProperties.h).
 
-#include "datamodel/ObjectProperties.h"
+#include <OrvexSDKKit/datamodel/ObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Folder : Object {
+struct ORVEXSDKKIT_EXPORT Folder : Object {
     Folder() = delete;
     struct Document;
     struct DynamicFolder;
     struct Trash;
 
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/Folder.inc"
+#include <OrvexSDKKit/datamodel/tables/Folder.inc>
 #undef VX_PROPERTY
 };
 
-struct Folder::DynamicFolder : Folder {
+struct ORVEXSDKKIT_EXPORT Folder::DynamicFolder : Folder {
     DynamicFolder() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/DynamicFolder.inc"
+#include <OrvexSDKKit/datamodel/tables/DynamicFolder.inc>
 #undef VX_PROPERTY
 };
 
 // Declares no key of its own.
-struct Folder::Trash : Folder {
+struct ORVEXSDKKIT_EXPORT Folder::Trash : Folder {
     Trash() = delete;
 };
 
@@ -34,7 +36,7 @@ struct Folder::Trash : Folder {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Folder : public Object {
+class ORVEXSDKKIT_EXPORT Folder : public Object {
 public:
     using Object::Object;
     class Document;
@@ -42,21 +44,21 @@ public:
     class Trash;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/Folder.inc"
+#include <OrvexSDKKit/datamodel/tables/Folder.inc>
 #undef VX_PROPERTY
 };
 
-class Folder::DynamicFolder : public Folder {
+class ORVEXSDKKIT_EXPORT Folder::DynamicFolder : public Folder {
 public:
     using Folder::Folder;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/DynamicFolder.inc"
+#include <OrvexSDKKit/datamodel/tables/DynamicFolder.inc>
 #undef VX_PROPERTY
 };
 
 // Offers exactly the folder's members.
-class Folder::Trash : public Folder {
+class ORVEXSDKKIT_EXPORT Folder::Trash : public Folder {
 public:
     using Folder::Folder;
 };

@@ -1,5 +1,5 @@
-#include "datamodel/InformationProperties.h"
+#include <OrvexSDKKit/datamodel/InformationProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Information, __VA_ARGS__)
-#include "datamodel/tables/Information.inc"
+#include <OrvexSDKKit/datamodel/tables/Information.inc>
 #undef VX_PROPERTY

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "datamodel/BaseObjectProperties.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Information : Base {
+struct ORVEXSDKKIT_EXPORT Information : Base {
     Information() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/Information.inc"
+#include <OrvexSDKKit/datamodel/tables/Information.inc>
 #undef VX_PROPERTY
 };
 
@@ -15,12 +17,12 @@ struct Information : Base {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Information : public Base {
+class ORVEXSDKKIT_EXPORT Information : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/Information.inc"
+#include <OrvexSDKKit/datamodel/tables/Information.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,24 +1,26 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Objects (the base of folders and connections) and configuration elements
 // (the base of credentials).
 
-#include "datamodel/BaseObjectProperties.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
 // A root of its own: the base object's keys are not reachable through it.
-struct Object {
+struct ORVEXSDKKIT_EXPORT Object {
     Object() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/Object.inc"
+#include <OrvexSDKKit/datamodel/tables/Object.inc>
 #undef VX_PROPERTY
 };
 
-struct ConfigElement {
+struct ORVEXSDKKIT_EXPORT ConfigElement {
     ConfigElement() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/ConfigElement.inc"
+#include <OrvexSDKKit/datamodel/tables/ConfigElement.inc>
 #undef VX_PROPERTY
 };
 
@@ -26,21 +28,21 @@ struct ConfigElement {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Object : public Base {
+class ORVEXSDKKIT_EXPORT Object : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/Object.inc"
+#include <OrvexSDKKit/datamodel/tables/Object.inc>
 #undef VX_PROPERTY
 };
 
-class ConfigElement : public Base {
+class ORVEXSDKKIT_EXPORT ConfigElement : public Base {
 public:
     using Base::Base;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/ConfigElement.inc"
+#include <OrvexSDKKit/datamodel/tables/ConfigElement.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,13 +1,13 @@
-#include "datamodel/TaskProperties.h"
+#include <OrvexSDKKit/datamodel/TaskProperties.h>
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Task, __VA_ARGS__)
-#include "datamodel/tables/Task.inc"
+#include <OrvexSDKKit/datamodel/tables/Task.inc>
 #undef VX_PROPERTY
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Task::CommandTask, __VA_ARGS__)
-#include "datamodel/tables/CommandTask.inc"
+#include <OrvexSDKKit/datamodel/tables/CommandTask.inc>
 #undef VX_PROPERTY
 
 #define VX_PROPERTY(...) VX_DEFINE_DOCUMENT_ROW(Task::KeySequenceTask, __VA_ARGS__)
-#include "datamodel/tables/KeySequenceTask.inc"
+#include <OrvexSDKKit/datamodel/tables/KeySequenceTask.inc>
 #undef VX_PROPERTY

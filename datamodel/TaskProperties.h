@@ -1,32 +1,34 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Tasks: what command and key-sequence tasks share, and each kind's own.
 
-#include "datamodel/BaseObjectProperties.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 
 namespace VXDataKeys::OrvexDocument {
 
-struct Task : Base {
+struct ORVEXSDKKIT_EXPORT Task : Base {
     Task() = delete;
     struct CommandTask;
     struct KeySequenceTask;
 
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/Task.inc"
+#include <OrvexSDKKit/datamodel/tables/Task.inc>
 #undef VX_PROPERTY
 };
 
-struct Task::CommandTask : Task {
+struct ORVEXSDKKIT_EXPORT Task::CommandTask : Task {
     CommandTask() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/CommandTask.inc"
+#include <OrvexSDKKit/datamodel/tables/CommandTask.inc>
 #undef VX_PROPERTY
 };
 
-struct Task::KeySequenceTask : Task {
+struct ORVEXSDKKIT_EXPORT Task::KeySequenceTask : Task {
     KeySequenceTask() = delete;
 #define VX_PROPERTY VX_DECLARE_KEY
-#include "datamodel/tables/KeySequenceTask.inc"
+#include <OrvexSDKKit/datamodel/tables/KeySequenceTask.inc>
 #undef VX_PROPERTY
 };
 
@@ -34,32 +36,32 @@ struct Task::KeySequenceTask : Task {
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-class Task : public Base {
+class ORVEXSDKKIT_EXPORT Task : public Base {
 public:
     using Base::Base;
     class CommandTask;
     class KeySequenceTask;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/Task.inc"
+#include <OrvexSDKKit/datamodel/tables/Task.inc>
 #undef VX_PROPERTY
 };
 
-class Task::CommandTask : public Task {
+class ORVEXSDKKIT_EXPORT Task::CommandTask : public Task {
 public:
     using Task::Task;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/CommandTask.inc"
+#include <OrvexSDKKit/datamodel/tables/CommandTask.inc>
 #undef VX_PROPERTY
 };
 
-class Task::KeySequenceTask : public Task {
+class ORVEXSDKKIT_EXPORT Task::KeySequenceTask : public Task {
 public:
     using Task::Task;
 
 #define VX_PROPERTY VX_DECLARE_ACCESSOR
-#include "datamodel/tables/KeySequenceTask.inc"
+#include <OrvexSDKKit/datamodel/tables/KeySequenceTask.inc>
 #undef VX_PROPERTY
 };
 

@@ -1,9 +1,9 @@
-#include "datamodel/VXDataContainer.h"
+#include <OrvexSDKKit/datamodel/VXDataContainer.h>
 
 #include <mutex>
 
-#include "datamodel/VXDataContainerErrors.h"
-#include "datamodel/VXGenericError.h"
+#include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
+#include <OrvexSDKKit/core/VXGenericError.h>
 
 using platform::ErrorPtr;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/VXDataContext.h"
-#include "datamodel/VXDataKind.h"
-#include "datamodel/VXDataStore.h"
-#include "datamodel/VXDataType.h"
-#include "platform/Data.h"
-#include "platform/Date.h"
-#include "platform/Error.h"
-#include "platform/Number.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/datamodel/VXDataContext.h>
+#include <OrvexSDKKit/datamodel/VXDataKind.h>
+#include <OrvexSDKKit/datamodel/VXDataStore.h>
+#include <OrvexSDKKit/datamodel/VXDataType.h>
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/values/Date.h>
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 // One document object of the host, seen one property at a time. Only the
 // host implements it; the framework keeps no copy of any value and asks the
@@ -28,7 +30,7 @@
 //
 // Booleans and numbers are read as boxed numbers, so that "nothing" can
 // signal failure; Booleans are written as 0 or 1.
-class VXDataContainer {
+class ORVEXSDKKIT_EXPORT VXDataContainer {
 public:
     using Ptr = std::shared_ptr<VXDataContainer>;
     // Runs the framework's work on the container that the host chooses.

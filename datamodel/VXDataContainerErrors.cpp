@@ -1,4 +1,4 @@
-#include "datamodel/VXDataContainerErrors.h"
+#include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
 
 std::string_view platform::ErrorEnumInfo<VXDataContainerErrors>::description(VXDataContainerErrors error) {
     switch (error) {

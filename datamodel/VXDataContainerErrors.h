@@ -1,9 +1,11 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <string_view>
 
-#include "platform/ErrorEnum.h"
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
 
 // Errors of the container layer. The framework itself raises only `unknown`;
 // the other two are for hosts and plug-ins.
@@ -14,7 +16,7 @@ enum class VXDataContainerErrors : std::int32_t {
 };
 
 template <>
-struct platform::ErrorEnumInfo<VXDataContainerErrors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXDataContainerErrors> {
     static constexpr std::string_view domain = "VXDataContainerErrors";
     static std::string_view description(VXDataContainerErrors error);
 };

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "datamodel/VXDataContextType.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/datamodel/VXDataContextType.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // What the framework hands to the host with a context-scoped container call:
 // the kind of access, why it is made, and extra data for the host. The
 // framework implements it; the host only reads it.
-class VXDataContext {
+class ORVEXSDKKIT_EXPORT VXDataContext {
 public:
     virtual ~VXDataContext() = default;
 

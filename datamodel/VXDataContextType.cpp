@@ -1,4 +1,4 @@
-#include "datamodel/VXDataContextType.h"
+#include <OrvexSDKKit/datamodel/VXDataContextType.h>
 
 const std::shared_ptr<VXDataContextType>& VXDataContextType::none() {
     static auto& none = newConstant<VXDataContextType>("");

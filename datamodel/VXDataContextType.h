@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "datamodel/VXStringWrapper.h"
+#include <OrvexSDKKit/core/VXStringWrapper.h>
 
 class VXOrvexDocumentDataContextType;
 
 // The kind of a data access that the framework announces to the host with a
 // context-scoped container call.
-class VXDataContextType : public VXStringWrapper {
+class ORVEXSDKKIT_EXPORT VXDataContextType : public VXStringWrapper {
 public:
     using VXStringWrapper::VXStringWrapper;
 

@@ -1,4 +1,4 @@
-#include "datamodel/VXDataKind.h"
+#include <OrvexSDKKit/datamodel/VXDataKind.h>
 
 const std::shared_ptr<VXDataKind>& VXDataKind::none() {
     static auto& none = newConstant<VXDataKind>("");

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "datamodel/VXStringWrapper.h"
+#include <OrvexSDKKit/core/VXStringWrapper.h>
 
 class VXOrvexDocumentDataKind;
 
 // The coarse kind of a document object ("folder", "connection").
-class VXDataKind : public VXStringWrapper {
+class ORVEXSDKKIT_EXPORT VXDataKind : public VXStringWrapper {
 public:
     using VXStringWrapper::VXStringWrapper;
 

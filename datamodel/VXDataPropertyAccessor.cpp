@@ -1,7 +1,7 @@
-#include "datamodel/VXDataPropertyAccessor.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessor.h>
 
-#include "datamodel/VXDataPropertyAccessorErrors.h"
-#include "datamodel/VXOrvexDocumentDataContexts.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataContexts.h>
 
 std::shared_ptr<VXDataContainer> VXDataPropertyAccessor::dataContainerOrThrow() const {
     auto container = dataContainer();

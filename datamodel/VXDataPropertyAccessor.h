@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "datamodel/VXDataPropertyValues.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 
 class VXDataContainer;
 class VXOrvexDocumentUnsafeReflectionDataContext;
 
 // What every accessor offers: the container it reads and writes, held weakly.
-class VXDataPropertyAccessor {
+class ORVEXSDKKIT_EXPORT VXDataPropertyAccessor {
 public:
     virtual ~VXDataPropertyAccessor() = default;
 
@@ -25,7 +27,7 @@ namespace VXDataPropertyAccessors {
 // Root of every accessor class. Its only state is the weak reference to the
 // container: an accessor never keeps the host's object alive and caches
 // nothing, so accessors are cheap to make wherever they are needed.
-class Base : public VXDataPropertyAccessor {
+class ORVEXSDKKIT_EXPORT Base : public VXDataPropertyAccessor {
 public:
     explicit Base(const std::shared_ptr<VXDataContainer>& dataContainer);
 

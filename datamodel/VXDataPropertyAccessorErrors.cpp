@@ -1,4 +1,4 @@
-#include "datamodel/VXDataPropertyAccessorErrors.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
 
 std::string_view platform::ErrorEnumInfo<VXDataPropertyAccessorErrors>::description(
     VXDataPropertyAccessorErrors value) {

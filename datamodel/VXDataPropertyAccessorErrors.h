@@ -1,8 +1,10 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string_view>
 
-#include "platform/ErrorEnum.h"
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
 
 // Raised by every accessor member whose container is gone.
 enum class VXDataPropertyAccessorErrors {
@@ -10,7 +12,7 @@ enum class VXDataPropertyAccessorErrors {
 };
 
 template <>
-struct platform::ErrorEnumInfo<VXDataPropertyAccessorErrors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXDataPropertyAccessorErrors> {
     static constexpr std::string_view domain = "VXDataPropertyAccessorErrors";
     static std::string_view description(VXDataPropertyAccessorErrors value);
 };

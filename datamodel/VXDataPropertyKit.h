@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "datamodel/VXDataPropertyValues.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 
 class VXOrvexDocumentUnsafeReflectionDataContext;
 

@@ -1,7 +1,7 @@
-#include "datamodel/VXDataPropertyValues.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 
-#include "datamodel/VXDataContainer.h"
-#include "datamodel/VXGenericError.h"
+#include <OrvexSDKKit/datamodel/VXDataContainer.h>
+#include <OrvexSDKKit/core/VXGenericError.h>
 
 namespace VXDataPropertyValues {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/Date.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/values/Date.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 class VXDataContainer;
 class VXDataContext;

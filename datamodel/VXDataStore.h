@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/Error.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 class VXDataContainer;
 
 // The host's store of document objects, which hands out their containers.
 // Only the host implements it; the framework never calls it.
-class VXDataStore {
+class ORVEXSDKKIT_EXPORT VXDataStore {
 public:
     virtual ~VXDataStore() = default;
 

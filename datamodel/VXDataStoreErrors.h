@@ -1,9 +1,11 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <string_view>
 
-#include "platform/ErrorEnum.h"
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
 
 // Errors of a data store, for hosts and plug-ins; the framework raises none.
 enum class VXDataStoreErrors : std::int32_t {
@@ -11,7 +13,7 @@ enum class VXDataStoreErrors : std::int32_t {
 };
 
 template <>
-struct platform::ErrorEnumInfo<VXDataStoreErrors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXDataStoreErrors> {
     static constexpr std::string_view domain = "VXDataStoreErrors";
     static std::string_view description(VXDataStoreErrors error);
 };

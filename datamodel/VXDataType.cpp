@@ -1,4 +1,4 @@
-#include "datamodel/VXDataType.h"
+#include <OrvexSDKKit/datamodel/VXDataType.h>
 
 const std::shared_ptr<VXDataType>& VXDataType::none() {
     static auto& none = newConstant<VXDataType>("");

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "datamodel/VXStringWrapper.h"
+#include <OrvexSDKKit/core/VXStringWrapper.h>
 
 class VXOrvexDocumentDataType;
 
 // The exact type of a document object ("folder", "webConnection").
-class VXDataType : public VXStringWrapper {
+class ORVEXSDKKIT_EXPORT VXDataType : public VXStringWrapper {
 public:
     using VXStringWrapper::VXStringWrapper;
 

@@ -1,4 +1,4 @@
-#include "datamodel/VXOrvexDocumentDataContextType.h"
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataContextType.h>
 
 const std::shared_ptr<VXDataContextType>& VXOrvexDocumentDataContextType::temporary() {
     static auto& temporary = VXStringWrapper::newConstant<VXDataContextType>("temporary");

@@ -1,4 +1,4 @@
-#include "datamodel/VXOrvexDocumentDataContexts.h"
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataContexts.h>
 
 VXOrvexDocumentTemporaryDataContext::VXOrvexDocumentTemporaryDataContext(std::string localizedReason)
     : localizedReason_(std::move(localizedReason)) {}

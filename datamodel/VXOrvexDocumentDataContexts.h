@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // The two data contexts the framework hands to the host: a temporary access,
 // and an unsafe-reflection access that carries an authentication object.
 
 #include <memory>
 #include <string>
 
-#include "datamodel/VXDataContext.h"
-#include "datamodel/VXOrvexDocumentDataContextType.h"
+#include <OrvexSDKKit/datamodel/VXDataContext.h>
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataContextType.h>
 
-class VXOrvexDocumentTemporaryDataContext : public VXDataContext {
+class ORVEXSDKKIT_EXPORT VXOrvexDocumentTemporaryDataContext : public VXDataContext {
 public:
     explicit VXOrvexDocumentTemporaryDataContext(std::string localizedReason);
 
@@ -25,7 +27,7 @@ private:
     std::string localizedReason_;
 };
 
-class VXOrvexDocumentUnsafeReflectionDataContext : public VXDataContext {
+class ORVEXSDKKIT_EXPORT VXOrvexDocumentUnsafeReflectionDataContext : public VXDataContext {
 public:
     VXOrvexDocumentUnsafeReflectionDataContext(std::string localizedReason,
                                                std::shared_ptr<platform::Object> authentication);

@@ -1,4 +1,4 @@
-#include "datamodel/VXOrvexDocumentDataKind.h"
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataKind.h>
 
 using Catalogue = VXOrvexDocumentDataKind;
 

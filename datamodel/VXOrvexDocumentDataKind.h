@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "datamodel/VXDataKind.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/datamodel/VXDataKind.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // Every predefined coarse kind of document object, in declaration order.
 #define VX_ORVEX_DOCUMENT_DATA_KINDS(X) X(base) X(folder) X(credential) X(task) X(todo) X(gateway) X(connection)
 
 // The catalogue of the document's object kinds, reached as
 // VXDataKind::orvexDocument; shaped like the data-type catalogue.
-class VXOrvexDocumentDataKind : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexDocumentDataKind : public platform::Object {
 public:
     using Constant = std::shared_ptr<VXDataKind>;
 

@@ -1,4 +1,4 @@
-#include "datamodel/VXOrvexDocumentDataType.h"
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
 
 using Catalogue = VXOrvexDocumentDataType;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <vector>
 
-#include "datamodel/VXDataType.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/datamodel/VXDataType.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // Every predefined document object type, in declaration order. Each
 // constant's raw value is its own name.
@@ -25,7 +27,7 @@
 // VXDataType::orvexDocument. Every constant and group is created once, on
 // first use, and the same object is returned ever after. An instance holds
 // nothing but answers the constants and groups through dispatch as well.
-class VXOrvexDocumentDataType : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexDocumentDataType : public platform::Object {
 public:
     using Constant = std::shared_ptr<VXDataType>;
     using Group = std::vector<Constant>;

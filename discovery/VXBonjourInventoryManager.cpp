@@ -1,4 +1,4 @@
-#include "discovery/VXBonjourInventoryManager.h"
+#include <OrvexSDKKit/discovery/VXBonjourInventoryManager.h>
 
 VXBonjourInventoryManager::VXBonjourInventoryManager(std::vector<std::string> serviceTypes)
     : serviceTypes_(std::move(serviceTypes)) {

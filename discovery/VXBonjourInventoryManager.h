@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "discovery/VXBonjourManager.h"
-#include "discovery/VXBonjourServiceTypes.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/discovery/VXBonjourManager.h>
+#include <OrvexSDKKit/discovery/VXBonjourServiceTypes.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 class VXBonjourInventoryManager;
 
-class VXBonjourInventoryManagerDelegate {
+class ORVEXSDKKIT_EXPORT VXBonjourInventoryManagerDelegate {
 public:
     virtual ~VXBonjourInventoryManagerDelegate() = default;
     virtual void bonjourInventoryManagerDidUpdateInventoryWithResolvedServices(
@@ -20,7 +22,7 @@ public:
 // One manager per service type; every report of any of them becomes one
 // inventory update carrying the services of all. Create it with
 // platform::create so that it becomes its managers' delegate.
-class VXBonjourInventoryManager : public platform::Object, public VXBonjourManagerDelegate {
+class ORVEXSDKKIT_EXPORT VXBonjourInventoryManager : public platform::Object, public VXBonjourManagerDelegate {
 public:
     VXBonjourInventoryManager() : VXBonjourInventoryManager(VXBonjourServiceTypes::all) {}
     explicit VXBonjourInventoryManager(std::vector<std::string> serviceTypes);

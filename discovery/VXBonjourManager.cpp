@@ -1,4 +1,4 @@
-#include "discovery/VXBonjourManager.h"
+#include <OrvexSDKKit/discovery/VXBonjourManager.h>
 
 #include <algorithm>
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "discovery/VXBonjourManagerDelegate.h"
-#include "discovery/VXBonjourService.h"
-#include "platform/Object.h"
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/discovery/VXBonjourManagerDelegate.h>
+#include <OrvexSDKKit/discovery/VXBonjourService.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 // Browses one service type in one domain, resolves what it finds and reports
 // the resolved services. Create it with platform::create so that it becomes
 // its browser's delegate; all calls stay on the thread of the main run loop.
-class VXBonjourManager : public platform::Object,
+class ORVEXSDKKIT_EXPORT VXBonjourManager : public platform::Object,
                          public platform::NetServiceBrowserDelegate,
                          public platform::NetServiceDelegate {
 public:

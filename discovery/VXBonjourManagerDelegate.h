@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <vector>
 
-#include "discovery/VXBonjourService.h"
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/discovery/VXBonjourService.h>
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 class VXBonjourManager;
 
 // Reports of one manager; every report carries its whole resolved set.
-class VXBonjourManagerDelegate {
+class ORVEXSDKKIT_EXPORT VXBonjourManagerDelegate {
 public:
     virtual ~VXBonjourManagerDelegate() = default;
     // The resolved set changed.

@@ -1,4 +1,4 @@
-#include "discovery/VXBonjourService.h"
+#include <OrvexSDKKit/discovery/VXBonjourService.h>
 
 VXBonjourService::VXBonjourService(const platform::NetService& netService)
     : serviceType_(netService.type()),

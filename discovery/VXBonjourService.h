@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 // A snapshot of one resolved service, as delegates receive it.
-class VXBonjourService : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXBonjourService : public platform::Object {
 public:
     using Ptr = std::shared_ptr<VXBonjourService>;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string>
 #include <vector>
 
 // The DNS-SD service types the framework browses.
-struct VXBonjourServiceTypes {
+struct ORVEXSDKKIT_EXPORT VXBonjourServiceTypes {
     static inline const std::string ftp = "_ftp._tcp.";
     static inline const std::string sftp = "_sftp-ssh._tcp.";
     static inline const std::string ssh = "_ssh._tcp.";
@@ -15,7 +17,7 @@ struct VXBonjourServiceTypes {
 };
 
 // The protocol names carried in tagged computer entries.
-struct VXBonjourServiceTypeProtocols {
+struct ORVEXSDKKIT_EXPORT VXBonjourServiceTypeProtocols {
     static inline const std::string ftp = "FTP";
     static inline const std::string sftp = "SFTP";
     static inline const std::string scp = "SCP";

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // What the computer picker offers and starts with. Never changes once made.
-class VXComputerPickerSettings : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXComputerPickerSettings : public platform::Object {
 public:
     VXComputerPickerSettings() = delete;
     VXComputerPickerSettings(bool bonjourIsEnabled, bool customEntryIsEnabled, bool canAddMultiple,

@@ -1,9 +1,9 @@
-#include "discovery/VXTaggedComputerString.h"
+#include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 
 #include <array>
 #include <charconv>
 
-#include "extensions/StringExtensions.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Number.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // One computer entry: a computer name followed by optional tagged parts,
 // "srv01<Name>Web</Name><Port>8080</Port><Protocol>HTTP</Protocol>". Users
 // type these and connection documents store them, so parsing never fails:
 // whatever cannot be read as a tagged part is dropped.
-class VXTaggedComputerString : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXTaggedComputerString : public platform::Object {
 public:
     using Ptr = std::shared_ptr<VXTaggedComputerString>;
 

@@ -1,4 +1,4 @@
-#include "extensions/AppearanceExtensions.h"
+#include <OrvexSDKKit/extensions/AppearanceExtensions.h>
 
 using platform::Appearance;
 

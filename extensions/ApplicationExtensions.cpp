@@ -1,7 +1,7 @@
-#include "extensions/ApplicationExtensions.h"
+#include <OrvexSDKKit/extensions/ApplicationExtensions.h>
 
-#include "extensions/AppearanceExtensions.h"
-#include "extensions/detail/SelectorDispatch.h"
+#include <OrvexSDKKit/extensions/AppearanceExtensions.h>
+#include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
 
 using platform::Appearance;
 using platform::Application;

@@ -1,4 +1,4 @@
-#include "extensions/BundleExtensions.h"
+#include <OrvexSDKKit/extensions/BundleExtensions.h>
 
 #include <any>
 

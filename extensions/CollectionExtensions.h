@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "extensions/StringExtensions.h"
-#include "platform/URL.h"
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
+#include <OrvexSDKKit/platform/values/URL.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 // The element at the index, or nothing when the index is negative or not
 // below the count.

@@ -1,4 +1,4 @@
-#include "extensions/ColorExtensions.h"
+#include <OrvexSDKKit/extensions/ColorExtensions.h>
 
 #include <unicode/uchar.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Text.h"
+#include <OrvexSDKKit/platform/text/Text.h>
 
-using NSColor::Errors;
+using VXNSColor::Errors;
 
 std::string_view platform::ErrorEnumInfo<Errors>::description(Errors error) {
     switch (error) {
@@ -21,7 +21,7 @@ std::string_view platform::ErrorEnumInfo<Errors>::description(Errors error) {
     return "";
 }
 
-platform::ErrorPtr NSColor::error(Errors error, std::string_view text) {
+platform::ErrorPtr VXNSColor::error(Errors error, std::string_view text) {
     std::string message;
     switch (error) {
         case Errors::scanHexString: message = "Scan " + std::string(text) + " error"; break;
@@ -76,7 +76,7 @@ bool displayable(double component) { return component >= 0.0 && component <= 1.0
 platform::ColorPtr vx_colorWithHexString(std::string_view text) {
     std::string_view rest = text.starts_with('#') ? text.substr(1) : text;
     auto scanned = scanHex(rest);
-    if (!scanned || *scanned >= (std::uint64_t{1} << 32)) platform::raise(NSColor::error(Errors::scanHexString, rest));
+    if (!scanned || *scanned >= (std::uint64_t{1} << 32)) platform::raise(VXNSColor::error(Errors::scanHexString, rest));
     const std::uint64_t v = *scanned;
     double red, green, blue, alpha = 1.0;
     switch (platform::characterCount(rest)) {
@@ -94,7 +94,7 @@ platform::ColorPtr vx_colorWithHexString(std::string_view text) {
             red = (v >> 24) / 255.0, green = ((v >> 16) & 0xFF) / 255.0, blue = ((v >> 8) & 0xFF) / 255.0;
             alpha = (v & 0xFF) / 255.0;
             break;
-        default: platform::raise(NSColor::error(Errors::invalidRGBHexString, rest));
+        default: platform::raise(VXNSColor::error(Errors::invalidRGBHexString, rest));
     }
     return platform::Color::sRGB(red, green, blue, alpha);
 }

@@ -1,4 +1,4 @@
-#include "extensions/DataExtensions.h"
+#include <OrvexSDKKit/extensions/DataExtensions.h>
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/FileError.h"
+#include <OrvexSDKKit/platform/files/FileError.h>
 
-std::string_view platform::ErrorEnumInfo<String::AppendErrors>::description(String::AppendErrors error) {
+std::string_view platform::ErrorEnumInfo<VXString::AppendErrors>::description(VXString::AppendErrors error) {
     switch (error) {
-        case String::AppendErrors::stringToData: return "Failed to convert string to data using provided encoding";
+        case VXString::AppendErrors::stringToData: return "Failed to convert string to data using provided encoding";
     }
     return "";
 }
@@ -61,6 +61,6 @@ void vx_append(const platform::Data& data, const platform::URL& fileURL) {
 
 void vx_append(std::string_view text, const std::string& path, platform::StringEncoding encoding) {
     auto bytes = platform::encodeString(text, encoding);
-    if (!bytes) platform::raise(String::AppendErrors::stringToData);
+    if (!bytes) platform::raise(VXString::AppendErrors::stringToData);
     vx_append(*bytes, platform::URL::fileURL(path));
 }

@@ -1,10 +1,10 @@
-#include "extensions/DataImageExtensions.h"
+#include <OrvexSDKKit/extensions/DataImageExtensions.h>
 
 #include <cmath>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageFilters.h"
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/graphics/ImageFilters.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "extensions/ErrorExtensions.h"
+#include <OrvexSDKKit/extensions/ErrorExtensions.h>
 
-#include "platform/Bundle.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 
 platform::ErrorPtr vx_errorWithDescription(const std::string& description) {
     auto identifier = platform::Bundle::framework()->bundleIdentifier();

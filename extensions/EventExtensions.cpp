@@ -1,9 +1,9 @@
-#include "extensions/EventExtensions.h"
+#include <OrvexSDKKit/extensions/EventExtensions.h>
 
 #include <any>
 
-#include "extensions/VXKeyCode.h"
-#include "extensions/VXKeyCodeWithModifierFlags.h"
+#include <OrvexSDKKit/extensions/VXKeyCode.h>
+#include <OrvexSDKKit/extensions/VXKeyCodeWithModifierFlags.h>
 
 namespace flag = platform::EventModifierFlag;
 

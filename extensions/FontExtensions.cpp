@@ -1,11 +1,11 @@
-#include "extensions/FontExtensions.h"
+#include <OrvexSDKKit/extensions/FontExtensions.h>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "extensions/detail/SelectorDispatch.h"
-#include "platform/ui/TextLayout.h"
+#include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
 
 using platform::Font;
 using platform::FontManager;

@@ -1,13 +1,13 @@
-#include "extensions/ImageExtensions.h"
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
 
 #include <cmath>
 
-#include "extensions/DataImageExtensions.h"
-#include "platform/Base64.h"
-#include "platform/graphics/BezierPath.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageFilters.h"
-#include "platform/graphics/MainScreenScale.h"
+#include <OrvexSDKKit/extensions/DataImageExtensions.h>
+#include <OrvexSDKKit/platform/values/Base64.h>
+#include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/ImageFilters.h>
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 
 using platform::BitmapImageRep;
 using platform::CompositingOperation;

@@ -1,4 +1,4 @@
-#include "extensions/LayoutManagerExtensions.h"
+#include <OrvexSDKKit/extensions/LayoutManagerExtensions.h>
 
 std::vector<platform::Rect> vx_rects(const platform::LayoutManager& layoutManager, platform::Range characterRange,
                                      platform::Range selectedCharacterRange,

@@ -1,4 +1,4 @@
-#include "extensions/MainThreadExtensions.h"
+#include <OrvexSDKKit/extensions/MainThreadExtensions.h>
 
 #include <condition_variable>
 #include <exception>
@@ -40,9 +40,9 @@ void vx_executeSynchronouslyOnMainThread(const std::function<void()>& work) { vx
 
 void vx_tickleOnMainThread(platform::RunLoop& runLoop, bool onMainThread) {
     if (onMainThread)
-        vx_syncOnMain([&runLoop] { _vx_tickle(runLoop); });
+        vx_syncOnMain([&runLoop] { VXNSRunLoop::_vx_tickle(runLoop); });
     else
-        _vx_tickle(runLoop);
+        VXNSRunLoop::_vx_tickle(runLoop);
 }
 
-void _vx_tickle(platform::RunLoop& runLoop) { runLoop.wakeUp(); }
+void VXNSRunLoop::_vx_tickle(platform::RunLoop& runLoop) { runLoop.wakeUp(); }

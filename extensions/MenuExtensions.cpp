@@ -1,10 +1,10 @@
-#include "extensions/MenuExtensions.h"
+#include <OrvexSDKKit/extensions/MenuExtensions.h>
 
 #include <mutex>
 
-#include "platform/Event.h"
-#include "platform/NotFound.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/values/NotFound.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 using platform::Menu;
 using platform::MenuItem;
@@ -27,7 +27,7 @@ ActiveMenuState& activeMenuState() {
 
 }  // namespace
 
-namespace NSMenu {
+namespace VXNSMenu {
 
 std::shared_ptr<Menu> vx_activeMenu() {
     auto& state = activeMenuState();
@@ -81,7 +81,7 @@ void _vx_highlightItem(Menu& menu, const std::shared_ptr<MenuItem>& item) {
     if (menu.respondsTo(highlightItem)) menu.perform(highlightItem, {item});
 }
 
-}  // namespace NSMenu
+}  // namespace VXNSMenu
 
 void vx_popupContextMenu(const std::shared_ptr<Menu>& menu, const std::shared_ptr<platform::View>& view) {
     vx_popupContextMenu(menu, view, nullptr);

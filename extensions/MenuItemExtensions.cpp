@@ -1,15 +1,15 @@
-#include "extensions/MenuItemExtensions.h"
+#include <OrvexSDKKit/extensions/MenuItemExtensions.h>
 
-#include "extensions/StringExtensions.h"
-#include "platform/Text.h"
-#include "platform/ui/Application.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
+#include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
 
 using platform::AttributedString;
 using platform::Color;
 using platform::Font;
 using platform::TextAttributes;
 
-namespace NSMenuItem {
+namespace VXNSMenuItem {
 
 platform::AttributedStringPtr vx_attributedTitleForSelectionMenuItem(const std::string& title,
                                                                     const std::string& subtitle) {
@@ -25,7 +25,7 @@ platform::AttributedStringPtr vx_attributedTitleForSelectionMenuItem(const std::
     return text;
 }
 
-}  // namespace NSMenuItem
+}  // namespace VXNSMenuItem
 
 void vx_ensureImageAlwaysVisible(platform::MenuItem& item) {
     if (platform::Application::shared()->isSystemVersionAtLeast(27)) item.setPreferredImageVisibility(1);

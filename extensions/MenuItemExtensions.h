@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string>
 
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/Menu.h"
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/Menu.h>
 
 // Class-level members of the menu item extension.
-namespace NSMenuItem {
+namespace VXNSMenuItem {
 
 // The size of menu item images.
 inline constexpr platform::Size vx_imageSize{16, 16};
@@ -16,10 +18,10 @@ inline constexpr platform::Size vx_imageSize{16, 16};
 // label colour, the arrow and subtitle at 11 points in light grey, all
 // truncated at the tail. A blank subtitle is appended as it is, without the
 // arrow.
-platform::AttributedStringPtr vx_attributedTitleForSelectionMenuItem(const std::string& title,
+ORVEXSDKKIT_EXPORT platform::AttributedStringPtr vx_attributedTitleForSelectionMenuItem(const std::string& title,
                                                                     const std::string& subtitle);
 
-}  // namespace NSMenuItem
+}  // namespace VXNSMenuItem
 
 // From system version 27 on, the item always shows its image; before, nothing.
-void vx_ensureImageAlwaysVisible(platform::MenuItem& item);
+ORVEXSDKKIT_EXPORT void vx_ensureImageAlwaysVisible(platform::MenuItem& item);

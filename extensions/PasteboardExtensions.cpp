@@ -1,9 +1,9 @@
-#include "extensions/PasteboardExtensions.h"
+#include <OrvexSDKKit/extensions/PasteboardExtensions.h>
 
 #include <mutex>
 #include <vector>
 
-#include "extensions/ImageExtensions.h"
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
 
 using platform::Pasteboard;
 using platform::PasteboardType;
@@ -22,14 +22,14 @@ ConcealedType& concealedType() {
 
 void writeString(Pasteboard& pasteboard, const std::optional<std::string>& value, bool concealed) {
     std::vector<PasteboardType> types{Pasteboard::stringType};
-    if (concealed) types.push_back(NSPasteboardType::vx_concealedPasteboardType());
+    if (concealed) types.push_back(VXNSPasteboardType::vx_concealedPasteboardType());
     pasteboard.declareTypes(types, nullptr);
     for (const auto& type : types) pasteboard.setString(value.value_or(""), type);
 }
 
 }  // namespace
 
-namespace NSPasteboardType {
+namespace VXNSPasteboardType {
 
 PasteboardType vx_concealedPasteboardType() {
     auto& slot = concealedType();
@@ -43,7 +43,7 @@ void setVx_concealedPasteboardType(const PasteboardType& type) {
     slot.type = type;
 }
 
-}  // namespace NSPasteboardType
+}  // namespace VXNSPasteboardType
 
 bool vx_hasString(const Pasteboard& pasteboard) {
     return pasteboard.availableTypeFromArray({Pasteboard::stringType}) == Pasteboard::stringType;
@@ -83,8 +83,8 @@ void vx_copyToPasteboard(std::string_view text, bool isSensitive) {
     }
 }
 
-namespace String {
+namespace VXString {
 
 std::optional<std::string> vx_fromPasteboard() { return vx_stringValue(*Pasteboard::general()); }
 
-}  // namespace String
+}  // namespace VXString

@@ -1,47 +1,49 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/graphics/Image.h"
-#include "platform/ui/Pasteboard.h"
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/Pasteboard.h>
 
 // Class-level members of the pasteboard type extension.
-namespace NSPasteboardType {
+namespace VXNSPasteboardType {
 
 // The marker type written beside a sensitive string, so that clipboard
 // managers that honour it keep no history of it ("org.nspasteboard.ConcealedType"
 // at first).
-platform::PasteboardType vx_concealedPasteboardType();
-void setVx_concealedPasteboardType(const platform::PasteboardType& type);
+ORVEXSDKKIT_EXPORT platform::PasteboardType vx_concealedPasteboardType();
+ORVEXSDKKIT_EXPORT void setVx_concealedPasteboardType(const platform::PasteboardType& type);
 
-}  // namespace NSPasteboardType
+}  // namespace VXNSPasteboardType
 
 // Whether the pasteboard holds a plain string.
-bool vx_hasString(const platform::Pasteboard& pasteboard);
+ORVEXSDKKIT_EXPORT bool vx_hasString(const platform::Pasteboard& pasteboard);
 // The plain string, or nothing.
-std::optional<std::string> vx_stringValue(const platform::Pasteboard& pasteboard);
+ORVEXSDKKIT_EXPORT std::optional<std::string> vx_stringValue(const platform::Pasteboard& pasteboard);
 // Empties the pasteboard and writes the string (nothing as an empty string)
 // as its plain string.
-void setVx_stringValue(platform::Pasteboard& pasteboard, const std::optional<std::string>& value);
+ORVEXSDKKIT_EXPORT void setVx_stringValue(platform::Pasteboard& pasteboard, const std::optional<std::string>& value);
 // The same, with the same text under the concealed type as well.
-void vx_setSensitiveStringValue(platform::Pasteboard& pasteboard, const std::optional<std::string>& value);
+ORVEXSDKKIT_EXPORT void vx_setSensitiveStringValue(platform::Pasteboard& pasteboard, const std::optional<std::string>& value);
 
 // The PNG content as an image; nothing when there is none or it does not decode.
-platform::ImagePtr vx_pngImageValue(const platform::Pasteboard& pasteboard);
+ORVEXSDKKIT_EXPORT platform::ImagePtr vx_pngImageValue(const platform::Pasteboard& pasteboard);
 // Empties the pasteboard and declares PNG only, with the image's PNG data
 // when it has some.
-void setVx_pngImageValue(platform::Pasteboard& pasteboard, const platform::ImagePtr& image);
+ORVEXSDKKIT_EXPORT void setVx_pngImageValue(platform::Pasteboard& pasteboard, const platform::ImagePtr& image);
 
 // The text on the general pasteboard as its plain string, concealed when
 // sensitive.
-void vx_copyToPasteboard(std::string_view text);
-void vx_copyToPasteboard(std::string_view text, bool isSensitive);
+ORVEXSDKKIT_EXPORT void vx_copyToPasteboard(std::string_view text);
+ORVEXSDKKIT_EXPORT void vx_copyToPasteboard(std::string_view text, bool isSensitive);
 
-namespace String {
+namespace VXString {
 
 // The general pasteboard's plain string, or nothing.
-std::optional<std::string> vx_fromPasteboard();
+ORVEXSDKKIT_EXPORT std::optional<std::string> vx_fromPasteboard();
 
-}  // namespace String
+}  // namespace VXString

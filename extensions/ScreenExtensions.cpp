@@ -1,11 +1,11 @@
-#include "extensions/ScreenExtensions.h"
+#include <OrvexSDKKit/extensions/ScreenExtensions.h>
 
 #include <algorithm>
 #include <functional>
 #include <set>
 
-#include "extensions/detail/SelectorDispatch.h"
-#include "platform/Number.h"
+#include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
+#include <OrvexSDKKit/platform/values/Number.h>
 
 using extensions::detail::sendOrFallback;
 using platform::Rect;
@@ -40,7 +40,7 @@ Rect vx_topLeftFrame(const Screen& screen) {
     return {frame.minX(), primaryHeight - (visible.minY() + visible.height()), frame.width(), frame.height()};
 }
 
-namespace NSScreen {
+namespace VXNSScreen {
 
 namespace {
 
@@ -101,4 +101,4 @@ ScreenPtr vx_screenWithDisplayID(std::uint32_t displayID) {
     return nullptr;
 }
 
-}  // namespace NSScreen
+}  // namespace VXNSScreen

@@ -1,10 +1,10 @@
-#include "extensions/StringDotNETFormat.h"
+#include <OrvexSDKKit/extensions/StringDotNETFormat.h>
 
 #include <optional>
 
-#include "platform/Text.h"
+#include <OrvexSDKKit/platform/text/Text.h>
 
-using String::DotNETFormatErrors;
+using VXString::DotNETFormatErrors;
 
 std::string_view platform::ErrorEnumInfo<DotNETFormatErrors>::description(DotNETFormatErrors error) {
     switch (error) {

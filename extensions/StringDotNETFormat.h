@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/ErrorEnum.h"
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
 
-namespace String {
+namespace VXString {
 
 // The composite formatter's errors.
 enum class DotNETFormatErrors : std::int32_t {
@@ -17,17 +19,17 @@ enum class DotNETFormatErrors : std::int32_t {
     invalidFormatSpecifierContents = 3,
 };
 
-}  // namespace String
+}  // namespace VXString
 
 template <>
-struct platform::ErrorEnumInfo<String::DotNETFormatErrors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXString::DotNETFormatErrors> {
     static constexpr std::string_view domain = "String.DotNETFormatErrors";
-    static std::string_view description(String::DotNETFormatErrors error);
+    static std::string_view description(VXString::DotNETFormatErrors error);
 };
 
 // One argument of the composite formatter: a text, or a number written in
 // its standard form.
-class VXFormatArgument {
+class ORVEXSDKKIT_EXPORT VXFormatArgument {
 public:
     VXFormatArgument(std::string text) : text_(std::move(text)) {}
     VXFormatArgument(const char* text) : text_(text) {}
@@ -43,9 +45,9 @@ private:
 };
 
 // Replaces each "{n}" by argument n (counted from 0); "{{" and "}}" stand for
-// literal braces. Raises String::DotNETFormatErrors (as platform errors) for
+// literal braces. Raises VXString::DotNETFormatErrors (as platform errors) for
 // a malformed placeholder or an index outside the arguments. A format that
 // ends inside a placeholder or right after a lone "}" gives the text built
 // so far, without the unfinished part.
-std::string vx_dotNETFormat(std::string_view format, const std::vector<VXFormatArgument>& arguments);
-std::string vx_dotNETFormat(std::string_view format, const std::vector<std::string>& arguments);
+ORVEXSDKKIT_EXPORT std::string vx_dotNETFormat(std::string_view format, const std::vector<VXFormatArgument>& arguments);
+ORVEXSDKKIT_EXPORT std::string vx_dotNETFormat(std::string_view format, const std::vector<std::string>& arguments);

@@ -1,4 +1,4 @@
-#include "extensions/StringExtensions.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Text.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 bool vx_isNilOrEmptyOrWhitespace(std::string_view text) {
     for (char32_t scalar : platform::unicodeScalars(text))

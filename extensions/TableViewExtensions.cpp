@@ -1,10 +1,10 @@
-#include "extensions/TableViewExtensions.h"
+#include <OrvexSDKKit/extensions/TableViewExtensions.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "extensions/detail/SelectorDispatch.h"
-#include "platform/ui/ScrollView.h"
+#include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
 
 using platform::Rect;
 using platform::TableView;

@@ -1,6 +1,6 @@
-#include "extensions/TextFieldExtensions.h"
+#include <OrvexSDKKit/extensions/TextFieldExtensions.h>
 
-#include "platform/ui/TextView.h"
+#include <OrvexSDKKit/platform/ui/TextView.h>
 
 using platform::Range;
 using platform::TextField;

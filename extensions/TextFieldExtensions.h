@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <optional>
 
-#include "platform/Range.h"
-#include "platform/ui/TextField.h"
+#include <OrvexSDKKit/platform/values/Range.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
 
 // Remembers the selection of the field's editor on the field itself; a
 // field that is not being edited forgets what it remembered.
-void vx_storeSelectedRange(platform::TextField& textField);
+ORVEXSDKKIT_EXPORT void vx_storeSelectedRange(platform::TextField& textField);
 // Puts the remembered selection back into the field's editor, or else the
 // fallback when there is one. Nothing happens when the field is not
 // selectable or not being edited. The remembered range stays; a range
 // beyond the editor's text is cut back to the text.
-void vx_restoreSelectedRange(platform::TextField& textField);
-void vx_restoreSelectedRange(platform::TextField& textField, std::optional<platform::Range> fallback);
+ORVEXSDKKIT_EXPORT void vx_restoreSelectedRange(platform::TextField& textField);
+ORVEXSDKKIT_EXPORT void vx_restoreSelectedRange(platform::TextField& textField, std::optional<platform::Range> fallback);

@@ -1,8 +1,8 @@
-#include "extensions/URLExtensions.h"
+#include <OrvexSDKKit/extensions/URLExtensions.h>
 
 #include <filesystem>
 
-#include "platform/Workspace.h"
+#include <OrvexSDKKit/platform/processes/Workspace.h>
 
 std::optional<platform::URL> vx_urlOfAppBundleThatCanOpenThisURL(const platform::URL& url) {
     return platform::Workspace::shared().urlForApplicationToOpenURL(url);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 // The UUID whose 16 bytes are all zero.
 inline platform::UUID vx_emptyUUID() { return platform::UUID::nil(); }

@@ -1,8 +1,8 @@
-#include "extensions/VXBundleInfo.h"
+#include <OrvexSDKKit/extensions/VXBundleInfo.h>
 
 #include <any>
 
-#include "extensions/BundleExtensions.h"
+#include <OrvexSDKKit/extensions/BundleExtensions.h>
 
 namespace {
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Bundle.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // What the host learns about a bundle; a host may implement it itself.
-class VXBundleInfoProtocol {
+class ORVEXSDKKIT_EXPORT VXBundleInfoProtocol {
 public:
     virtual ~VXBundleInfoProtocol() = default;
     virtual std::string name() const = 0;
@@ -21,7 +23,7 @@ public:
 // value is the empty string. The values are asked of the bundle by selector
 // ("vx_bundleName" and the like), so a bundle answering them otherwise is
 // honoured.
-class VXBundleInfo : public platform::Object, public VXBundleInfoProtocol {
+class ORVEXSDKKIT_EXPORT VXBundleInfo : public platform::Object, public VXBundleInfoProtocol {
 public:
     VXBundleInfo() = delete;
     explicit VXBundleInfo(platform::BundlePtr bundle) : bundle_(std::move(bundle)) {}

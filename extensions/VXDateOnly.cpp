@@ -1,4 +1,4 @@
-#include "extensions/VXDateOnly.h"
+#include <OrvexSDKKit/extensions/VXDateOnly.h>
 
 namespace {
 

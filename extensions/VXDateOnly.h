@@ -1,11 +1,13 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 
-#include "platform/Calendar.h"
-#include "platform/Date.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/values/Calendar.h>
+#include <OrvexSDKKit/platform/values/Date.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // Which moment of a day a date-only value stands for.
 enum class VXDateOnlyDateBoundary : std::int64_t {
@@ -16,7 +18,7 @@ enum class VXDateOnlyDateBoundary : std::int64_t {
 
 // A calendar date without a time of day; immutable. The numbers are kept as
 // given: an impossible date shows only when it is converted.
-class VXDateOnly : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXDateOnly : public platform::Object {
 public:
     VXDateOnly() = delete;
     VXDateOnly(std::int32_t year, std::int32_t month, std::int32_t day) : year_(year), month_(month), day_(day) {}

@@ -1,6 +1,6 @@
-#include "extensions/VXImageInfo.h"
+#include <OrvexSDKKit/extensions/VXImageInfo.h>
 
-#include "extensions/VXSymbolIconName.h"
+#include <OrvexSDKKit/extensions/VXSymbolIconName.h>
 
 VXImageInfo VXImageInfo::symbolIcon(const VXSymbolIconName& name) { return name.imageInfo(); }
 
@@ -9,5 +9,5 @@ VXImageInfo VXImageInfo::symbolIcon(const VXSymbolIconName& name) { return name.
         static const auto& value = *new VXImageInfo(name, isTemplate, isVector); \
         return value;                                                         \
     }
-#include "extensions/VXImageInfoCatalogue.inc"
+#include <OrvexSDKKit/extensions/VXImageInfoCatalogue.inc>
 #undef VX_IMAGE_INFO

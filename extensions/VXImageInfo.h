@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -8,7 +10,7 @@ class VXSymbolIconName;
 
 // The name of an image resource with how it is to be treated; the host's
 // image service turns it into an image.
-struct VXImageInfo {
+struct ORVEXSDKKIT_EXPORT VXImageInfo {
     std::string name;
     bool isTemplate = false;
     bool isVector = false;
@@ -22,14 +24,14 @@ struct VXImageInfo {
     // The catalogue of the framework's images (VXImageInfo::buttonsRadar()
     // and the rest), each created on first use and kept.
 #define VX_IMAGE_INFO(member, name, isTemplate, isVector) static const VXImageInfo& member();
-#include "extensions/VXImageInfoCatalogue.inc"
+#include <OrvexSDKKit/extensions/VXImageInfoCatalogue.inc>
 #undef VX_IMAGE_INFO
 
     friend bool operator==(const VXImageInfo&, const VXImageInfo&) = default;
 };
 
 template <>
-struct std::hash<VXImageInfo> {
+struct ORVEXSDKKIT_EXPORT std::hash<VXImageInfo> {
     std::size_t operator()(const VXImageInfo& info) const noexcept {
         std::size_t value = std::hash<std::string>{}(info.name);
         value = value * 31 + std::hash<bool>{}(info.isTemplate);

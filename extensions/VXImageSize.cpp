@@ -1,4 +1,4 @@
-#include "extensions/VXImageSize.h"
+#include <OrvexSDKKit/extensions/VXImageSize.h>
 
 std::optional<VXImageSize> VXImageSizeFromRawValue(std::uint32_t value) {
     switch (value) {

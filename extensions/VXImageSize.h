@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 // The standard square icon sizes, as the host's image service receives them.
 enum class VXImageSize : std::uint32_t {
@@ -20,9 +22,9 @@ enum class VXImageSize : std::uint32_t {
     size256 = 256,
 };
 
-std::optional<VXImageSize> VXImageSizeFromRawValue(std::uint32_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXImageSize> VXImageSizeFromRawValue(std::uint32_t rawValue);
 constexpr std::uint32_t rawValue(VXImageSize size) { return static_cast<std::uint32_t>(size); }
 // The square size n by n.
-platform::Size cgSize(VXImageSize size);
+ORVEXSDKKIT_EXPORT platform::Size cgSize(VXImageSize size);
 // "14x14" for 14.
-std::string description(VXImageSize size);
+ORVEXSDKKIT_EXPORT std::string description(VXImageSize size);

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // The platform's virtual key codes, by their published names. `return` and
 // `delete` carry a trailing underscore in C++.
-class VXKeyCode : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXKeyCode : public platform::Object {
 public:
     VXKeyCode() = default;
 

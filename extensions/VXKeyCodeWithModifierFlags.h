@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // A key code with the modifier flags held with it; immutable.
-class VXKeyCodeWithModifierFlags : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXKeyCodeWithModifierFlags : public platform::Object {
 public:
     VXKeyCodeWithModifierFlags() = delete;
     VXKeyCodeWithModifierFlags(std::uint16_t keyCode, platform::EventModifierFlags modifierFlags)
@@ -25,7 +27,7 @@ private:
 
 // The device-dependent modifier bits that the low bits of a keyboard event's
 // flags carry, for making key events by program.
-class VXModifierKeyMaskForCreatingCocoaKeyEvents : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXModifierKeyMaskForCreatingCocoaKeyEvents : public platform::Object {
 public:
     VXModifierKeyMaskForCreatingCocoaKeyEvents() = default;
 

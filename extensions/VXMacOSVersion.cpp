@@ -1,8 +1,8 @@
-#include "extensions/VXMacOSVersion.h"
+#include <OrvexSDKKit/extensions/VXMacOSVersion.h>
 
 #include <array>
 
-#include "platform/SystemVersion.h"
+#include <OrvexSDKKit/platform/system/SystemVersion.h>
 
 std::optional<VXMacOSVersion> VXMacOSVersionFromRawValue(std::int64_t rawValue) {
     if (rawValue < 0 || rawValue > static_cast<std::int64_t>(VXMacOSVersion::macOS13)) return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -28,8 +30,8 @@ enum class VXMacOSVersion : std::int64_t {
     macOS13 = 18,  // and every later release
 };
 
-std::optional<VXMacOSVersion> VXMacOSVersionFromRawValue(std::int64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXMacOSVersion> VXMacOSVersionFromRawValue(std::int64_t rawValue);
 // The release whose range holds the version number.
-VXMacOSVersion VXMacOSVersionForAppKitVersionNumber(double versionNumber);
+ORVEXSDKKIT_EXPORT VXMacOSVersion VXMacOSVersionForAppKitVersionNumber(double versionNumber);
 // The running system's release.
-VXMacOSVersion VXMacOSVersionCurrent();
+ORVEXSDKKIT_EXPORT VXMacOSVersion VXMacOSVersionCurrent();

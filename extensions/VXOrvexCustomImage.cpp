@@ -1,4 +1,4 @@
-#include "extensions/VXOrvexCustomImage.h"
+#include <OrvexSDKKit/extensions/VXOrvexCustomImage.h>
 
 #include <pugixml.hpp>
 
@@ -6,13 +6,13 @@
 #include <optional>
 #include <sstream>
 
-#include "extensions/DataImageExtensions.h"
-#include "extensions/ImageExtensions.h"
-#include "extensions/MainThreadExtensions.h"
-#include "extensions/StringExtensions.h"
-#include "platform/Base64.h"
-#include "platform/Fatal.h"
-#include "platform/graphics/VectorImageRep.h"
+#include <OrvexSDKKit/extensions/DataImageExtensions.h>
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
+#include <OrvexSDKKit/extensions/MainThreadExtensions.h>
+#include <OrvexSDKKit/extensions/StringExtensions.h>
+#include <OrvexSDKKit/platform/values/Base64.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 
 using platform::BitmapImageRep;
 using platform::Image;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/graphics/Image.h"
-#include "runtime/logging/VXLogger.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/core/VXLogger.h>
 
 class VXOrvexCustomImage;
 using VXOrvexCustomImagePtr = std::shared_ptr<VXOrvexCustomImage>;
@@ -23,7 +25,7 @@ using VXOrvexCustomImagePtr = std::shared_ptr<VXOrvexCustomImage>;
 //
 // Entries never change after they are made. The image operations run on the
 // main thread: called from another thread they wait for it.
-class VXOrvexCustomImage : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexCustomImage : public platform::Object {
 public:
     // initWithData:size: stores both unchanged.
     VXOrvexCustomImage(std::string data, std::int64_t size);

@@ -1,6 +1,6 @@
-#include "extensions/VXSerialPort.h"
+#include <OrvexSDKKit/extensions/VXSerialPort.h>
 
-#include "platform/SerialDeviceRegistry.h"
+#include <OrvexSDKKit/platform/system/SerialDeviceRegistry.h>
 
 std::vector<std::shared_ptr<VXSerialPort>> VXSerialPort::serialPorts() {
     std::vector<std::shared_ptr<VXSerialPort>> ports;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // A serial device: its name ("ttyUSB0") and the path of its device file
 // ("/dev/ttyUSB0"); immutable.
-class VXSerialPort : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXSerialPort : public platform::Object {
 public:
     VXSerialPort() = delete;
     VXSerialPort(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}

@@ -1,4 +1,4 @@
-#include "extensions/VXSymbolIconName.h"
+#include <OrvexSDKKit/extensions/VXSymbolIconName.h>
 
 VXSymbolIconName::VXSymbolIconName(std::string rawValue)
     : rawValue_(std::move(rawValue)), fullName_("sf-" + rawValue_ + ".pdf"), imageInfo_(fullName_, true, true) {}
@@ -8,5 +8,5 @@ VXSymbolIconName::VXSymbolIconName(std::string rawValue)
         static const auto& value = *new VXSymbolIconName(symbolName); \
         return value;                                           \
     }
-#include "extensions/VXSymbolIconCatalogue.inc"
+#include <OrvexSDKKit/extensions/VXSymbolIconCatalogue.inc>
 #undef VX_SYMBOL_ICON

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <string>
 
-#include "extensions/VXImageInfo.h"
+#include <OrvexSDKKit/extensions/VXImageInfo.h>
 
 // A symbol-style vector icon, named like the platform's symbol images; its
 // resource is "sf-<name>.pdf".
-class VXSymbolIconName {
+class ORVEXSDKKIT_EXPORT VXSymbolIconName {
 public:
     explicit VXSymbolIconName(std::string rawValue);
     // A text constant converts directly: VXSymbolIconName name = "gear";
@@ -20,7 +22,7 @@ public:
     // The catalogue of symbol icons (VXSymbolIconName::gear() and the rest),
     // each created on first use and kept.
 #define VX_SYMBOL_ICON(member, symbolName) static const VXSymbolIconName& member();
-#include "extensions/VXSymbolIconCatalogue.inc"
+#include <OrvexSDKKit/extensions/VXSymbolIconCatalogue.inc>
 #undef VX_SYMBOL_ICON
 
     friend bool operator==(const VXSymbolIconName& a, const VXSymbolIconName& b) { return a.rawValue_ == b.rawValue_; }
@@ -32,7 +34,7 @@ private:
 };
 
 template <>
-struct std::hash<VXSymbolIconName> {
+struct ORVEXSDKKIT_EXPORT std::hash<VXSymbolIconName> {
     std::size_t operator()(const VXSymbolIconName& name) const noexcept {
         return std::hash<std::string>{}(name.rawValue());
     }

@@ -1,6 +1,6 @@
-#include "extensions/VXSystemPreferences.h"
+#include <OrvexSDKKit/extensions/VXSystemPreferences.h>
 
-#include "platform/Workspace.h"
+#include <OrvexSDKKit/platform/processes/Workspace.h>
 
 platform::URL VXSystemPreferences::urlOfPreferencePane(VXSystemPreferencePane pane) {
     std::string text = "x-apple.systempreferences:com.apple.preference.security";

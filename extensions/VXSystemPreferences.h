@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 
-#include "platform/Object.h"
-#include "platform/URL.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/URL.h>
 
 enum class VXSystemPreferencePane : std::int32_t {
     security = 0,
@@ -12,7 +14,7 @@ enum class VXSystemPreferencePane : std::int32_t {
 };
 
 // Opening the system settings panes.
-class VXSystemPreferences : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXSystemPreferences : public platform::Object {
 public:
     VXSystemPreferences() = default;
 

@@ -1,9 +1,9 @@
-#include "extensions/ViewExtensions.h"
+#include <OrvexSDKKit/extensions/ViewExtensions.h>
 
-#include "extensions/AppearanceExtensions.h"
-#include "extensions/detail/SelectorDispatch.h"
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/extensions/AppearanceExtensions.h>
+#include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 using extensions::detail::sendOrFallback;
 using platform::Color;

@@ -1,10 +1,10 @@
-#include "extensions/WebViewExtensions.h"
+#include <OrvexSDKKit/extensions/WebViewExtensions.h>
 
 #include <cmath>
 #include <memory>
 
-#include "extensions/MainThreadExtensions.h"
-#include "platform/RunLoop.h"
+#include <OrvexSDKKit/extensions/MainThreadExtensions.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
 
 platform::ImagePtr vx_takeSnapshot(platform::WebView& webView, double timeoutSeconds) {
     if (!platform::RunLoop::isMainThread()) {

@@ -1,4 +1,4 @@
-#include "extensions/WindowExtensions.h"
+#include <OrvexSDKKit/extensions/WindowExtensions.h>
 
 using platform::TextField;
 using platform::TextView;

@@ -1,8 +1,8 @@
-#include "palettes/VXColor.h"
+#include <OrvexSDKKit/palettes/VXColor.h>
 
-#include "extensions/ColorExtensions.h"
-#include "palettes/VXColorPalette.h"
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/extensions/ColorExtensions.h>
+#include <OrvexSDKKit/palettes/VXColorPalette.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace {
 

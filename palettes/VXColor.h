@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,17 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "palettes/VXColorContext.h"
-#include "platform/ErrorEnum.h"
-#include "platform/Object.h"
-#include "platform/graphics/Appearance.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/palettes/VXColorContext.h>
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Appearance.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 class VXColorPalette;
 
 // A colour with a name inside its palette, optional light and dark variants
 // and an optional terminal slot. The palette that holds it is linked weakly.
-class VXColor : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXColor : public platform::Object {
 public:
     // The errors of reading a colour object of the palette file.
     enum class Errors : std::int32_t {
@@ -65,7 +67,7 @@ public:
     bool containsColor(const platform::ColorPtr& color) const;
 
     // The colour object as the palette file holds it, colours as "#RRGGBB".
-    // Raises NSColor::Errors when the plain colour has no such text; a
+    // Raises VXNSColor::Errors when the plain colour has no such text; a
     // variant without one is left out.
     JSONObject encode() const;
 
@@ -83,7 +85,7 @@ private:
 using VXColorPtr = std::shared_ptr<VXColor>;
 
 template <>
-struct platform::ErrorEnumInfo<VXColor::Errors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXColor::Errors> {
     static constexpr std::string_view domain = "VXColor.Errors";
     static std::string_view description(VXColor::Errors error);
 };

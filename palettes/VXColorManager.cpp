@@ -1,4 +1,4 @@
-#include "palettes/VXColorManager.h"
+#include <OrvexSDKKit/palettes/VXColorManager.h>
 
 const std::shared_ptr<VXColorManager>& VXColorManager::shared() {
     static const auto& manager = *new std::shared_ptr<VXColorManager>(std::make_shared<VXColorManager>());

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "palettes/VXColor.h"
-#include "palettes/VXColorContext.h"
-#include "palettes/VXColorPaletteCollection.h"
-#include "platform/Object.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/palettes/VXColor.h>
+#include <OrvexSDKKit/palettes/VXColorContext.h>
+#include <OrvexSDKKit/palettes/VXColorPaletteCollection.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 // Holds the host's current palette collection and finds its colours by full
 // name with one look-up. The names are indexed when the collection is
 // assigned; palettes or colours added to it later are found only after the
 // host assigns it again.
-class VXColorManager : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXColorManager : public platform::Object {
 public:
     VXColorManager() = default;
 

@@ -1,16 +1,16 @@
-#include "palettes/VXColorPalette.h"
+#include <OrvexSDKKit/palettes/VXColorPalette.h>
 
 #include <algorithm>
 #include <map>
 
-#include "platform/ErrorReporting.h"
-#include "platform/Fatal.h"
-#include "platform/FileIO.h"
-#include "platform/NotFound.h"
-#include "platform/Number.h"
-#include "platform/detail/JSONSerialization.h"
-#include "platform/graphics/BezierPath.h"
-#include "platform/graphics/GraphicsContext.h"
+#include <OrvexSDKKit/platform/base/ErrorReporting.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/files/FileIO.h>
+#include <OrvexSDKKit/platform/values/NotFound.h>
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/values/detail/JSONSerialization.h>
+#include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,21 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "palettes/VXColor.h"
-#include "platform/Data.h"
-#include "platform/Error.h"
-#include "platform/ErrorEnum.h"
-#include "platform/Object.h"
-#include "platform/URL.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/ColorList.h"
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/palettes/VXColor.h>
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/URL.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/graphics/ColorList.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
 
 // A named, ordered list of colours, meant for the user interface, for
 // terminals, or both. Palettes are read from and written to palette files
 // (JSON). A palette's name never holds a ".", so that the first dot of a
 // colour's full name separates palette and colour.
-class VXColorPalette : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXColorPalette : public platform::Object {
 public:
     // The errors of reading a palette file.
     enum class Errors : std::int32_t {
@@ -65,13 +67,13 @@ public:
     // The first colour whose plain colour or a variant equals the given one.
     VXColorPtr colorContainingColor(const platform::ColorPtr& color) const;
 
-    // The palette file of `colors()`. Raises NSColor::Errors when a plain
+    // The palette file of `colors()`. Raises VXNSColor::Errors when a plain
     // colour has no "#RRGGBB" form.
     platform::Data jsonData() const;
     // Host form: nothing, and the error in the out-parameter.
     std::optional<platform::Data> jsonData(platform::ErrorPtr* error) const;
     // Writes the palette file to a file URL, replacing the file as a whole:
-    // a failure leaves an existing file untouched. Raises NSColor::Errors or
+    // a failure leaves an existing file untouched. Raises VXNSColor::Errors or
     // the platform's file write error.
     void writeToURL(const platform::URL& fileURL) const;
     // Host form: false, and the error in the out-parameter.
@@ -109,7 +111,7 @@ private:
 using VXColorPalettePtr = std::shared_ptr<VXColorPalette>;
 
 template <>
-struct platform::ErrorEnumInfo<VXColorPalette::Errors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXColorPalette::Errors> {
     static constexpr std::string_view domain = "VXColorPalette.Errors";
     static std::string_view description(VXColorPalette::Errors error);
 };

@@ -1,9 +1,9 @@
-#include "palettes/VXColorPaletteCollection.h"
+#include <OrvexSDKKit/palettes/VXColorPaletteCollection.h>
 
 #include <algorithm>
 
-#include "platform/NotFound.h"
-#include "platform/graphics/ColorList.h"
+#include <OrvexSDKKit/platform/values/NotFound.h>
+#include <OrvexSDKKit/platform/graphics/ColorList.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "palettes/VXColor.h"
-#include "palettes/VXColorContext.h"
-#include "palettes/VXColorPalette.h"
-#include "platform/Object.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/palettes/VXColor.h>
+#include <OrvexSDKKit/palettes/VXColorContext.h>
+#include <OrvexSDKKit/palettes/VXColorPalette.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 // The ordered palettes one context offers, with their user-interface and
 // terminal subsets, and colour addresses ("palette name.colour name").
-class VXColorPaletteCollection : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXColorPaletteCollection : public platform::Object {
 public:
     VXColorPaletteCollection() = default;
     explicit VXColorPaletteCollection(std::vector<VXColorPalettePtr> colorPalettes);

@@ -1,8 +1,8 @@
-#include "palettes/VXPuTTYSSHPortForward.h"
+#include <OrvexSDKKit/palettes/VXPuTTYSSHPortForward.h>
 
 #include <vector>
 
-#include "platform/Text.h"
+#include <OrvexSDKKit/platform/text/Text.h>
 
 namespace {
 

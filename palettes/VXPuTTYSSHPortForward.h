@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // One SSH port forward in PuTTY's compact notation ("L8080=server:80",
 // "4R2222=host:22", "D1080"), with the matching OpenSSH arguments.
-class VXPuTTYSSHPortForward : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXPuTTYSSHPortForward : public platform::Object {
 public:
     enum class Location : std::int32_t {
         local = 0,

@@ -1,4 +1,4 @@
-#include "palettes/VXRGBColorComponents.h"
+#include <OrvexSDKKit/palettes/VXRGBColorComponents.h>
 
 #include <cmath>
 #include <optional>

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // A colour as three 8-bit channels, convertible from fractions (as other
 // programs' settings store colours) and to and from "#RRGGBB" text.
-class VXRGBColorComponents : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXRGBColorComponents : public platform::Object {
 public:
     VXRGBColorComponents(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // Fractions on the scale 0 to 1: each is multiplied by 256, clamped to

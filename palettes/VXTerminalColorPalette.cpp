@@ -1,6 +1,6 @@
-#include "palettes/VXTerminalColorPalette.h"
+#include <OrvexSDKKit/palettes/VXTerminalColorPalette.h>
 
-#include "extensions/ColorExtensions.h"
+#include <OrvexSDKKit/extensions/ColorExtensions.h>
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Slot {
 
 constexpr Slot slots[] = {
 #define VX_TERMINAL_SLOT(slot, word, raw, name, hex) {ColorMapping::slot, raw, name, hex},
-#include "palettes/tables/TerminalColorSlots.inc"
+#include <OrvexSDKKit/palettes/tables/TerminalColorSlots.inc>
 #undef VX_TERMINAL_SLOT
 };
 

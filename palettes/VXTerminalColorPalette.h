@@ -1,23 +1,25 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "palettes/VXColor.h"
-#include "palettes/VXColorPalette.h"
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/palettes/VXColor.h>
+#include <OrvexSDKKit/palettes/VXColorPalette.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
 
 // A terminal palette: colours addressed by their role (slot), 25 of them.
 // Built from any palette whose colours carry slot texts; a slot the palette
 // does not fill answers with its default colour, which it keeps from then on.
-class VXTerminalColorPalette : public VXColorPalette {
+class ORVEXSDKKIT_EXPORT VXTerminalColorPalette : public VXColorPalette {
 public:
     enum class ColorMapping {
 #define VX_TERMINAL_SLOT(slot, word, raw, name, hex) slot,
-#include "palettes/tables/TerminalColorSlots.inc"
+#include <OrvexSDKKit/palettes/tables/TerminalColorSlots.inc>
 #undef VX_TERMINAL_SLOT
     };
     // The text that palette files store in "terminalMapping".
@@ -39,7 +41,7 @@ public:
 #define VX_TERMINAL_SLOT(slot, word, raw, name, hex)                                 \
     VXColorPtr slot() { return colorForSlot(ColorMapping::slot); }                  \
     void set##word(const VXColorPtr& color) { setColorForSlot(ColorMapping::slot, color); }
-#include "palettes/tables/TerminalColorSlots.inc"
+#include <OrvexSDKKit/palettes/tables/TerminalColorSlots.inc>
 #undef VX_TERMINAL_SLOT
 
     // The sixteen ANSI colours, each beside its bright twin, four to a row.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // What the host shows for one importer of terminal palette files; the
 // framework only carries the three texts.
-class VXTerminalColorPaletteImporterMetadata : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXTerminalColorPaletteImporterMetadata : public platform::Object {
 public:
     VXTerminalColorPaletteImporterMetadata(std::string filterString, std::string filterExtension,
                                            std::string fileExtension)

@@ -1,10 +1,10 @@
-#include "palettes/VXiTerm2Bookmark.h"
+#include <OrvexSDKKit/palettes/VXiTerm2Bookmark.h>
 
 #include <charconv>
 #include <sstream>
 #include <string_view>
 
-#include "palettes/VXRGBColorComponents.h"
+#include <OrvexSDKKit/palettes/VXRGBColorComponents.h>
 
 namespace {
 
@@ -90,7 +90,7 @@ std::optional<double> decimal(std::string_view text) {
 VXiTerm2Bookmark::VXiTerm2Bookmark(Dictionary dictionary)
     : dictionary_(std::move(dictionary))
 #define VX_ITERM2_FIELD(kind, member, key, fallback) , member##_(read##kind(dictionary_, key, fallback))
-#include "palettes/tables/iTerm2BookmarkFields.inc"
+#include <OrvexSDKKit/palettes/tables/iTerm2BookmarkFields.inc>
 #undef VX_ITERM2_FIELD
 {
 }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/PropertyListValue.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/bundles/PropertyListValue.h>
 
 // One profile ("bookmark") of iTerm2's preferences, read into typed values.
 // A key that is absent, or holds a value of another kind, gives the value's
 // fixed default; colours are "#RRGGBB" texts, empty when unusable.
-class VXiTerm2Bookmark : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXiTerm2Bookmark : public platform::Object {
 public:
     using Dictionary = platform::PropertyListValue::Dictionary;
 
@@ -54,7 +56,7 @@ public:
 
 #define VX_ITERM2_FIELD(kind, member, key, fallback) \
     const kind& member() const { return member##_; }
-#include "palettes/tables/iTerm2BookmarkFields.inc"
+#include <OrvexSDKKit/palettes/tables/iTerm2BookmarkFields.inc>
 #undef VX_ITERM2_FIELD
 
     // The fonts of "Normal Font" and "Non Ascii Font" ("Monaco 12": a name
@@ -74,7 +76,7 @@ public:
 private:
     Dictionary dictionary_;
 #define VX_ITERM2_FIELD(kind, member, key, fallback) kind member##_;
-#include "palettes/tables/iTerm2BookmarkFields.inc"
+#include <OrvexSDKKit/palettes/tables/iTerm2BookmarkFields.inc>
 #undef VX_ITERM2_FIELD
     std::optional<FontPtr> normalFontProperties_;
     std::optional<FontPtr> nonAsciiFontProperties_;

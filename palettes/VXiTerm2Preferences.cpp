@@ -1,9 +1,9 @@
-#include "palettes/VXiTerm2Preferences.h"
+#include <OrvexSDKKit/palettes/VXiTerm2Preferences.h>
 
-#include "platform/Error.h"
-#include "platform/FileIO.h"
-#include "platform/PropertyListSerialization.h"
-#include "platform/SearchPaths.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/files/FileIO.h>
+#include <OrvexSDKKit/platform/bundles/PropertyListSerialization.h>
+#include <OrvexSDKKit/platform/files/SearchPaths.h>
 
 namespace {
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "palettes/VXiTerm2Bookmark.h"
-#include "platform/Data.h"
-#include "platform/Object.h"
-#include "platform/PropertyListValue.h"
-#include "platform/URL.h"
+#include <OrvexSDKKit/palettes/VXiTerm2Bookmark.h>
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/bundles/PropertyListValue.h>
+#include <OrvexSDKKit/platform/values/URL.h>
 
 // iTerm2's preferences as read from its property list, with one bookmark per
 // profile of "New Bookmarks". The framework only reads them.
-class VXiTerm2Preferences : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXiTerm2Preferences : public platform::Object {
 public:
     using Dictionary = platform::PropertyListValue::Dictionary;
 

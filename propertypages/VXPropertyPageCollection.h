@@ -1,7 +1,9 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // A plug-in's collection of property pages, as the host receives it.
-class VXPropertyPageCollection {
+class ORVEXSDKKIT_EXPORT VXPropertyPageCollection {
 public:
     virtual ~VXPropertyPageCollection() = default;
 };

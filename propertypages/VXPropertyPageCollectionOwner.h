@@ -1,7 +1,9 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // Identifies who registered property-page collections (a plug-in).
-class VXPropertyPageCollectionOwner {
+class ORVEXSDKKIT_EXPORT VXPropertyPageCollectionOwner {
 public:
     virtual ~VXPropertyPageCollectionOwner() = default;
 };

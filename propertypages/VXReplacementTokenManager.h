@@ -1,7 +1,9 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // The host's manager of replacement tokens, reached through the text service.
-class VXReplacementTokenManager {
+class ORVEXSDKKIT_EXPORT VXReplacementTokenManager {
 public:
     virtual ~VXReplacementTokenManager() = default;
 };

@@ -1,8 +1,8 @@
-#include "runtime/VXSDKServices.h"
+#include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 #include <atomic>
 
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace {
 

@@ -1,29 +1,31 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "runtime/services/VXSDKANSIFileService.h"
-#include "runtime/services/VXSDKConnectionService.h"
-#include "runtime/services/VXSDKCredentialService.h"
-#include "runtime/services/VXSDKDashboardService.h"
-#include "runtime/services/VXSDKEncryptionService.h"
-#include "runtime/services/VXSDKImageService.h"
-#include "runtime/services/VXSDKLocalizationService.h"
-#include "runtime/services/VXSDKLoggingService.h"
-#include "runtime/services/VXSDKOrvexDocumentService.h"
-#include "runtime/services/VXSDKOrvexServerService.h"
-#include "runtime/services/VXSDKPluginService.h"
-#include "runtime/services/VXSDKPrivateKeyService.h"
-#include "runtime/services/VXSDKPropertiesService.h"
-#include "runtime/services/VXSDKSecurityAnalysisService.h"
-#include "runtime/services/VXSDKSettingsService.h"
-#include "runtime/services/VXSDKTelemetryService.h"
-#include "runtime/services/VXSDKTextService.h"
-#include "runtime/services/VXSDKUIService.h"
+#include <OrvexSDKKit/runtime/services/VXSDKANSIFileService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKConnectionService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKCredentialService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKDashboardService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKEncryptionService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKImageService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKLocalizationService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKLoggingService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKOrvexDocumentService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKOrvexServerService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKPluginService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKPrivateKeyService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKPropertiesService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKSecurityAnalysisService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKSettingsService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKTelemetryService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKTextService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKUIService.h>
 
 // The registry of the host's 18 services. The host builds it once, publishes
 // it as `shared`, and it stays for the rest of the process.
-class VXSDKServices : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXSDKServices : public platform::Object {
 public:
     VXSDKServices(std::shared_ptr<VXSDKLoggingService> loggingService,
                   std::shared_ptr<VXSDKLocalizationService> localizationService,

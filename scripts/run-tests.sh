@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.
 TSAN_PROGRAMS=(tests_runtime)
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON >/dev/null
 cmake --build build-tsan --parallel "$(nproc)" --target "${TSAN_PROGRAMS[@]}"
 for program in "${TSAN_PROGRAMS[@]}"; do
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" "build-tsan/bin/$program" --gtest_filter='*Concurrency*'

@@ -3,8 +3,8 @@
 #include <any>
 #include <utility>
 
-#include "platform/Error.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace extensions::detail {
 

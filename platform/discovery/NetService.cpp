@@ -1,9 +1,9 @@
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 #include <atomic>
 #include <functional>
 
-#include "platform/discovery/detail/AvahiServiceDiscovery.h"
+#include <OrvexSDKKit/platform/discovery/detail/AvahiServiceDiscovery.h>
 
 namespace platform {
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
@@ -28,7 +30,7 @@ enum class NetServiceErrorCode : std::int64_t {
 inline constexpr std::int64_t netServiceErrorDomain = 10;
 
 // The error entries of a failed search or resolution; either may be missing.
-struct NetServiceErrorInfo {
+struct ORVEXSDKKIT_EXPORT NetServiceErrorInfo {
     std::optional<std::int64_t> code;
     std::optional<std::int64_t> domain;
 
@@ -37,7 +39,7 @@ struct NetServiceErrorInfo {
     }
 };
 
-class NetServiceDelegate {
+class ORVEXSDKKIT_EXPORT NetServiceDelegate {
 public:
     virtual ~NetServiceDelegate() = default;
     virtual void netServiceDidResolveAddress(NetService& service) = 0;
@@ -45,7 +47,7 @@ public:
     virtual void netServiceDidStop(NetService& service) = 0;
 };
 
-class NetServiceBrowserDelegate {
+class ORVEXSDKKIT_EXPORT NetServiceBrowserDelegate {
 public:
     virtual ~NetServiceBrowserDelegate() = default;
     virtual void netServiceBrowserDidFindService(NetServiceBrowser& browser,
@@ -63,7 +65,7 @@ public:
 // discovery daemon, or a script in tests. Engines are driven from the main
 // thread and deliver every event there, through the deliver* members of the
 // browser or service concerned.
-class ServiceDiscoveryEngine : public std::enable_shared_from_this<ServiceDiscoveryEngine> {
+class ORVEXSDKKIT_EXPORT ServiceDiscoveryEngine : public std::enable_shared_from_this<ServiceDiscoveryEngine> {
 public:
     virtual ~ServiceDiscoveryEngine() = default;
 
@@ -82,7 +84,7 @@ public:
 // One advertised service: its identity (type, domain, instance name) and,
 // once resolved, its host and port. Two services are equal when their
 // identities are, whichever object the engine handed out.
-class NetService : public Object {
+class ORVEXSDKKIT_EXPORT NetService : public Object {
 public:
     NetService(std::string type, std::string domain, std::string name,
                std::shared_ptr<ServiceDiscoveryEngine> engine = ServiceDiscoveryEngine::shared());
@@ -120,7 +122,7 @@ private:
 };
 
 // Browses one service type in one domain ("" lets the engine choose).
-class NetServiceBrowser : public Object {
+class ORVEXSDKKIT_EXPORT NetServiceBrowser : public Object {
 public:
     explicit NetServiceBrowser(
         std::shared_ptr<ServiceDiscoveryEngine> engine = ServiceDiscoveryEngine::shared());

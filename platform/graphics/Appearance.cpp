@@ -1,4 +1,4 @@
-#include "platform/graphics/Appearance.h"
+#include <OrvexSDKKit/platform/graphics/Appearance.h>
 
 #include <algorithm>
 #include <map>

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
@@ -16,7 +18,7 @@ using AppearancePtr = std::shared_ptr<Appearance>;
 // A named look (light, dark and their vibrant and high-contrast variants).
 // Dynamic colours resolve against an appearance; views and the application
 // carry one.
-class Appearance : public Object {
+class ORVEXSDKKIT_EXPORT Appearance : public Object {
 public:
     static constexpr const char* aqua = "NSAppearanceNameAqua";
     static constexpr const char* darkAqua = "NSAppearanceNameDarkAqua";

@@ -1,8 +1,8 @@
-#include "platform/graphics/BezierPath.h"
+#include <OrvexSDKKit/platform/graphics/BezierPath.h>
 
 #include <algorithm>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 
 namespace platform {
 namespace {

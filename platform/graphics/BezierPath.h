@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <vector>
 
-#include "platform/graphics/CompositingOperation.h"
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/platform/graphics/CompositingOperation.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 namespace platform {
 
 // An outline of lines and cubic curves in points, filled or used as a clip
 // by a graphics context.
-class BezierPath {
+class ORVEXSDKKIT_EXPORT BezierPath {
 public:
     enum class ElementType { moveTo, lineTo, curveTo, closePath };
     struct Element {

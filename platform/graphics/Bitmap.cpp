@@ -1,4 +1,4 @@
-#include "platform/graphics/Bitmap.h"
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
 
 namespace platform {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -7,7 +9,7 @@
 namespace platform {
 
 // One pixel as 8-bit red, green, blue and alpha, not premultiplied.
-struct Pixel {
+struct ORVEXSDKKIT_EXPORT Pixel {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
@@ -22,7 +24,7 @@ struct Pixel {
 // Outside data is bounded: no bitmap has more than maximumPixelCount pixels
 // or a side longer than maximumSide, so a file that declares a giant size is
 // refused before anything is allocated.
-class Bitmap {
+class ORVEXSDKKIT_EXPORT Bitmap {
 public:
     static constexpr std::int64_t maximumSide = 16384;
     static constexpr std::int64_t maximumPixelCount = std::int64_t{1} << 26;  // 8192 x 8192
@@ -60,7 +62,7 @@ private:
 using BitmapPtr = std::shared_ptr<Bitmap>;
 
 // Conversions between a pixel and its premultiplied ARGB word.
-std::uint32_t premultipliedWord(Pixel pixel);
-Pixel pixelFromPremultipliedWord(std::uint32_t word);
+ORVEXSDKKIT_EXPORT std::uint32_t premultipliedWord(Pixel pixel);
+ORVEXSDKKIT_EXPORT Pixel pixelFromPremultipliedWord(std::uint32_t word);
 
 }  // namespace platform

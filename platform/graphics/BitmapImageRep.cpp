@@ -1,7 +1,7 @@
-#include "platform/graphics/BitmapImageRep.h"
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/detail/ImageCodecs.h"
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/detail/ImageCodecs.h>
 
 namespace platform {
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <optional>
 
-#include "platform/Data.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/ImageRep.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
+#include <OrvexSDKKit/platform/graphics/ImageRep.h>
 
 namespace platform {
 
 // A bitmap rendition: 8 bits per sample, 4 samples per pixel with alpha,
 // not planar. Its pixels are also what the image model hands out where the
 // platform hands out a bitmap image.
-class BitmapImageRep : public ImageRep {
+class ORVEXSDKKIT_EXPORT BitmapImageRep : public ImageRep {
 public:
     enum class ColorSpaceName { calibratedRGB, deviceRGB };
     enum class FileType { png, tiff };

@@ -1,10 +1,10 @@
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 #include <array>
 #include <cmath>
 #include <functional>
 
-#include "platform/Error.h"
+#include <OrvexSDKKit/platform/base/Error.h>
 
 namespace platform {
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/graphics/Appearance.h"
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Appearance.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
 
 namespace platform {
 
@@ -31,14 +33,14 @@ enum class ColorSpace {
 
 enum class ColorSpaceModel { gray, rgb };
 
-ColorSpaceModel colorSpaceModel(ColorSpace space);
+ORVEXSDKKIT_EXPORT ColorSpaceModel colorSpaceModel(ColorSpace space);
 // Colour components without alpha: 1 for grey spaces, 3 for RGB spaces.
-std::size_t numberOfColorComponents(ColorSpace space);
+ORVEXSDKKIT_EXPORT std::size_t numberOfColorComponents(ColorSpace space);
 // The space's readable name ("sRGB IEC61966-2.1", "Display P3"...).
-std::string colorSpaceName(ColorSpace space);
+ORVEXSDKKIT_EXPORT std::string colorSpaceName(ColorSpace space);
 
 // Red, green, blue and alpha of a colour in one RGB space.
-struct RGBA {
+struct ORVEXSDKKIT_EXPORT RGBA {
     double red = 0;
     double green = 0;
     double blue = 0;
@@ -52,7 +54,7 @@ using ColorPtr = std::shared_ptr<Color>;
 // An immutable colour: components in a colour space, a dynamic (catalogue)
 // colour that takes one of two variants by appearance, or a pattern drawn
 // from an image, which no colour space can express.
-class Color : public Object {
+class ORVEXSDKKIT_EXPORT Color : public Object {
     struct Private {};
 
 public:
@@ -186,6 +188,6 @@ private:
 };
 
 // Object equality between two possibly absent colours (two absent ones are equal).
-bool colorsEqual(const ColorPtr& a, const ColorPtr& b);
+ORVEXSDKKIT_EXPORT bool colorsEqual(const ColorPtr& a, const ColorPtr& b);
 
 }  // namespace platform

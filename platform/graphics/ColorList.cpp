@@ -1,4 +1,4 @@
-#include "platform/graphics/ColorList.h"
+#include <OrvexSDKKit/platform/graphics/ColorList.h>
 
 #include <algorithm>
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 namespace platform {
 
@@ -15,7 +17,7 @@ using ColorListPtr = std::shared_ptr<ColorList>;
 
 // A named, ordered set of colours under text keys, as the system's colour
 // panel offers them.
-class ColorList : public Object {
+class ORVEXSDKKIT_EXPORT ColorList : public Object {
 public:
     explicit ColorList(std::optional<std::string> name = std::nullopt) : name_(std::move(name)) {}
 

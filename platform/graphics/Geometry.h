@@ -1,23 +1,25 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <algorithm>
 
 namespace platform {
 
 // Geometry in points. Origins are at the bottom left unless a view is flipped.
-struct Point {
+struct ORVEXSDKKIT_EXPORT Point {
     double x = 0;
     double y = 0;
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-struct Size {
+struct ORVEXSDKKIT_EXPORT Size {
     double width = 0;
     double height = 0;
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-struct EdgeInsets {
+struct ORVEXSDKKIT_EXPORT EdgeInsets {
     double top = 0;
     double left = 0;
     double bottom = 0;
@@ -25,7 +27,7 @@ struct EdgeInsets {
     friend bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
 };
 
-struct Rect {
+struct ORVEXSDKKIT_EXPORT Rect {
     Point origin;
     Size size;
 

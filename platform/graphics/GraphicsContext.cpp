@@ -1,10 +1,10 @@
-#include "platform/graphics/GraphicsContext.h"
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 
 #include <vector>
 
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/detail/Cairo.h"
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/graphics/detail/Cairo.h>
 
 namespace platform {
 namespace {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 
-#include "platform/graphics/BezierPath.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/CompositingOperation.h"
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
+#include <OrvexSDKKit/platform/graphics/CompositingOperation.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 namespace platform {
 
@@ -16,7 +18,7 @@ class Color;
 // A place to draw, in points with the origin at the bottom left. Each thread
 // has its own current context, which drawing code without an explicit
 // context (images, paths) draws into.
-class GraphicsContext {
+class ORVEXSDKKIT_EXPORT GraphicsContext {
 public:
     virtual ~GraphicsContext() = default;
 
@@ -65,7 +67,7 @@ public:
 using GraphicsContextPtr = std::shared_ptr<GraphicsContext>;
 
 // Real pixels: a context that draws into a bitmap with the drawing library.
-class BitmapGraphicsContext : public GraphicsContext {
+class ORVEXSDKKIT_EXPORT BitmapGraphicsContext : public GraphicsContext {
 public:
     // Draws into `bitmap`, whose extent is `pointSize` points (its pixel size
     // when that is empty).

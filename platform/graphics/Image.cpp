@@ -1,4 +1,4 @@
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/platform/graphics/Image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <map>
 #include <mutex>
 
-#include "platform/Bundle.h"
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/MainScreenScale.h"
-#include "platform/graphics/VectorImageRep.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
+#include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 
 namespace platform {
 namespace {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/Object.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/CompositingOperation.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/graphics/ImageRep.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
+#include <OrvexSDKKit/platform/graphics/CompositingOperation.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/graphics/ImageRep.h>
 
 namespace platform {
 
@@ -23,7 +25,7 @@ using ImagePtr = std::shared_ptr<Image>;
 // An image: a size in points, a template flag and an ordered list of
 // representations (bitmaps, vector drawings, drawing handlers) of the same
 // picture at different resolutions.
-class Image : public Object {
+class ORVEXSDKKIT_EXPORT Image : public Object {
 public:
     Image() = default;
     explicit Image(Size size) : size_(size), sizeSet_(true) {}

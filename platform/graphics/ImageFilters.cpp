@@ -1,4 +1,4 @@
-#include "platform/graphics/ImageFilters.h"
+#include <OrvexSDKKit/platform/graphics/ImageFilters.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 namespace platform {
 
@@ -11,20 +13,20 @@ namespace platform {
 // Shades of one colour: each pixel's luminance (Rec. 709 weights) times the
 // colour, mixed with the original by `intensity` (0 keeps it, 1 replaces
 // it). Alpha is kept.
-BitmapPtr colorMonochrome(const Bitmap& input, const RGBA& color, double intensity);
+ORVEXSDKKIT_EXPORT BitmapPtr colorMonochrome(const Bitmap& input, const RGBA& color, double intensity);
 
 // Multiplies a constant colour with the background where the background has
 // coverage: every pixel becomes colour × pixel (blended by the colour's
 // alpha) and keeps the background's alpha, so transparent parts stay
 // transparent instead of taking the colour.
-BitmapPtr multiplyCompositing(const RGBA& color, const Bitmap& background);
+ORVEXSDKKIT_EXPORT BitmapPtr multiplyCompositing(const RGBA& color, const Bitmap& background);
 
 // Each colour channel becomes 1 − channel; alpha is kept.
-BitmapPtr colorInvert(const Bitmap& input);
+ORVEXSDKKIT_EXPORT BitmapPtr colorInvert(const Bitmap& input);
 
 // The input where the mask covers it: each pixel's alpha is multiplied by
 // the mask's alpha at the same relative place (the mask is stretched to the
 // input's size by nearest pixel).
-BitmapPtr maskedByAlpha(const Bitmap& input, const Bitmap& mask);
+ORVEXSDKKIT_EXPORT BitmapPtr maskedByAlpha(const Bitmap& input, const Bitmap& mask);
 
 }  // namespace platform

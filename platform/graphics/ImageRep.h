@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "platform/Object.h"
-#include "platform/graphics/CompositingOperation.h"
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/CompositingOperation.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 namespace platform {
 
@@ -14,7 +16,7 @@ class GraphicsContext;
 
 // One rendition of an image's content: a bitmap, a vector drawing or a
 // drawing handler, with a size in points.
-class ImageRep : public Object {
+class ORVEXSDKKIT_EXPORT ImageRep : public Object {
 public:
     Size size() const { return size_; }
     void setSize(Size size) { size_ = size; }

@@ -1,4 +1,4 @@
-#include "platform/graphics/MainScreenScale.h"
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 
 #include <mutex>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <optional>
 
@@ -8,8 +10,8 @@ namespace platform {
 // The backing scale factor (device pixels per point) of the main screen, or
 // nothing when there is no main screen. The screen model installs the
 // answer; until one is installed there is no main screen.
-std::optional<double> mainScreenBackingScaleFactor();
+ORVEXSDKKIT_EXPORT std::optional<double> mainScreenBackingScaleFactor();
 // Installs the function that answers it; an empty function means no screen.
-void setMainScreenBackingScaleFactorProvider(std::function<std::optional<double>()> provider);
+ORVEXSDKKIT_EXPORT void setMainScreenBackingScaleFactorProvider(std::function<std::optional<double>()> provider);
 
 }  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/graphics/VectorImageRep.h"
+#include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 
 #include <cmath>
 
-#include "platform/graphics/detail/Offscreen.h"
+#include <OrvexSDKKit/platform/graphics/detail/Offscreen.h>
 
 namespace platform {
 

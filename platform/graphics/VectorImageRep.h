@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 
-#include "platform/graphics/ImageRep.h"
+#include <OrvexSDKKit/platform/graphics/ImageRep.h>
 
 namespace platform {
 
 // A vector rendition, the model's form of a PDF page: drawing code over a
 // bounds rectangle, sharp at any size. PDF documents themselves are not
 // parsed; whoever has the page's content supplies it as drawing code.
-class PDFImageRep : public ImageRep {
+class ORVEXSDKKIT_EXPORT PDFImageRep : public ImageRep {
 public:
     // Draws the page in the bounds' coordinates (points, bottom-left origin).
     using Drawing = std::function<void(GraphicsContext&)>;
@@ -33,7 +35,7 @@ private:
 // Content produced on demand: the handler draws into the current graphics
 // context, given the rectangle to fill, and reports whether it drew. It has
 // no pixels of its own (its pixel size is 0 by 0).
-class CustomImageRep : public ImageRep {
+class ORVEXSDKKIT_EXPORT CustomImageRep : public ImageRep {
 public:
     using DrawingHandler = std::function<bool(const Rect&)>;
 

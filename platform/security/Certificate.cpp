@@ -1,4 +1,4 @@
-#include "platform/security/Certificate.h"
+#include <OrvexSDKKit/platform/security/Certificate.h>
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/security/detail/OpenSSL.h"
+#include <OrvexSDKKit/platform/security/detail/OpenSSL.h>
 
 namespace platform {
 

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
 // One X.509 certificate; immutable once made. Two certificates are equal
 // when their DER encodings are.
-class Certificate final : public Object {
+class ORVEXSDKKIT_EXPORT Certificate final : public Object {
 public:
     struct Native;
     explicit Certificate(std::unique_ptr<Native> native);
@@ -45,6 +47,6 @@ using CertificatePtr = std::shared_ptr<Certificate>;
 // "CERTIFICATE" blocks (other blocks are skipped), or one DER certificate.
 // Gives the certificates in the order they appear; nothing is stored
 // anywhere. Data that holds no certificate gives an empty list.
-std::vector<CertificatePtr> importCertificates(const Data& data);
+ORVEXSDKKIT_EXPORT std::vector<CertificatePtr> importCertificates(const Data& data);
 
 }  // namespace platform

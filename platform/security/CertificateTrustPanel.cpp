@@ -1,4 +1,4 @@
-#include "platform/security/CertificateTrustPanel.h"
+#include <OrvexSDKKit/platform/security/CertificateTrustPanel.h>
 
 namespace platform {
 

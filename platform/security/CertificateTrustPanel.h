@@ -1,21 +1,23 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/security/ScriptedAnswers.h"
-#include "platform/security/Trust.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/ScriptedAnswers.h>
+#include <OrvexSDKKit/platform/security/Trust.h>
 
 namespace platform {
 
 // The system's panel that shows a trust object's certificates and lets the
 // user accept or reject them. Headless: each modal run is answered by the
 // next scripted answer.
-class CertificateTrustPanel final : public Object {
+class ORVEXSDKKIT_EXPORT CertificateTrustPanel final : public Object {
 public:
     // What the user saw during a run.
     struct Presentation {

@@ -1,4 +1,4 @@
-#include "platform/security/Identity.h"
+#include <OrvexSDKKit/platform/security/Identity.h>
 
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/security/detail/OpenSSL.h"
+#include <OrvexSDKKit/platform/security/detail/OpenSSL.h>
 
 namespace platform {
 

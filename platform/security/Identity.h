@@ -1,20 +1,22 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/Object.h"
-#include "platform/security/Certificate.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/Certificate.h>
 
 namespace platform {
 
 // A certificate with its private key, as a client presents it. Two
 // identities are equal when their certificates and keys are.
-class Identity final : public Object {
+class ORVEXSDKKIT_EXPORT Identity final : public Object {
 public:
     struct Native;
     // `certificate` may be null for an identity whose certificate could not

@@ -1,4 +1,4 @@
-#include "platform/security/IdentityChooserPanel.h"
+#include <OrvexSDKKit/platform/security/IdentityChooserPanel.h>
 
 namespace platform {
 

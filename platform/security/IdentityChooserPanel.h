@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -7,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/security/Identity.h"
-#include "platform/security/ScriptedAnswers.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/Identity.h>
+#include <OrvexSDKKit/platform/security/ScriptedAnswers.h>
 
 namespace platform {
 
 // The system's panel in which the user picks one of their identities.
 // Headless: each modal run is answered by the next scripted answer.
-class IdentityChooserPanel final : public Object {
+class ORVEXSDKKIT_EXPORT IdentityChooserPanel final : public Object {
 public:
     // What the user saw during a run.
     struct Presentation {

@@ -1,4 +1,4 @@
-#include "platform/security/IdentityStore.h"
+#include <OrvexSDKKit/platform/security/IdentityStore.h>
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/security/Identity.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/security/Identity.h>
 
 namespace platform {
 
@@ -27,7 +29,7 @@ enum class KeychainStatus : std::int32_t {
 // (".pem", ".crt", ".key") gives the identities of its keys and matching
 // certificates; each PKCS#12 file (".p12", ".pfx") gives one. Files that do
 // not open are passed over. Nothing is ever written.
-class IdentityStore {
+class ORVEXSDKKIT_EXPORT IdentityStore {
 public:
     enum class ItemClass { identity };
     enum class MatchLimit { one, all };

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace platform {
 

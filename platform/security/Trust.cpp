@@ -1,4 +1,4 @@
-#include "platform/security/Trust.h"
+#include <OrvexSDKKit/platform/security/Trust.h>
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 
 #include <openssl/x509v3.h>
 
-#include "platform/security/TrustStore.h"
-#include "platform/security/detail/OpenSSL.h"
+#include <OrvexSDKKit/platform/security/TrustStore.h>
+#include <OrvexSDKKit/platform/security/detail/OpenSSL.h>
 
 namespace platform {
 

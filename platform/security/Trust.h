@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/security/Certificate.h"
-#include "platform/security/TrustPolicy.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/Certificate.h>
+#include <OrvexSDKKit/platform/security/TrustPolicy.h>
 
 namespace platform {
 
 // A certificate to be judged under a set of policies against the default
 // trust store. Nothing is cached: every evaluation reads the store anew.
-class Trust final : public Object {
+class ORVEXSDKKIT_EXPORT Trust final : public Object {
 public:
     // The first certificate is the one judged; any others may help complete
     // its chain.

@@ -1,4 +1,4 @@
-#include "platform/security/TrustPolicy.h"
+#include <OrvexSDKKit/platform/security/TrustPolicy.h>
 
 namespace platform {
 

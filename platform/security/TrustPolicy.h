@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
 // What a trust evaluation checks besides the chain itself.
-class TrustPolicy final : public Object {
+class ORVEXSDKKIT_EXPORT TrustPolicy final : public Object {
 public:
     enum class Kind {
         basicX509,  // a valid chain to an anchor, within its validity dates

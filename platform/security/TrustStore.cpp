@@ -1,4 +1,4 @@
-#include "platform/security/TrustStore.h"
+#include <OrvexSDKKit/platform/security/TrustStore.h>
 
 #include <atomic>
 

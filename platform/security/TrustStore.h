@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/security/Certificate.h"
+#include <OrvexSDKKit/platform/security/Certificate.h>
 
 namespace platform {
 
 // The anchors that trust evaluation accepts, plus certificates it may use to
 // complete a chain without trusting them. A store that is missing or cannot
 // be read makes every evaluation against it fail.
-class TrustStore {
+class ORVEXSDKKIT_EXPORT TrustStore {
 public:
     // Anchors (and optional intermediates) held in memory.
     static std::shared_ptr<TrustStore> withCertificates(std::vector<CertificatePtr> anchors,

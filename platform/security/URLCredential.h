@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/security/Certificate.h"
-#include "platform/security/Identity.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/Certificate.h>
+#include <OrvexSDKKit/platform/security/Identity.h>
 
 namespace platform {
 
@@ -20,7 +22,7 @@ enum class URLCredentialPersistence : std::uint64_t {
 
 // A credential that answers an authentication challenge; here, a client
 // certificate's identity and the certificates to present with it.
-class URLCredential final : public Object {
+class ORVEXSDKKIT_EXPORT URLCredential final : public Object {
 public:
     URLCredential(IdentityPtr identity, std::vector<CertificatePtr> certificates, URLCredentialPersistence persistence)
         : identity_(std::move(identity)), certificates_(std::move(certificates)), persistence_(persistence) {}

@@ -1,8 +1,8 @@
-#include "platform/ui/Application.h"
+#include <OrvexSDKKit/platform/ui/Application.h>
 
 #include <algorithm>
 
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
 

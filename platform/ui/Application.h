@@ -1,21 +1,23 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <compare>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-#include "platform/graphics/Appearance.h"
-#include "platform/ui/Responder.h"
-#include "platform/ui/ScriptedUser.h"
+#include <OrvexSDKKit/platform/graphics/Appearance.h>
+#include <OrvexSDKKit/platform/ui/Responder.h>
+#include <OrvexSDKKit/platform/ui/ScriptedUser.h>
 
 namespace platform {
 
 class Window;
 
 // A release of the operating system, compared part by part.
-struct OperatingSystemVersion {
+struct ORVEXSDKKIT_EXPORT OperatingSystemVersion {
     std::int64_t majorVersion = 0;
     std::int64_t minorVersion = 0;
     std::int64_t patchVersion = 0;
@@ -26,7 +28,7 @@ struct OperatingSystemVersion {
 // the windows front to back, which of them is key and which is main, and the
 // appearance everything draws in. The system's own settings (its appearance,
 // its version) are settings here that tests change.
-class Application : public Responder {
+class ORVEXSDKKIT_EXPORT Application : public Responder {
 public:
     static std::shared_ptr<Application> shared();
 

@@ -1,8 +1,8 @@
-#include "platform/ui/AttributedString.h"
+#include <OrvexSDKKit/platform/ui/AttributedString.h>
 
 #include <algorithm>
 
-#include "platform/Text.h"
+#include <OrvexSDKKit/platform/text/Text.h>
 
 namespace platform {
 

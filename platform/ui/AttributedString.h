@@ -1,20 +1,22 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Range.h"
-#include "platform/graphics/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ParagraphStyle.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/Range.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/ParagraphStyle.h>
 
 namespace platform {
 
 // The attributes of a run of text; an unset field is no attribute.
-struct TextAttributes {
+struct ORVEXSDKKIT_EXPORT TextAttributes {
     FontPtr font;
     ColorPtr foregroundColor;
     std::optional<ParagraphStyle> paragraphStyle;
@@ -23,11 +25,11 @@ struct TextAttributes {
     TextAttributes mergedWith(const TextAttributes& other) const;
     bool empty() const { return !font && !foregroundColor && !paragraphStyle; }
     // Fonts and colours compare as objects.
-    friend bool operator==(const TextAttributes& a, const TextAttributes& b);
+    friend ORVEXSDKKIT_EXPORT bool operator==(const TextAttributes& a, const TextAttributes& b);
 };
 
 // Text whose runs carry attributes; positions and ranges count UTF-16 units.
-class AttributedString : public Object {
+class ORVEXSDKKIT_EXPORT AttributedString : public Object {
 public:
     struct Run {
         Range range;

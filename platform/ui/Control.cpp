@@ -1,6 +1,6 @@
-#include "platform/ui/Control.h"
+#include <OrvexSDKKit/platform/ui/Control.h>
 
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
@@ -12,7 +14,7 @@ class TextView;
 
 // A view the user acts on: a value, enabled state, and an action it sends
 // to its target.
-class Control : public View {
+class ORVEXSDKKIT_EXPORT Control : public View {
 public:
     using View::View;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Font.h"
+#include <OrvexSDKKit/platform/ui/Font.h>
 
 #include <functional>
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
@@ -14,7 +16,7 @@ using FontPtr = std::shared_ptr<Font>;
 // A typeface at a size in points. What text in it measures comes from the
 // current text measurer (see TextLayout.h), so sizes are deterministic in
 // tests.
-class Font : public Object {
+class ORVEXSDKKIT_EXPORT Font : public Object {
 public:
     Font(std::string fontName, double pointSize, std::optional<std::string> displayName = std::nullopt);
 

@@ -1,4 +1,4 @@
-#include "platform/ui/FontManager.h"
+#include <OrvexSDKKit/platform/ui/FontManager.h>
 
 namespace platform {
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Object.h"
-#include "platform/ui/Font.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
 
 namespace platform {
 
 // The application's font manager: the font the font panel shows. Its
 // delegate is reached only through the messages "delegate" and
 // "setDelegate:", which the platform no longer publishes; it is held weakly.
-class FontManager : public Object {
+class ORVEXSDKKIT_EXPORT FontManager : public Object {
 public:
     static std::shared_ptr<FontManager> shared();
 

@@ -1,4 +1,4 @@
-#include "platform/ui/LayoutAnchor.h"
+#include <OrvexSDKKit/platform/ui/LayoutAnchor.h>
 
 namespace platform {
 

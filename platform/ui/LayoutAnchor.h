@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Object.h"
-#include "platform/ui/LayoutConstraint.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
 
 namespace platform {
 
 // One attribute of a view or layout guide, from which constraints are made.
-class LayoutAnchor {
+class ORVEXSDKKIT_EXPORT LayoutAnchor {
 public:
     LayoutAnchor(const std::shared_ptr<Object>& item, LayoutConstraint::Attribute attribute)
         : item_(item), attribute_(attribute) {}

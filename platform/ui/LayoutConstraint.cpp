@@ -1,11 +1,11 @@
-#include "platform/ui/LayoutConstraint.h"
+#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
 
 #include <cctype>
 #include <optional>
 
-#include "platform/Error.h"
-#include "platform/ui/LayoutGuide.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/ui/LayoutGuide.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 

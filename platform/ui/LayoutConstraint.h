@@ -1,11 +1,13 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
@@ -13,7 +15,7 @@ class View;
 
 // One layout constraint: first.attribute (relation) multiplier * second.attribute + constant.
 // A missing second item means a constant. Items are views or layout guides.
-class LayoutConstraint : public Object {
+class ORVEXSDKKIT_EXPORT LayoutConstraint : public Object {
 public:
     enum class Attribute { notAnAttribute, left, right, top, bottom, leading, trailing, width, height, centerX, centerY };
     enum class Relation { lessThanOrEqual = -1, equal = 0, greaterThanOrEqual = 1 };

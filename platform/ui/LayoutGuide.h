@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/ui/LayoutAnchor.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/LayoutAnchor.h>
 
 namespace platform {
 
@@ -14,7 +16,7 @@ class View;
 // covers its owning view's bounds (the window's content layout guide is the
 // content view's area), so constraints to it place views as constraints to
 // that view would.
-class LayoutGuide : public Object {
+class ORVEXSDKKIT_EXPORT LayoutGuide : public Object {
 public:
     std::shared_ptr<View> owningView() const { return owningView_.lock(); }
     void setOwningView(const std::shared_ptr<View>& view) { owningView_ = view; }

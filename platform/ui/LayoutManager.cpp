@@ -1,9 +1,9 @@
-#include "platform/ui/LayoutManager.h"
+#include <OrvexSDKKit/platform/ui/LayoutManager.h>
 
 #include <algorithm>
 
-#include "platform/Text.h"
-#include "platform/ui/TextLayout.h"
+#include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
 
 namespace platform {
 

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Range.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/Font.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/Range.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
 
 namespace platform {
 
 // The area text is laid out in: lines as wide as the container less the
 // padding at each end.
-class TextContainer : public Object {
+class ORVEXSDKKIT_EXPORT TextContainer : public Object {
 public:
     explicit TextContainer(Size size = {1.0e7, 1.0e7}) : size_(size) {}
 
@@ -31,7 +33,7 @@ using TextContainerPtr = std::shared_ptr<TextContainer>;
 
 // Lays a text in one font out in its first text container, in the
 // container's coordinates (top left origin, y downward).
-class LayoutManager : public Object {
+class ORVEXSDKKIT_EXPORT LayoutManager : public Object {
 public:
     const std::string& text() const { return text_; }
     FontPtr font() const { return font_; }

@@ -1,4 +1,4 @@
-#include "platform/ui/Menu.h"
+#include <OrvexSDKKit/platform/ui/Menu.h>
 
 #include <algorithm>
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Object.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/Font.h"
+#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
 
 namespace platform {
 
@@ -19,7 +21,7 @@ class Menu;
 class View;
 
 // One entry of a menu. Choosing it sends its action to its target.
-class MenuItem : public Object {
+class ORVEXSDKKIT_EXPORT MenuItem : public Object {
 public:
     enum class State { off = 0, on = 1, mixed = -1 };
 
@@ -96,7 +98,7 @@ private:
 // application's scripted user chooses an item or dismisses the menu, with
 // the begin and end tracking notifications around it and the chosen item's
 // action sent after them.
-class Menu : public Object {
+class ORVEXSDKKIT_EXPORT Menu : public Object {
 public:
     static inline const std::string didBeginTrackingNotification = "NSMenuDidBeginTrackingNotification";
     static inline const std::string didEndTrackingNotification = "NSMenuDidEndTrackingNotification";

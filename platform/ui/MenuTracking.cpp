@@ -1,9 +1,9 @@
 // Menu tracking: popping a menu up is a modal run that the scripted user answers.
-#include "platform/Fatal.h"
-#include "platform/NotificationCenter.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuTracking.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/MenuTracking.h>
 
 namespace platform {
 

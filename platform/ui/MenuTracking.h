@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <optional>
 #include <string>
 
-#include "platform/ui/ScriptedUser.h"
+#include <OrvexSDKKit/platform/ui/ScriptedUser.h>
 
 namespace platform {
 
 // What the user does with a menu that pops up: choose the enabled item with
 // that title (in the menu or its submenus), or dismiss the menu.
-struct MenuTrackingAnswer {
+struct ORVEXSDKKIT_EXPORT MenuTrackingAnswer {
     std::optional<std::string> itemTitle;
 };
 

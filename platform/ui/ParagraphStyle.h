@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
 namespace platform {
@@ -16,7 +18,7 @@ enum class LineBreakMode {
 };
 
 // How the lines of a paragraph are set.
-struct ParagraphStyle {
+struct ORVEXSDKKIT_EXPORT ParagraphStyle {
     TextAlignment alignment = TextAlignment::natural;
     LineBreakMode lineBreakMode = LineBreakMode::byWordWrapping;
     friend bool operator==(const ParagraphStyle&, const ParagraphStyle&) = default;

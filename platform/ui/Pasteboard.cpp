@@ -1,4 +1,4 @@
-#include "platform/ui/Pasteboard.h"
+#include <OrvexSDKKit/platform/ui/Pasteboard.h>
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
@@ -18,7 +20,7 @@ using PasteboardType = std::string;
 
 // Where copied content waits to be pasted: a list of declared types and the
 // bytes given for each. Strings are stored as their UTF-8 bytes.
-class Pasteboard : public Object {
+class ORVEXSDKKIT_EXPORT Pasteboard : public Object {
 public:
     static inline const PasteboardType stringType = "public.utf8-plain-text";
     static inline const PasteboardType pngType = "public.png";

@@ -1,4 +1,4 @@
-#include "platform/ui/Responder.h"
+#include <OrvexSDKKit/platform/ui/Responder.h>
 
 namespace platform {
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace platform {
 
 // An object in the responder chain: it can take first-responder status and
 // passes what it does not handle to its next responder.
-class Responder : public Object {
+class ORVEXSDKKIT_EXPORT Responder : public Object {
 public:
     std::shared_ptr<Responder> nextResponder() const { return nextResponder_.lock(); }
     void setNextResponder(const std::shared_ptr<Responder>& responder) { nextResponder_ = responder; }

@@ -1,10 +1,10 @@
-#include "platform/ui/Screen.h"
+#include <OrvexSDKKit/platform/ui/Screen.h>
 
 #include <mutex>
 
-#include "platform/graphics/MainScreenScale.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 namespace platform {
 
@@ -18,7 +20,7 @@ using ScreenPtr = std::shared_ptr<Screen>;
 // left of the primary screen, y growing upward. The list of screens is a
 // setting (a headless machine has none until a test or host sets them);
 // the first is the primary screen.
-class Screen : public Object {
+class ORVEXSDKKIT_EXPORT Screen : public Object {
 public:
     // The device description's entry of the display identifier.
     static inline const std::string screenNumberKey = "NSScreenNumber";

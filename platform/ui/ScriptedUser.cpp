@@ -1,4 +1,4 @@
-#include "platform/ui/ScriptedUser.h"
+#include <OrvexSDKKit/platform/ui/ScriptedUser.h>
 
 namespace platform {
 

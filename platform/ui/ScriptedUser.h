@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <deque>
 #include <mutex>
 #include <string>
 
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace platform {
 
 // One answer of the user to a modal run: what the run is told, and how
 // messages name it.
-struct UserAction {
+struct ORVEXSDKKIT_EXPORT UserAction {
     std::string description;
     std::any answer;
 };
@@ -19,7 +21,7 @@ struct UserAction {
 // The user of a headless application. Everything that would wait for a
 // person (a context menu, a modal alert, a panel) takes the next queued
 // action instead, so tests say beforehand what the user will do.
-class ScriptedUser {
+class ORVEXSDKKIT_EXPORT ScriptedUser {
 public:
     void will(UserAction action);
     std::size_t pendingActionCount() const;

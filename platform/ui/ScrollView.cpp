@@ -1,4 +1,4 @@
-#include "platform/ui/ScrollView.h"
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
 
 #include <algorithm>
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
 // The view through which a scroll view shows part of its document: its
 // bounds origin is the scroll position, in the document view's orientation.
-class ClipView : public View {
+class ORVEXSDKKIT_EXPORT ClipView : public View {
 public:
     using View::View;
 
@@ -30,7 +32,7 @@ private:
 };
 
 // A view that shows a document view through a clip view filling it.
-class ScrollView : public View {
+class ORVEXSDKKIT_EXPORT ScrollView : public View {
 public:
     using View::View;
     void setUp() override;

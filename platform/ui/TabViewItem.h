@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
 // One tab of a tab view: an identifier, a label and the view it shows.
-class TabViewItem : public Object {
+class ORVEXSDKKIT_EXPORT TabViewItem : public Object {
 public:
     TabViewItem() = default;
     explicit TabViewItem(std::any identifier) : identifier_(std::move(identifier)) {}

@@ -1,4 +1,4 @@
-#include "platform/ui/TableView.h"
+#include <OrvexSDKKit/platform/ui/TableView.h>
 
 #include <algorithm>
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 
-#include "platform/Object.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
 class TableView;
 
 // Where a table's rows come from.
-class TableViewDataSource {
+class ORVEXSDKKIT_EXPORT TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     virtual std::int64_t numberOfRowsInTableView(TableView& tableView) = 0;
@@ -19,7 +21,7 @@ public:
 
 // Rows of equal height stacked from the top (a table is flipped), each the
 // row height plus the vertical intercell spacing tall.
-class TableView : public View {
+class ORVEXSDKKIT_EXPORT TableView : public View {
 public:
     using View::View;
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/ui/Control.h"
+#include <OrvexSDKKit/platform/ui/Control.h>
 
 namespace platform {
 
@@ -12,7 +14,7 @@ class TextView;
 // A single field of text. While it has the focus the window's field editor
 // edits it: the editor shows the field's text, typing changes the editor,
 // and ending the editing (the focus moving on) commits the editor's text.
-class TextField : public Control {
+class ORVEXSDKKIT_EXPORT TextField : public Control {
 public:
     using Control::Control;
 

@@ -1,9 +1,9 @@
-#include "platform/ui/TextLayout.h"
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "platform/Text.h"
+#include <OrvexSDKKit/platform/text/Text.h>
 
 namespace platform {
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Range.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/Font.h"
+#include <OrvexSDKKit/platform/values/Range.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
 
 namespace platform {
 
 // How wide characters are and how tall lines are in a font. The installed
 // measurer serves all text layout of the model.
-class TextMeasurer {
+class ORVEXSDKKIT_EXPORT TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     // The advance of one user-perceived character.
@@ -26,7 +28,7 @@ public:
 };
 
 // Every character 0.6 em wide, every line 1.2 em tall.
-class FixedMetricsTextMeasurer : public TextMeasurer {
+class ORVEXSDKKIT_EXPORT FixedMetricsTextMeasurer : public TextMeasurer {
 public:
     double advance(const std::string& character, const Font& font) const override;
     double lineHeight(const Font& font) const override;
@@ -34,7 +36,7 @@ public:
 
 // One laid-out line: its characters (UTF-16 units, without the line break)
 // and the x offset of each character boundary from the line's start.
-struct LineFragment {
+struct ORVEXSDKKIT_EXPORT LineFragment {
     Range characters;
     std::vector<double> offsets;  // characters.length + 1 entries
     double top = 0;
@@ -49,10 +51,10 @@ struct LineFragment {
 
 // Lays the text out in lines no wider than `width` (a line holds at least
 // one character); line feeds start new lines. Lines run downward from 0.
-std::vector<LineFragment> layOutLines(const std::string& text, const Font& font, double width);
+ORVEXSDKKIT_EXPORT std::vector<LineFragment> layOutLines(const std::string& text, const Font& font, double width);
 
 // The rectangle the laid-out text covers, origin at the top left of the
 // first line, wrapped within `size.width`.
-Rect boundingRectWithSize(const std::string& text, const Font& font, Size size);
+ORVEXSDKKIT_EXPORT Rect boundingRectWithSize(const std::string& text, const Font& font, Size size);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
-#include "platform/ui/TextView.h"
+#include <OrvexSDKKit/platform/ui/TextView.h>
 
-#include "platform/Text.h"
-#include "platform/ui/TextField.h"
+#include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
 
 namespace platform {
 

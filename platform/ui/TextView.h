@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Range.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/values/Range.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
 // Editable text with a selection in UTF-16 units. A window's field editor
 // is a text view too: it edits whichever text field is its delegate.
-class TextView : public View {
+class ORVEXSDKKIT_EXPORT TextView : public View {
 public:
     using View::View;
 

@@ -1,17 +1,17 @@
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/ui/View.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/MainScreenScale.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/LayoutGuide.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/LayoutGuide.h>
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Appearance.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/LayoutAnchor.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Responder.h"
+#include <OrvexSDKKit/platform/graphics/Appearance.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/LayoutAnchor.h>
+#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
+#include <OrvexSDKKit/platform/ui/Responder.h>
 
 namespace platform {
 
@@ -22,7 +24,7 @@ class Window;
 // small model: equality constraints between a subview and its superview (or a
 // constant) place the subview; constraints between siblings and inequalities
 // are kept as records but not solved.
-class View : public Responder {
+class ORVEXSDKKIT_EXPORT View : public Responder {
 public:
     enum AutoresizingMask : unsigned {
         notSizable = 0,

@@ -1,10 +1,10 @@
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 #include <algorithm>
 #include <atomic>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/TextView.h"
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/TextView.h>
 
 namespace platform {
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Appearance.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/LayoutGuide.h"
-#include "platform/ui/ModalResponse.h"
-#include "platform/ui/Responder.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/graphics/Appearance.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/LayoutGuide.h>
+#include <OrvexSDKKit/platform/ui/ModalResponse.h>
+#include <OrvexSDKKit/platform/ui/Responder.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
@@ -19,7 +21,7 @@ class TextView;
 
 // A window: a frame on screen, a content view and the first responder that
 // receives keyboard input.
-class Window : public Responder {
+class ORVEXSDKKIT_EXPORT Window : public Responder {
 public:
     Window();
     explicit Window(Rect frame);

@@ -1,4 +1,4 @@
-#include "platform/web/NetworkEndpoint.h"
+#include <OrvexSDKKit/platform/web/NetworkEndpoint.h>
 
 #include <arpa/inet.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,7 +10,7 @@
 namespace platform {
 
 // A port that a connection can be made to; port 0 names none.
-class NetworkPort {
+class ORVEXSDKKIT_EXPORT NetworkPort {
 public:
     static std::optional<NetworkPort> make(std::uint16_t value);
     std::uint16_t value() const { return value_; }
@@ -20,7 +22,7 @@ private:
 };
 
 // A host and port to connect to.
-class NetworkEndpoint {
+class ORVEXSDKKIT_EXPORT NetworkEndpoint {
 public:
     // The low-level constructor: a host name or IP address and a decimal
     // port, each checked for form; none when either cannot name an endpoint.

@@ -1,4 +1,4 @@
-#include "platform/web/ProxyConfiguration.h"
+#include <OrvexSDKKit/platform/web/ProxyConfiguration.h>
 
 namespace platform {
 

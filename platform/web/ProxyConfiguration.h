@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/web/NetworkEndpoint.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/web/NetworkEndpoint.h>
 
 namespace platform {
 
 // TLS settings for the connection to a proxy. A new object has the
 // defaults: the peer is verified and TLS 1.2 is the lowest version offered.
-class TLSOptions final : public Object {
+class ORVEXSDKKIT_EXPORT TLSOptions final : public Object {
 public:
     bool verifiesPeer() const { return verifiesPeer_; }
     const std::string& minimumVersion() const { return minimumVersion_; }
@@ -23,7 +25,7 @@ private:
 };
 
 // How a web view reaches the network through one proxy.
-class ProxyConfiguration final : public Object {
+class ORVEXSDKKIT_EXPORT ProxyConfiguration final : public Object {
 public:
     enum class Kind { httpConnect, socksV5 };
 

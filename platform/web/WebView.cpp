@@ -1,6 +1,6 @@
-#include "platform/web/WebView.h"
+#include <OrvexSDKKit/platform/web/WebView.h>
 
-#include "platform/RunLoop.h"
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
 
 namespace platform {
 

@@ -1,23 +1,25 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <optional>
 
-#include "platform/Error.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
 
 // What part of the page a snapshot shows; no rectangle means the whole view.
-struct SnapshotConfiguration {
+struct ORVEXSDKKIT_EXPORT SnapshotConfiguration {
     std::optional<Rect> rect;
 };
 
 // A view that shows a web page. The page itself is not rendered here: a
 // snapshot handler stands for the page's renderer, so that tests decide
 // when a snapshot completes and with what.
-class WebView : public View {
+class ORVEXSDKKIT_EXPORT WebView : public View {
 public:
     using SnapshotCompletion = std::function<void(ImagePtr, ErrorPtr)>;
     using SnapshotHandler = std::function<void(const SnapshotConfiguration&, SnapshotCompletion)>;

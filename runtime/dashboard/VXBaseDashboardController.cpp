@@ -1,8 +1,8 @@
-#include "runtime/dashboard/VXBaseDashboardController.h"
+#include <OrvexSDKKit/runtime/dashboard/VXBaseDashboardController.h>
 
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Window.h"
-#include "runtime/VXSDKServices.h"
+#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 void VXBaseDashboardController::setDataContainer(std::shared_ptr<VXDataContainer> container) {
     dataContainer_ = std::move(container);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <type_traits>
 
-#include "platform/Object.h"
-#include "runtime/dashboard/VXDashboardController.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/dashboard/VXDashboardController.h>
 
 class VXLogger;
 class VXLocalizer;
@@ -13,7 +15,7 @@ class VXSDKImageService;
 // The base of dashboards written on the framework: it keeps the controller's
 // state, does nothing where a dashboard has nothing to do, and lays the
 // dashboard's view edge to edge into the host's container view.
-class VXBaseDashboardController : public platform::Object, public VXDashboardController {
+class ORVEXSDKKIT_EXPORT VXBaseDashboardController : public platform::Object, public VXDashboardController {
 public:
     VXBaseDashboardController() = default;
 

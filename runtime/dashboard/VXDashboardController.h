@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/UUID.h"
-#include "platform/ui/View.h"
-#include "runtime/dashboard/VXDashboardShowDataMode.h"
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/runtime/dashboard/VXDashboardShowDataMode.h>
 
 class VXDataContainer;
 
 // What the host asks of a dashboard.
-class VXDashboardController {
+class ORVEXSDKKIT_EXPORT VXDashboardController {
 public:
     virtual ~VXDashboardController() = default;
 

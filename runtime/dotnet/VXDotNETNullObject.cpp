@@ -1,6 +1,6 @@
-#include "runtime/dotnet/VXDotNETNullObject.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETNullObject.h>
 
-#include "platform/Null.h"
+#include <OrvexSDKKit/platform/values/Null.h>
 
 std::shared_ptr<VXDotNETNullObject> VXDotNETNullObject::null() {
     static auto& instance = *new std::shared_ptr<VXDotNETNullObject>(std::make_shared<VXDotNETNullObject>());

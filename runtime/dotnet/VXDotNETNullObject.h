@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Object.h"
-#include "runtime/dotnet/VXDotNETObjectProtocol.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETObjectProtocol.h>
 
 // Stands for .NET null. The framework recognises .NET null by identity with
 // the shared instance; other instances behave alike but are not taken for it.
-class VXDotNETNullObject : public platform::Object, public VXDotNETObjectProtocol {
+class ORVEXSDKKIT_EXPORT VXDotNETNullObject : public platform::Object, public VXDotNETObjectProtocol {
 public:
     VXDotNETNullObject() = default;
 

@@ -1,10 +1,10 @@
-#include "runtime/dotnet/VXDotNETObjectProtocol.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETObjectProtocol.h>
 
 #include <memory>
 
-#include "datamodel/VXGenericError.h"
-#include "platform/Null.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/core/VXGenericError.h>
+#include <OrvexSDKKit/platform/values/Null.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace {
 

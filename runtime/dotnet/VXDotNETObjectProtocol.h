@@ -1,9 +1,11 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <memory>
 
-#include "platform/Error.h"
+#include <OrvexSDKKit/platform/base/Error.h>
 
 class VXDotNETTypeProtocol;
 
@@ -13,7 +15,7 @@ class VXDotNETTypeProtocol;
 // A platform value travels as std::any holding a std::string, a
 // platform::Number, a platform::Data or a platform object as
 // platform::ObjectPtr; .NET null reads as the platform's null object.
-class VXDotNETObjectProtocol {
+class ORVEXSDKKIT_EXPORT VXDotNETObjectProtocol {
 public:
     virtual ~VXDotNETObjectProtocol() = default;
 

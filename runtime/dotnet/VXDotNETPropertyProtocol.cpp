@@ -1,7 +1,7 @@
-#include "runtime/dotnet/VXDotNETPropertyProtocol.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETPropertyProtocol.h>
 
-#include "datamodel/VXGenericError.h"
-#include "runtime/dotnet/VXDotNETNullObject.h"
+#include <OrvexSDKKit/core/VXGenericError.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETNullObject.h>
 
 std::shared_ptr<VXDotNETObjectProtocol> VXDotNETPropertyProtocol::get(
     const std::shared_ptr<VXDotNETObjectProtocol>& target) {

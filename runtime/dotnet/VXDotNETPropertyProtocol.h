@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Error.h"
+#include <OrvexSDKKit/platform/base/Error.h>
 
 class VXDotNETObjectProtocol;
 class VXDotNETTypeProtocol;
 
 // One property of a .NET type. The host implements it.
-class VXDotNETPropertyProtocol {
+class ORVEXSDKKIT_EXPORT VXDotNETPropertyProtocol {
 public:
     virtual ~VXDotNETPropertyProtocol() = default;
 

@@ -1,6 +1,6 @@
-#include "runtime/dotnet/VXDotNETTypeProtocol.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETTypeProtocol.h>
 
-#include "runtime/dotnet/VXDotNETPropertyProtocol.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETPropertyProtocol.h>
 
 std::shared_ptr<VXDotNETPropertyProtocol> VXDotNETTypeProtocol::property(const std::string& name) {
     for (const auto& candidate : properties()) {

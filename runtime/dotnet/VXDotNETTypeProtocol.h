@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 class VXDotNETPropertyProtocol;
 
 // The .NET type of one of the host's objects. The host implements it.
-class VXDotNETTypeProtocol {
+class ORVEXSDKKIT_EXPORT VXDotNETTypeProtocol {
 public:
     virtual ~VXDotNETTypeProtocol() = default;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/Number.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // How a .NET wrapper turns a platform value into the type it declares. The
 // value converts when it holds exactly that type, or when it is the bridged

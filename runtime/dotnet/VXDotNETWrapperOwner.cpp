@@ -1,10 +1,10 @@
-#include "runtime/dotnet/VXDotNETWrapperOwner.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETWrapperOwner.h>
 
 #include <algorithm>
 #include <typeinfo>
 
-#include "runtime/dotnet/VXDotNETObjectProtocol.h"
-#include "runtime/dotnet/VXWrappedDotNETPropertyProtocol.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETObjectProtocol.h>
+#include <OrvexSDKKit/runtime/dotnet/VXWrappedDotNETPropertyProtocol.h>
 
 void VXDotNETWrapperOwner::registerWrapper(std::type_index declaringClass, VXWrappedDotNETPropertyProtocol* wrapper) {
     wrappers_.push_back({declaringClass, wrapper});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -14,7 +16,7 @@ class WrappedDotNETPropertyBase;
 // Binds every wrapper member declared by the value's own class (its dynamic
 // type) to `object`, replacing any earlier binding. Wrappers declared by its
 // base classes, and wrappers inside its members, are left alone.
-void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>& object, VXDotNETWrapperOwner& value);
+ORVEXSDKKIT_EXPORT void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>& object, VXDotNETWrapperOwner& value);
 
 // Base of a class that declares .NET wrapper members. C++ cannot list a
 // value's stored members, so each wrapper member registers itself with its
@@ -27,7 +29,7 @@ void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>& object, V
 // Inside a member initializer `this` has the declaring class's type, which is
 // how a wrapper knows which class it belongs to. Owners cannot be copied or
 // moved: the registrations point at the owner's own members.
-class VXDotNETWrapperOwner {
+class ORVEXSDKKIT_EXPORT VXDotNETWrapperOwner {
 public:
     VXDotNETWrapperOwner() = default;
     VXDotNETWrapperOwner(const VXDotNETWrapperOwner&) = delete;
@@ -36,7 +38,7 @@ public:
 
 private:
     friend class VXDotNETDetail::WrappedDotNETPropertyBase;
-    friend void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>&, VXDotNETWrapperOwner&);
+    friend ORVEXSDKKIT_EXPORT void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>&, VXDotNETWrapperOwner&);
 
     struct Registration {
         std::type_index declaringClass;

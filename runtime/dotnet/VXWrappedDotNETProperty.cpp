@@ -1,9 +1,9 @@
-#include "runtime/dotnet/VXWrappedDotNETProperty.h"
+#include <OrvexSDKKit/runtime/dotnet/VXWrappedDotNETProperty.h>
 
-#include "platform/Error.h"
-#include "runtime/dotnet/VXDotNETObjectProtocol.h"
-#include "runtime/dotnet/VXDotNETPropertyProtocol.h"
-#include "runtime/dotnet/VXDotNETTypeProtocol.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETObjectProtocol.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETPropertyProtocol.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETTypeProtocol.h>
 
 namespace VXDotNETDetail {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <memory>
 #include <optional>
@@ -8,15 +10,15 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "runtime/dotnet/VXDotNETValueConversion.h"
-#include "runtime/dotnet/VXDotNETWrapperOwner.h"
-#include "runtime/dotnet/VXWrappedDotNETPropertyProtocol.h"
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETValueConversion.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETWrapperOwner.h>
+#include <OrvexSDKKit/runtime/dotnet/VXWrappedDotNETPropertyProtocol.h>
 
 namespace VXDotNETDetail {
 
 // What both wrapper members share: the property name, the bound object, the
 // registration with the owner and the read through the host.
-class WrappedDotNETPropertyBase : public VXWrappedDotNETPropertyProtocol {
+class ORVEXSDKKIT_EXPORT WrappedDotNETPropertyBase : public VXWrappedDotNETPropertyProtocol {
 public:
     WrappedDotNETPropertyBase(const WrappedDotNETPropertyBase&) = delete;
     WrappedDotNETPropertyBase& operator=(const WrappedDotNETPropertyBase&) = delete;

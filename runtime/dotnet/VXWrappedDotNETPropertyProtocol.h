@@ -1,11 +1,13 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
 class VXDotNETObjectProtocol;
 
 // What binding needs of a wrapper member: the .NET object it reads from.
-class VXWrappedDotNETPropertyProtocol {
+class ORVEXSDKKIT_EXPORT VXWrappedDotNETPropertyProtocol {
 public:
     virtual ~VXWrappedDotNETPropertyProtocol() = default;
 

@@ -1,9 +1,9 @@
-#include "runtime/exceptions/VXExceptionCatcher.h"
+#include <OrvexSDKKit/runtime/exceptions/VXExceptionCatcher.h>
 
 #include <exception>
 #include <typeinfo>
 
-#include "datamodel/VXGenericError.h"
+#include <OrvexSDKKit/core/VXGenericError.h>
 
 bool VXExceptionCatcher::catch_(const std::function<void()>& block, platform::ErrorPtr* error) {
     try {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 
-#include "platform/Error.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // Runs a block and turns an exception it raises into an ordinary error, for
 // callers that report failures through an error out-parameter.
@@ -15,7 +17,7 @@
 // copied. Not caught: errors raised by framework code (they are errors
 // already) and throws of anything that is not an exception object; they pass
 // on unchanged.
-class VXExceptionCatcher : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXExceptionCatcher : public platform::Object {
 public:
     // True when the block finished; the error slot is then left as it was.
     // False when it raised, with the error in the slot when one is given.
@@ -24,7 +26,7 @@ public:
 
 // The catcher for code that raises errors: returns when the closure finished,
 // raises the converted error otherwise.
-class VXExceptionBridge {
+class ORVEXSDKKIT_EXPORT VXExceptionBridge {
 public:
     static void catch_(const std::function<void()>& closure);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
@@ -10,7 +12,7 @@ class View;
 
 // The host's code editor, created by its user-interface service. The names of
 // VXCodeEditorSyntaxDefinitionNames are the syntax definitions it knows.
-class VXCodeEditorView {
+class ORVEXSDKKIT_EXPORT VXCodeEditorView {
 public:
     virtual ~VXCodeEditorView() = default;
 

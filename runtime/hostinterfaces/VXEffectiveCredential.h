@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string>
 
-#include "platform/Data.h"
-#include "platform/UUID.h"
-#include "runtime/hostinterfaces/VXEffectiveCredentialPrivateKeyMode.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/runtime/hostinterfaces/VXEffectiveCredentialPrivateKeyMode.h>
 
 // The credential the host's credential picker resolved, with the values that
 // take effect. Password, passphrase and key content are secrets: pass them on
 // to where they are used, never into logs or error texts.
-class VXEffectiveCredential {
+class ORVEXSDKKIT_EXPORT VXEffectiveCredential {
 public:
     virtual ~VXEffectiveCredential() = default;
 

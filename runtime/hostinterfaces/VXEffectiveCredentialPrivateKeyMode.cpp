@@ -1,4 +1,4 @@
-#include "runtime/hostinterfaces/VXEffectiveCredentialPrivateKeyMode.h"
+#include <OrvexSDKKit/runtime/hostinterfaces/VXEffectiveCredentialPrivateKeyMode.h>
 
 std::optional<VXEffectiveCredentialPrivateKeyMode> VXEffectiveCredentialPrivateKeyModeFromRawValue(
     std::int64_t rawValue) {

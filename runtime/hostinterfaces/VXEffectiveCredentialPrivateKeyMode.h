@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -10,5 +12,5 @@ enum class VXEffectiveCredentialPrivateKeyMode : std::int64_t {
     mode1 = 1,
 };
 
-std::optional<VXEffectiveCredentialPrivateKeyMode> VXEffectiveCredentialPrivateKeyModeFromRawValue(
+ORVEXSDKKIT_EXPORT std::optional<VXEffectiveCredentialPrivateKeyMode> VXEffectiveCredentialPrivateKeyModeFromRawValue(
     std::int64_t rawValue);

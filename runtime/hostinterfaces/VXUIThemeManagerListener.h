@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "runtime/hostinterfaces/VXUITheme.h"
+#include <OrvexSDKKit/core/VXUITheme.h>
 
 class VXUIThemeManagerProtocol;
 
 // Told by the host's theme manager when the effective theme changes.
-class VXUIThemeManagerListener {
+class ORVEXSDKKIT_EXPORT VXUIThemeManagerListener {
 public:
     virtual ~VXUIThemeManagerListener() = default;
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "runtime/hostinterfaces/VXUITheme.h"
-#include "runtime/hostinterfaces/VXUIThemeManagerListener.h"
+#include <OrvexSDKKit/core/VXUITheme.h>
+#include <OrvexSDKKit/runtime/hostinterfaces/VXUIThemeManagerListener.h>
 
 // The host's theme manager, handed out by its user-interface service.
-class VXUIThemeManagerProtocol {
+class ORVEXSDKKIT_EXPORT VXUIThemeManagerProtocol {
 public:
     virtual ~VXUIThemeManagerProtocol() = default;
 

@@ -1,8 +1,8 @@
-#include "runtime/hostrecords/VXPowerShellParamConfig.h"
+#include <OrvexSDKKit/runtime/hostrecords/VXPowerShellParamConfig.h>
 
 #include <algorithm>
 
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 VXPowerShellParamConfig::VXPowerShellParamConfig(Items items) : items_(std::move(items)) {
     if (std::ranges::find(items_, nullptr) != items_.end()) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <vector>
 
-#include "platform/Object.h"
-#include "runtime/hostrecords/VXPowerShellParamConfigItem.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/hostrecords/VXPowerShellParamConfigItem.h>
 
 // The parameter configuration of one PowerShell connection: its parameters in
 // the order the creator gave. Immutable; an empty list is valid.
-class VXPowerShellParamConfig : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXPowerShellParamConfig : public platform::Object {
 public:
     using Items = std::vector<std::shared_ptr<VXPowerShellParamConfigItem>>;
 

@@ -1,4 +1,4 @@
-#include "runtime/hostrecords/VXPowerShellParamConfigItem.h"
+#include <OrvexSDKKit/runtime/hostrecords/VXPowerShellParamConfigItem.h>
 
 VXPowerShellParamConfigItem::VXPowerShellParamConfigItem(std::string parameterName, std::string value,
                                                          std::string testValue)

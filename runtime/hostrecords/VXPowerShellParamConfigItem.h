@@ -1,11 +1,13 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // One parameter of a PowerShell connection. Immutable.
-class VXPowerShellParamConfigItem : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXPowerShellParamConfigItem : public platform::Object {
 public:
     VXPowerShellParamConfigItem(std::string parameterName, std::string value, std::string testValue);
     VXPowerShellParamConfigItem() = delete;

@@ -1,4 +1,4 @@
-#include "runtime/hostrecords/VXPrivateKeyInformation.h"
+#include <OrvexSDKKit/runtime/hostrecords/VXPrivateKeyInformation.h>
 
 VXPrivateKeyInformation::VXPrivateKeyInformation(std::optional<std::string> algorithmID, VXPrivateKeyStatus status,
                                                  std::optional<std::string> errorMessage)

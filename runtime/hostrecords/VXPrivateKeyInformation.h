@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "runtime/hostrecords/VXPrivateKeyStatus.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/hostrecords/VXPrivateKeyStatus.h>
 
 // What the host found out about a private key. Immutable.
-class VXPrivateKeyInformation : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXPrivateKeyInformation : public platform::Object {
 public:
     VXPrivateKeyInformation(std::optional<std::string> algorithmID, VXPrivateKeyStatus status,
                             std::optional<std::string> errorMessage);

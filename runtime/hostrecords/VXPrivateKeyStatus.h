@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -12,4 +14,4 @@ enum class VXPrivateKeyStatus : std::int64_t {
     status3 = 3,
 };
 
-std::optional<VXPrivateKeyStatus> VXPrivateKeyStatusFromRawValue(std::int64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXPrivateKeyStatus> VXPrivateKeyStatusFromRawValue(std::int64_t rawValue);

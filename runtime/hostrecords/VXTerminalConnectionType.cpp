@@ -1,4 +1,4 @@
-#include "runtime/hostrecords/VXTerminalConnectionType.h"
+#include <OrvexSDKKit/runtime/hostrecords/VXTerminalConnectionType.h>
 
 namespace {
 

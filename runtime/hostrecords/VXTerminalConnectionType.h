@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // The connection type of a terminal connection: an identifier and a display
 // name that is not localised. Immutable; two records with equal strings are
 // still different objects.
-class VXTerminalConnectionType : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXTerminalConnectionType : public platform::Object {
 public:
     VXTerminalConnectionType(std::string connectionType, std::string nonLocalizedName);
     VXTerminalConnectionType() = delete;

@@ -1,3 +1,3 @@
-#include "runtime/ipc/VXIPCConnection.h"
+#include <OrvexSDKKit/runtime/ipc/VXIPCConnection.h>
 
 VXIPCConnection::VXIPCConnection() : core_(std::make_shared<VXIPCConnectionCore>()) {}

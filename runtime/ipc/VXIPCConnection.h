@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
-#include "runtime/ipc/VXIPCConnectionCore.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/ipc/VXIPCConnectionCore.h>
 
 // Publishes one object to other processes of the same user under a name.
 // Register a name (exclusive on the machine), set the object to vend, and let
 // it answer on a thread of its own. The connection ends when this object goes
 // away: the vended object is let go and the name is released.
-class VXIPCConnection : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXIPCConnection : public platform::Object {
 public:
     VXIPCConnection();
 

@@ -1,4 +1,4 @@
-#include "runtime/ipc/VXIPCConnectionCore.h"
+#include <OrvexSDKKit/runtime/ipc/VXIPCConnectionCore.h>
 
 VXIPCConnectionCore::VXIPCConnectionCore() : connection_(std::make_shared<platform::Connection>()) {}
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
 
-#include "platform/Connection.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/processes/Connection.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // Owns a platform connection and makes sure that it and its ports are
 // invalidated when the core goes away.
-class VXIPCConnectionCore : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXIPCConnectionCore : public platform::Object {
 public:
     // A new connection, with the platform's own timeouts.
     VXIPCConnectionCore();

@@ -1,8 +1,8 @@
-#include "runtime/localization/VXBundleLocalizer.h"
+#include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
-#include "extensions/StringDotNETFormat.h"
-#include "platform/Fatal.h"
-#include "platform/StringFormat.h"
+#include <OrvexSDKKit/extensions/StringDotNETFormat.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/text/StringFormat.h>
 
 VXBundleLocalizer::VXBundleLocalizer(platform::BundlePtr bundle) : bundle_(std::move(bundle)) {
     if (!bundle_) platform::fatal("VXBundleLocalizer needs a bundle");

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Bundle.h"
-#include "platform/Object.h"
-#include "runtime/localization/VXLocalizer.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/core/VXLocalizer.h>
 
 // Looks texts up in the "Localizable" string table of one bundle, for the
 // user's preferred languages. A key that no table has comes back unchanged,
 // and so does a key whose composite format fails.
-class VXBundleLocalizer : public platform::Object, public VXLocalizer {
+class ORVEXSDKKIT_EXPORT VXBundleLocalizer : public platform::Object, public VXLocalizer {
 public:
     explicit VXBundleLocalizer(platform::BundlePtr bundle);
     VXBundleLocalizer() = delete;

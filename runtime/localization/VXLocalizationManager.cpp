@@ -1,4 +1,4 @@
-#include "runtime/localization/VXLocalizationManager.h"
+#include <OrvexSDKKit/runtime/localization/VXLocalizationManager.h>
 
 #include <mutex>
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
-#include "platform/Bundle.h"
-#include "platform/Object.h"
-#include "runtime/localization/VXBundleLocalizer.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
 // Hands out one localizer per bundle and keeps them. The application's main
 // bundle always gets VXBundleLocalizer::main().
-class VXLocalizationManager : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXLocalizationManager : public platform::Object {
 public:
     VXLocalizationManager();
 

@@ -1,4 +1,4 @@
-#include "runtime/logging/VXLogEntry.h"
+#include <OrvexSDKKit/runtime/logging/VXLogEntry.h>
 
 VXLogEntry::VXLogEntry(std::string entryID,
                        platform::Date timeStamp,

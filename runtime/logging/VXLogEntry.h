@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/Date.h"
-#include "platform/Object.h"
-#include "runtime/logging/VXLogLevel.h"
+#include <OrvexSDKKit/platform/values/Date.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/core/VXLogLevel.h>
 
 // One entry of the host's log, as the host's log store returns it. Every
 // field is given at creation and never changes; an absent text stays absent.
-class VXLogEntry : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXLogEntry : public platform::Object {
 public:
     using OptionalText = std::optional<std::string>;
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Error.h"
-#include "runtime/logging/VXLogEntry.h"
-#include "runtime/logging/VXLogLevel.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/runtime/logging/VXLogEntry.h>
+#include <OrvexSDKKit/core/VXLogLevel.h>
 
 // The host's log. Only the host implements it; no framework code calls it.
-class VXLogStore {
+class ORVEXSDKKIT_EXPORT VXLogStore {
 public:
     virtual ~VXLogStore() = default;
 

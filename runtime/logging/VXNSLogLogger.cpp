@@ -1,7 +1,7 @@
-#include "runtime/logging/VXNSLogLogger.h"
+#include <OrvexSDKKit/runtime/logging/VXNSLogLogger.h>
 
-#include "platform/SystemLog.h"
-#include "runtime/logging/detail/VXLogLine.h"
+#include <OrvexSDKKit/platform/system/SystemLog.h>
+#include <OrvexSDKKit/runtime/logging/detail/VXLogLine.h>
 
 void VXNSLogLogger::logWithMessage(const std::string& message, VXLogLevel level, const VXLogCategoryPtr& category,
                                    const std::string& details) {

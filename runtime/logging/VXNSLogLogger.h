@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <atomic>
 
-#include "platform/Object.h"
-#include "runtime/logging/VXLogger.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/core/VXLogger.h>
 
 // Writes each entry as one line to the system log.
-class VXNSLogLogger : public platform::Object, public VXLogger {
+class ORVEXSDKKIT_EXPORT VXNSLogLogger : public platform::Object, public VXLogger {
 public:
     VXNSLogLogger() = default;
 

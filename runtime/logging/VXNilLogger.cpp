@@ -1,4 +1,4 @@
-#include "runtime/logging/VXNilLogger.h"
+#include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
 
 const std::shared_ptr<VXNilLogger>& VXNilLogger::shared() {
     static auto& logger = *new std::shared_ptr<VXNilLogger>(std::make_shared<VXNilLogger>());

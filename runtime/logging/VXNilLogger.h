@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Object.h"
-#include "runtime/logging/VXLogger.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/core/VXLogger.h>
 
 // A logger that drops everything, for hosts and plug-ins that need one.
-class VXNilLogger : public platform::Object, public VXLogger {
+class ORVEXSDKKIT_EXPORT VXNilLogger : public platform::Object, public VXLogger {
 public:
     // One per process, created on first use.
     static const std::shared_ptr<VXNilLogger>& shared();

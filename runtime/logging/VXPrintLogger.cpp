@@ -1,8 +1,8 @@
-#include "runtime/logging/VXPrintLogger.h"
+#include <OrvexSDKKit/runtime/logging/VXPrintLogger.h>
 
 #include <cstdio>
 
-#include "runtime/logging/detail/VXLogLine.h"
+#include <OrvexSDKKit/runtime/logging/detail/VXLogLine.h>
 
 void VXPrintLogger::logWithMessage(const std::string& message, VXLogLevel level, const VXLogCategoryPtr& category,
                                    const std::string& details) {

@@ -1,9 +1,9 @@
-#include "runtime/process/VXProcess.h"
+#include <OrvexSDKKit/runtime/process/VXProcess.h>
 
 #include <algorithm>
 
-#include "extensions/ErrorExtensions.h"
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/extensions/ErrorExtensions.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace {
 

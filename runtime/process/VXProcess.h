@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 
-#include "platform/ChildProcess.h"
-#include "platform/Error.h"
-#include "platform/Number.h"
-#include "platform/Object.h"
-#include "runtime/process/VXProcessConfiguration.h"
-#include "runtime/process/VXProcessDelegate.h"
+#include <OrvexSDKKit/platform/processes/ChildProcess.h>
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/process/VXProcessConfiguration.h>
+#include <OrvexSDKKit/runtime/process/VXProcessDelegate.h>
 
 // Runs one child process at a time and passes everything it writes to
 // standard output and standard error to the delegate, then tells the delegate
@@ -21,7 +23,7 @@
 // The final read after the exit takes what the pipes hold at that moment and
 // waits for nothing more, so a grandchild that keeps a pipe open cannot hold
 // back the exit report.
-class VXProcess : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXProcess : public platform::Object {
 public:
     explicit VXProcess(std::shared_ptr<VXProcessConfiguration> configuration);
     VXProcess() = delete;

@@ -1,4 +1,4 @@
-#include "runtime/process/VXProcessConfiguration.h"
+#include <OrvexSDKKit/runtime/process/VXProcessConfiguration.h>
 
 VXProcessConfiguration::VXProcessConfiguration(platform::URL executableURL)
     : executableURL_(std::move(executableURL)) {}

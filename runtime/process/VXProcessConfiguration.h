@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/URL.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/URL.h>
 
 // What to run: the executable and, optionally, its working directory,
 // arguments and environment. A runner reads it on every start, so changes
 // take effect with the next launch.
-class VXProcessConfiguration : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXProcessConfiguration : public platform::Object {
 public:
     using Environment = std::map<std::string, std::string>;
 

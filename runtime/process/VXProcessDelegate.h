@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Data.h"
+#include <OrvexSDKKit/platform/values/Data.h>
 
 class VXProcess;
 
 // Told about a runner's child. Calls arrive on background threads, not on the
 // thread that started the child; standard output and standard error are
 // watched independently, so their calls may overlap.
-class VXProcessDelegate {
+class ORVEXSDKKIT_EXPORT VXProcessDelegate {
 public:
     virtual ~VXProcessDelegate() = default;
 

@@ -1,6 +1,6 @@
-#include "runtime/queues/VXConcurrentDefaultQueue.h"
+#include <OrvexSDKKit/runtime/queues/VXConcurrentDefaultQueue.h>
 
-#include "runtime/queues/VXConcurrentThreadQueue.h"
+#include <OrvexSDKKit/runtime/queues/VXConcurrentThreadQueue.h>
 
 namespace {
 

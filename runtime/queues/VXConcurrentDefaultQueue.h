@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "runtime/queues/VXQueueBase.h"
+#include <OrvexSDKKit/runtime/queues/VXQueueBase.h>
 
 // Hands every work item to another queue, at first a new
 // VXConcurrentThreadQueue with the same name and priority.
-class VXConcurrentDefaultQueue : public VXBackedQueue<VXQueue> {
+class ORVEXSDKKIT_EXPORT VXConcurrentDefaultQueue : public VXBackedQueue<VXQueue> {
 public:
     explicit VXConcurrentDefaultQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
 

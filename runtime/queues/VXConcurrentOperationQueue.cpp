@@ -1,4 +1,4 @@
-#include "runtime/queues/VXConcurrentOperationQueue.h"
+#include <OrvexSDKKit/runtime/queues/VXConcurrentOperationQueue.h>
 
 namespace {
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/OperationQueue.h"
-#include "runtime/queues/VXQueueBase.h"
+#include <OrvexSDKKit/platform/threads/OperationQueue.h>
+#include <OrvexSDKKit/runtime/queues/VXQueueBase.h>
 
 // Runs each work item as one operation of an operation queue named after the
 // queue and given its quality of service; the operation queue's other
 // settings are the platform's defaults.
-class VXConcurrentOperationQueue : public VXBackedQueue<platform::OperationQueue> {
+class ORVEXSDKKIT_EXPORT VXConcurrentOperationQueue : public VXBackedQueue<platform::OperationQueue> {
 public:
     explicit VXConcurrentOperationQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
 

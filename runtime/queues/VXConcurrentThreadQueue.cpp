@@ -1,4 +1,4 @@
-#include "runtime/queues/VXConcurrentThreadQueue.h"
+#include <OrvexSDKKit/runtime/queues/VXConcurrentThreadQueue.h>
 
 #include <algorithm>
 

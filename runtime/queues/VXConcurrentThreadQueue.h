@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "platform/Thread.h"
-#include "runtime/queues/VXQueueBase.h"
+#include <OrvexSDKKit/platform/threads/Thread.h>
+#include <OrvexSDKKit/runtime/queues/VXQueueBase.h>
 
 // Runs every work item on a new thread of its own, named after the queue and
 // given its quality of service. There is no limit on the number of threads
 // and no reuse; a thread whose queue has gone simply ends after its work.
-class VXConcurrentThreadQueue : public VXQueueBase {
+class ORVEXSDKKIT_EXPORT VXConcurrentThreadQueue : public VXQueueBase {
 public:
     explicit VXConcurrentThreadQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
 

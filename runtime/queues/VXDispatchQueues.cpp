@@ -1,4 +1,4 @@
-#include "runtime/queues/VXDispatchQueues.h"
+#include <OrvexSDKKit/runtime/queues/VXDispatchQueues.h>
 
 namespace {
 

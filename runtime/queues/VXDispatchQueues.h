@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/DispatchQueue.h"
-#include "runtime/queues/VXQueueBase.h"
+#include <OrvexSDKKit/platform/threads/DispatchQueue.h>
+#include <OrvexSDKKit/runtime/queues/VXQueueBase.h>
 
 // A queue that runs its work on a dispatch queue, labelled with the queue's
 // name and given its priority class, one pool per work item.
-class VXDispatchQueueBackedQueue : public VXBackedQueue<platform::DispatchQueue> {
+class ORVEXSDKKIT_EXPORT VXDispatchQueueBackedQueue : public VXBackedQueue<platform::DispatchQueue> {
 public:
     std::shared_ptr<platform::DispatchQueue> dispatchQueue() const { return backing(); }
     void setDispatchQueue(std::shared_ptr<platform::DispatchQueue> queue) { setBacking(std::move(queue)); }
@@ -21,14 +23,14 @@ protected:
 
 // Runs work on a concurrent dispatch queue: items may overlap, in no given
 // order.
-class VXConcurrentDispatchQueue : public VXDispatchQueueBackedQueue {
+class ORVEXSDKKIT_EXPORT VXConcurrentDispatchQueue : public VXDispatchQueueBackedQueue {
 public:
     explicit VXConcurrentDispatchQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
 };
 
 // Runs work on a serial dispatch queue: one item at a time, in the order
 // added.
-class VXSerialDispatchQueue : public VXDispatchQueueBackedQueue {
+class ORVEXSDKKIT_EXPORT VXSerialDispatchQueue : public VXDispatchQueueBackedQueue {
 public:
     explicit VXSerialDispatchQueue(std::string name = "", VXQueueQoS qos = VXQueueQoS::default_);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,7 +9,7 @@
 // A queue that runs work in the background. Work is fire-and-forget: the
 // queue reports no completion and cancels nothing. The host may implement it
 // too.
-class VXQueue {
+class ORVEXSDKKIT_EXPORT VXQueue {
 public:
     using Work = std::function<void()>;
 

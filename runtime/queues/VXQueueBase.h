@@ -1,18 +1,20 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
-#include "runtime/queues/VXQueue.h"
-#include "runtime/queues/VXQueueQoS.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/queues/VXQueue.h>
+#include <OrvexSDKKit/runtime/queues/VXQueueQoS.h>
 
 // What the ready-made queues share: the name and priority they are created
 // with, both fixed for the queue's life. Every queue is created as
 // `Queue()`, `Queue(name)` or `Queue(name, qos)`; the name defaults to ""
 // and the priority to VXQueueQoS::default_.
-class VXQueueBase : public platform::Object, public VXQueue {
+class ORVEXSDKKIT_EXPORT VXQueueBase : public platform::Object, public VXQueue {
 public:
     std::string name() const final { return name_; }
     std::uint64_t qos() const final { return rawValue(qos_); }

@@ -1,8 +1,8 @@
-#include "runtime/queues/VXQueueQoS.h"
+#include <OrvexSDKKit/runtime/queues/VXQueueQoS.h>
 
 #include <string>
 
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "runtime/security/VXCertificate.h"
+#include <OrvexSDKKit/runtime/security/VXCertificate.h>
 
-#include "extensions/DataExtensions.h"
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/extensions/DataExtensions.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 VXCertificate::VXCertificate(std::shared_ptr<platform::Certificate> secCertificate)
     : secCertificate_(std::move(secCertificate)) {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Data.h"
-#include "platform/Object.h"
-#include "platform/security/Certificate.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/Certificate.h>
 
 // One certificate, for the host and plug-ins.
-class VXCertificate : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXCertificate : public platform::Object {
 public:
     // The certificate must be given.
     explicit VXCertificate(std::shared_ptr<platform::Certificate> secCertificate);

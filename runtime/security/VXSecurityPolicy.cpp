@@ -1,6 +1,6 @@
-#include "runtime/security/VXSecurityPolicy.h"
+#include <OrvexSDKKit/runtime/security/VXSecurityPolicy.h>
 
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 VXSecurityPolicy::VXSecurityPolicy(std::shared_ptr<platform::TrustPolicy> secPolicy)
     : secPolicy_(std::move(secPolicy)) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/security/TrustPolicy.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/TrustPolicy.h>
 
 // One trust policy, for the host and plug-ins.
-class VXSecurityPolicy : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXSecurityPolicy : public platform::Object {
 public:
     // The policy must be given.
     explicit VXSecurityPolicy(std::shared_ptr<platform::TrustPolicy> secPolicy);

@@ -1,7 +1,7 @@
-#include "runtime/security/VXSecurityTrust.h"
+#include <OrvexSDKKit/runtime/security/VXSecurityTrust.h>
 
-#include "platform/Fatal.h"
-#include "platform/security/CertificateTrustPanel.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/security/CertificateTrustPanel.h>
 
 VXSecurityTrust::VXSecurityTrust(std::shared_ptr<platform::Trust> secTrust) : secTrust_(std::move(secTrust)) {
     if (!secTrust_) platform::fatal("VXSecurityTrust was created without a trust object");

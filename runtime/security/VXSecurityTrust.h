@@ -1,19 +1,21 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/security/Trust.h"
-#include "runtime/security/VXCertificate.h"
-#include "runtime/security/VXSecurityPolicy.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/Trust.h>
+#include <OrvexSDKKit/runtime/security/VXCertificate.h>
+#include <OrvexSDKKit/runtime/security/VXSecurityPolicy.h>
 
 // One trust object, for the host and plug-ins: evaluation, the evaluated
 // chain and the system's certificate trust panel.
-class VXSecurityTrust : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXSecurityTrust : public platform::Object {
 public:
     // The trust object must be given.
     explicit VXSecurityTrust(std::shared_ptr<platform::Trust> secTrust);

@@ -1,9 +1,9 @@
-#include "runtime/security/VXWebKitClientCertificateAuthenticationHandler.h"
+#include <OrvexSDKKit/runtime/security/VXWebKitClientCertificateAuthenticationHandler.h>
 
-#include "platform/Fatal.h"
-#include "platform/security/IdentityChooserPanel.h"
-#include "platform/security/IdentityStore.h"
-#include "runtime/logging/VXLogCategory.h"
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/security/IdentityChooserPanel.h>
+#include <OrvexSDKKit/platform/security/IdentityStore.h>
+#include <OrvexSDKKit/core/VXLogCategory.h>
 
 VXWebKitClientCertificateAuthenticationHandler::VXWebKitClientCertificateAuthenticationHandler(
     std::shared_ptr<VXLocalizer> localizer, std::shared_ptr<VXLogger> logger)

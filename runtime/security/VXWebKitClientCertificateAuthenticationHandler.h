@@ -1,19 +1,21 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/Object.h"
-#include "platform/security/URLCredential.h"
-#include "runtime/localization/VXLocalizer.h"
-#include "runtime/logging/VXLogger.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/security/URLCredential.h>
+#include <OrvexSDKKit/core/VXLocalizer.h>
+#include <OrvexSDKKit/core/VXLogger.h>
 
 // Answers a web view's request for a TLS client certificate: the user picks
 // one of their signing identities that the server accepts, with the one they
 // prefer for the site first. Keeps no state between challenges.
-class VXWebKitClientCertificateAuthenticationHandler : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXWebKitClientCertificateAuthenticationHandler : public platform::Object {
 public:
     // Both must be given.
     VXWebKitClientCertificateAuthenticationHandler(std::shared_ptr<VXLocalizer> localizer,

@@ -1,4 +1,4 @@
-#include "runtime/servercommands/VXOrvexServerCommand.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCommand.h>
 
 #include <utility>
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // One call for the management server: which module handles it, the command's
 // name, its named string arguments and how the host is to run it. Immutable.
-class VXOrvexServerCommand : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerCommand : public platform::Object {
 public:
     class Options;
     using Arguments = std::map<std::string, std::string>;
@@ -37,7 +39,7 @@ private:
 
 // How the host is to run a command. The framework only carries these values
 // to the host; it gives them no meaning and checks no range.
-class VXOrvexServerCommand::Options : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerCommand::Options : public platform::Object {
 public:
     Options() = default;
     Options(std::int64_t maxRecords, std::int64_t recordOffset, bool executeLocally, bool trackRunningServerCall,

@@ -1,10 +1,10 @@
-#include "runtime/servercommands/VXOrvexServerConnectionTest.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerConnectionTest.h>
 
 #include <utility>
 
-#include "extensions/ErrorExtensions.h"
-#include "runtime/servercommands/VXOrvexServerExecutor.h"
-#include "runtime/services/VXSDKOrvexServerService.h"
+#include <OrvexSDKKit/extensions/ErrorExtensions.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerExecutor.h>
+#include <OrvexSDKKit/runtime/services/VXSDKOrvexServerService.h>
 
 const std::shared_ptr<VXOrvexServerCommand>& VXOrvexServerConnectionTest::moduleInformationCommand() {
     static auto& command = *new std::shared_ptr<VXOrvexServerCommand>(std::make_shared<VXOrvexServerCommand>(

@@ -1,23 +1,25 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/Error.h"
-#include "platform/Object.h"
-#include "platform/UUID.h"
-#include "runtime/servercommands/VXOrvexServerCommand.h"
-#include "runtime/servercommands/VXOrvexServerEndpoint.h"
-#include "runtime/servercommands/VXOrvexServerResponse.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCommand.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerEndpoint.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerResponse.h>
 
 class VXSDKOrvexServerService;
 
 // Checks that a management server answers, by sending it the module-information
 // command through the host's executor. It judges nothing itself: the status and
 // error of the server's response are the result.
-class VXOrvexServerConnectionTest : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerConnectionTest : public platform::Object {
 public:
     // Status as the server reported it, even when it is none of the known
     // values; the error when there is one.

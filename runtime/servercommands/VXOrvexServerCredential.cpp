@@ -1,4 +1,4 @@
-#include "runtime/servercommands/VXOrvexServerCredential.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCredential.h>
 
 #include <utility>
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 // A credential for one side of a server call: a credential object of the
 // host's document, a user name and password given directly, or both.
 // Immutable. Each side has a subclass of its own
 // (VXOrvexServerEndpoint::Credential, VXOrvexServerTarget::Credential), which
 // inherits all three initializers.
-class VXOrvexServerCredential : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerCredential : public platform::Object {
 public:
     VXOrvexServerCredential(std::optional<platform::UUID> credentialObjectID, std::optional<std::string> username,
                             std::optional<std::string> password);

@@ -1,4 +1,4 @@
-#include "runtime/servercommands/VXOrvexServerEndpoint.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerEndpoint.h>
 
 #include <utility>
 

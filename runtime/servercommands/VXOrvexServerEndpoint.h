@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/UUID.h"
-#include "runtime/servercommands/VXOrvexServerCredential.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCredential.h>
 
 // The management server a call goes to, with its credential. Immutable.
-class VXOrvexServerEndpoint : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerEndpoint : public platform::Object {
 public:
     class Credential;
 
@@ -42,14 +44,14 @@ private:
 };
 
 // The server's side of the call has a credential type of its own.
-class VXOrvexServerEndpoint::Credential : public VXOrvexServerCredential {
+class ORVEXSDKKIT_EXPORT VXOrvexServerEndpoint::Credential : public VXOrvexServerCredential {
 public:
     using VXOrvexServerCredential::VXOrvexServerCredential;
     std::string className() const override { return "VXOrvexServerEndpointCredential"; }
 };
 
 // 0 and 1; any other raw value gives nothing.
-std::optional<VXOrvexServerEndpoint::TransportProtocol> VXOrvexServerEndpointTransportProtocolFromRawValue(
+ORVEXSDKKIT_EXPORT std::optional<VXOrvexServerEndpoint::TransportProtocol> VXOrvexServerEndpointTransportProtocolFromRawValue(
     std::int64_t rawValue);
 constexpr std::int64_t rawValue(VXOrvexServerEndpoint::TransportProtocol protocol) {
     return static_cast<std::int64_t>(protocol);

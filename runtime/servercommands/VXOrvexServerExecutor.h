@@ -1,20 +1,22 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <functional>
 #include <memory>
 
-#include "platform/Object.h"
-#include "runtime/servercommands/VXOrvexServerCommand.h"
-#include "runtime/servercommands/VXOrvexServerEndpoint.h"
-#include "runtime/servercommands/VXOrvexServerRequest.h"
-#include "runtime/servercommands/VXOrvexServerResponse.h"
-#include "runtime/servercommands/VXOrvexServerTarget.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCommand.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerEndpoint.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerRequest.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerResponse.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerTarget.h>
 
 class VXOrvexServerExecutor;
 
 // Receives an executor's two reports about a call: that it went out, and
 // later its response. The host may report on any thread.
-class VXOrvexServerExecutorDelegate {
+class ORVEXSDKKIT_EXPORT VXOrvexServerExecutorDelegate {
 public:
     virtual ~VXOrvexServerExecutorDelegate() = default;
     virtual void executorDidSendRequest(const std::shared_ptr<VXOrvexServerExecutor>& executor,
@@ -26,7 +28,7 @@ public:
 // One prepared server call, made only by the host's server service. It is a
 // platform object, held by std::shared_ptr, so that a call can keep a weak
 // reference to its executor.
-class VXOrvexServerExecutor : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerExecutor : public platform::Object {
 public:
     using Completion = std::function<void(const std::shared_ptr<VXOrvexServerResponse>&)>;
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 // The host's receipt that a call went out. The call's response carries the
 // same identifier.
-class VXOrvexServerRequest : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerRequest : public platform::Object {
 public:
     explicit VXOrvexServerRequest(platform::UUID requestID) : requestID_(requestID) {}
     VXOrvexServerRequest() = delete;

@@ -1,4 +1,4 @@
-#include "runtime/servercommands/VXOrvexServerResponse.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerResponse.h>
 
 std::optional<VXOrvexServerResponseStatus> VXOrvexServerResponseStatusFromRawValue(std::int64_t value) {
     switch (value) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Error.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 // The outcome the server reports for a call. The framework passes statuses
 // through without interpreting them; the names only spell the raw values.
@@ -22,11 +24,11 @@ enum class VXOrvexServerResponseStatus : std::int64_t {
 };
 
 // -1, 0, 1, 2, 4, 8, 16 and 32; any other raw value gives nothing.
-std::optional<VXOrvexServerResponseStatus> VXOrvexServerResponseStatusFromRawValue(std::int64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXOrvexServerResponseStatus> VXOrvexServerResponseStatusFromRawValue(std::int64_t rawValue);
 constexpr std::int64_t rawValue(VXOrvexServerResponseStatus status) { return static_cast<std::int64_t>(status); }
 
 // One row of a response table, implemented by the host.
-class VXOrvexServerResponseDataRow {
+class ORVEXSDKKIT_EXPORT VXOrvexServerResponseDataRow {
 public:
     virtual ~VXOrvexServerResponseDataRow() = default;
     // The number of cells.
@@ -36,7 +38,7 @@ public:
 
 // A table of strings in a response, implemented by the host. The framework
 // never reads tables; plug-ins and the host agree on their contents.
-class VXOrvexServerResponseDataTable {
+class ORVEXSDKKIT_EXPORT VXOrvexServerResponseDataTable {
 public:
     virtual ~VXOrvexServerResponseDataTable() = default;
     virtual std::int64_t rowCount() const = 0;
@@ -46,7 +48,7 @@ public:
 
 // The outcome of one call, implemented by the host. The framework reads only
 // the request identifier, the status and the error.
-class VXOrvexServerResponse {
+class ORVEXSDKKIT_EXPORT VXOrvexServerResponse {
 public:
     virtual ~VXOrvexServerResponse() = default;
     // The identifier of the request this response answers.

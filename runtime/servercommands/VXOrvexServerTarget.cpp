@@ -1,4 +1,4 @@
-#include "runtime/servercommands/VXOrvexServerTarget.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerTarget.h>
 
 #include <utility>
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/UUID.h"
-#include "runtime/servercommands/VXOrvexServerCredential.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCredential.h>
 
 // A further host that a command is about, with its own credential. Immutable.
-class VXOrvexServerTarget : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXOrvexServerTarget : public platform::Object {
 public:
     class Credential;
 
@@ -32,7 +34,7 @@ private:
 };
 
 // The target's side of the call has a credential type of its own.
-class VXOrvexServerTarget::Credential : public VXOrvexServerCredential {
+class ORVEXSDKKIT_EXPORT VXOrvexServerTarget::Credential : public VXOrvexServerCredential {
 public:
     using VXOrvexServerCredential::VXOrvexServerCredential;
     std::string className() const override { return "VXOrvexServerTargetCredential"; }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's connection service.
-class VXSDKConnectionService {
+class ORVEXSDKKIT_EXPORT VXSDKConnectionService {
 public:
     virtual ~VXSDKConnectionService() = default;
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's credential service.
-class VXSDKCredentialService {
+class ORVEXSDKKIT_EXPORT VXSDKCredentialService {
 public:
     virtual ~VXSDKCredentialService() = default;
     virtual std::shared_ptr<VXEffectiveCredential> showCredentialPickerModalWithTitle(

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's dashboard service.
-class VXSDKDashboardService {
+class ORVEXSDKKIT_EXPORT VXSDKDashboardService {
 public:
     virtual ~VXSDKDashboardService() = default;
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's encryption service.
-class VXSDKEncryptionService {
+class ORVEXSDKKIT_EXPORT VXSDKEncryptionService {
 public:
     virtual ~VXSDKEncryptionService() = default;
     virtual std::string encryptString(const std::string& text) = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "extensions/VXImageInfo.h"
-#include "extensions/VXImageSize.h"
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/extensions/VXImageInfo.h>
+#include <OrvexSDKKit/extensions/VXImageSize.h>
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's image service. Sizes are VXImageSize raw values.
-class VXSDKImageService {
+class ORVEXSDKKIT_EXPORT VXSDKImageService {
 public:
     using ImagePtr = std::shared_ptr<platform::Image>;
     using ContainerPtr = std::shared_ptr<VXDataContainer>;

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's localisation service.
-class VXSDKLocalizationService {
+class ORVEXSDKKIT_EXPORT VXSDKLocalizationService {
 public:
     virtual ~VXSDKLocalizationService() = default;
     virtual std::shared_ptr<VXLocalizer> localizer() = 0;

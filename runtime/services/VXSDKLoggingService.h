@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's logging service.
-class VXSDKLoggingService {
+class ORVEXSDKKIT_EXPORT VXSDKLoggingService {
 public:
     virtual ~VXSDKLoggingService() = default;
     virtual std::shared_ptr<VXLogger> logger() = 0;

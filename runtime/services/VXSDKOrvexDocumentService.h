@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's document service.
-class VXSDKOrvexDocumentService {
+class ORVEXSDKKIT_EXPORT VXSDKOrvexDocumentService {
 public:
     virtual ~VXSDKOrvexDocumentService() = default;
 

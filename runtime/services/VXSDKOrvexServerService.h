@@ -1,11 +1,13 @@
 #pragma once
 
-#include "runtime/servercommands/VXOrvexServerConnectionTest.h"
-#include "runtime/servercommands/VXOrvexServerEndpoint.h"
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerConnectionTest.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerEndpoint.h>
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's management-server service.
-class VXSDKOrvexServerService {
+class ORVEXSDKKIT_EXPORT VXSDKOrvexServerService {
 public:
     virtual ~VXSDKOrvexServerService() = default;
     virtual platform::URL orvexServerWebsiteURL() = 0;

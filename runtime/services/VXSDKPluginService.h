@@ -1,7 +1,9 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 // The host's plug-in service; it has no members yet.
-class VXSDKPluginService {
+class ORVEXSDKKIT_EXPORT VXSDKPluginService {
 public:
     virtual ~VXSDKPluginService() = default;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/Data.h"
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's private-key service.
-class VXSDKPrivateKeyService {
+class ORVEXSDKKIT_EXPORT VXSDKPrivateKeyService {
 public:
     virtual ~VXSDKPrivateKeyService() = default;
     virtual std::shared_ptr<VXPrivateKeyInformation> privateKeyInformationWithKeyContent(

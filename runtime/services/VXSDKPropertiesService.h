@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's properties service.
-class VXSDKPropertiesService {
+class ORVEXSDKKIT_EXPORT VXSDKPropertiesService {
 public:
     virtual ~VXSDKPropertiesService() = default;
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's security analysis service. The strength is a VXPasswordStrength
 // raw value, 0 to 4.
-class VXSDKSecurityAnalysisService {
+class ORVEXSDKKIT_EXPORT VXSDKSecurityAnalysisService {
 public:
     virtual ~VXSDKSecurityAnalysisService() = default;
     virtual std::uint64_t strengthOfPassword(const std::string& password) = 0;

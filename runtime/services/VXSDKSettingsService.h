@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's settings service.
-class VXSDKSettingsService {
+class ORVEXSDKKIT_EXPORT VXSDKSettingsService {
 public:
     virtual ~VXSDKSettingsService() = default;
     virtual bool isFuzzySearchEnabled() = 0;

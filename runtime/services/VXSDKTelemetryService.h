@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's telemetry service.
-class VXSDKTelemetryService {
+class ORVEXSDKKIT_EXPORT VXSDKTelemetryService {
 public:
     virtual ~VXSDKTelemetryService() = default;
     virtual void trackEvent(const std::string& eventName) = 0;

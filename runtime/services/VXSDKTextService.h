@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's text service, with the substring tests the framework adds.
-class VXSDKTextService {
+class ORVEXSDKKIT_EXPORT VXSDKTextService {
 public:
     virtual ~VXSDKTextService() = default;
 

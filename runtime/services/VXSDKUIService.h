@@ -1,9 +1,11 @@
 #pragma once
 
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 // The host's user-interface service.
-class VXSDKUIService {
+class ORVEXSDKKIT_EXPORT VXSDKUIService {
 public:
     virtual ~VXSDKUIService() = default;
     virtual std::shared_ptr<VXCodeEditorView> createCodeEditorView() = 0;

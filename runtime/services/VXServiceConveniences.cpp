@@ -1,11 +1,11 @@
 // The operations the framework adds to the host's service interfaces.
 
-#include "extensions/ImageExtensions.h"
-#include "platform/Text.h"
-#include "runtime/services/VXSDKConnectionService.h"
-#include "runtime/services/VXSDKImageService.h"
-#include "runtime/services/VXSDKPropertiesService.h"
-#include "runtime/services/VXSDKTextService.h"
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
+#include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/runtime/services/VXSDKConnectionService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKImageService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKPropertiesService.h>
+#include <OrvexSDKKit/runtime/services/VXSDKTextService.h>
 
 bool VXSDKTextService::text(const std::string& text, const std::string& contains) const {
     return text.find(contains) != std::string::npos;

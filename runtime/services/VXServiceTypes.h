@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Error.h"
-#include "platform/Object.h"
-#include "platform/URL.h"
-#include "platform/UUID.h"
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/URL.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
 
 namespace platform {
 class AttributedString;

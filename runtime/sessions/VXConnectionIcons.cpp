@@ -1,10 +1,10 @@
-#include "runtime/sessions/VXConnectionIcons.h"
+#include <OrvexSDKKit/runtime/sessions/VXConnectionIcons.h>
 
 #include <atomic>
 
-#include "extensions/VXSymbolIconName.h"
-#include "platform/Fatal.h"
-#include "runtime/VXSDKServices.h"
+#include <OrvexSDKKit/extensions/VXSymbolIconName.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 namespace {
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/platform/graphics/Image.h>
 
 // The eight icons a connection session hands the host.
-class VXConnectionIconsProtocol {
+class ORVEXSDKKIT_EXPORT VXConnectionIconsProtocol {
 public:
     virtual ~VXConnectionIconsProtocol() = default;
     virtual std::shared_ptr<platform::Image> defaultIcon() const = 0;

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/UUID.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/TabViewItem.h"
-#include "platform/ui/View.h"
-#include "runtime/sessions/VXConnectionIconsProtocol.h"
-#include "runtime/sessions/VXConnectionStatus.h"
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/TabViewItem.h>
+#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionIconsProtocol.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionStatus.h>
 
 // What the host asks of an open connection shown in a tab.
-class VXConnectionSession {
+class ORVEXSDKKIT_EXPORT VXConnectionSession {
 public:
     virtual ~VXConnectionSession() = default;
 

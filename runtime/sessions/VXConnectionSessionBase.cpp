@@ -1,10 +1,10 @@
-#include "runtime/sessions/VXConnectionSessionBase.h"
+#include <OrvexSDKKit/runtime/sessions/VXConnectionSessionBase.h>
 
-#include "datamodel/VXDataContainer.h"
-#include "datamodel/VXOrvexDocumentPropertyAccessorFactory.h"
-#include "platform/Error.h"
-#include "platform/Fatal.h"
-#include "runtime/sessions/VXConnectionIcons.h"
+#include <OrvexSDKKit/datamodel/VXDataContainer.h>
+#include <OrvexSDKKit/accessors/VXOrvexDocumentPropertyAccessorFactory.h>
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionIcons.h>
 
 namespace {
 

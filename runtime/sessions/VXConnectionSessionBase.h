@@ -1,13 +1,15 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "runtime/sessions/VXConnectionSession.h"
-#include "runtime/sessions/VXConnectionSessionBaseDelegate.h"
-#include "runtime/sessions/VXConnectionSessionConfiguration.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionSession.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionSessionBaseDelegate.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionSessionConfiguration.h>
 
 class VXDataContainer;
 class VXSDKServices;
@@ -17,7 +19,7 @@ class VXSDKServices;
 // remembers the object it was opened for, and tells its delegate about status
 // changes. Create sessions with std::make_shared: reporting a status hands
 // the delegate the session itself.
-class VXConnectionSessionBase : public platform::Object, public VXConnectionSession {
+class ORVEXSDKKIT_EXPORT VXConnectionSessionBase : public platform::Object, public VXConnectionSession {
 public:
     VXConnectionSessionBase(std::shared_ptr<VXSDKServices> sdkServices,
                             const std::shared_ptr<VXConnectionSessionConfiguration>& configuration);

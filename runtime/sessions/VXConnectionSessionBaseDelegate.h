@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/ui/View.h"
-#include "runtime/sessions/VXConnectionSession.h"
-#include "runtime/sessions/VXConnectionStatusInformation.h"
+#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionSession.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionStatusInformation.h>
 
 // The host's side of a session: it hears of status changes and of a session
 // that replaced its view.
-class VXConnectionSessionBaseDelegate {
+class ORVEXSDKKIT_EXPORT VXConnectionSessionBaseDelegate {
 public:
     virtual ~VXConnectionSessionBaseDelegate() = default;
     virtual void connectionSessionDidChangeStatus(const std::shared_ptr<VXConnectionSession>& session,

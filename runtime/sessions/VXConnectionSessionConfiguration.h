@@ -1,16 +1,18 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <memory>
 
-#include "platform/Object.h"
-#include "platform/ui/TabViewItem.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/TabViewItem.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 class VXDataContainer;
 
 // What the host hands a new session: its document object, the tab that
 // shows it and the window that holds the tab. All three are required.
-class VXConnectionSessionConfiguration : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXConnectionSessionConfiguration : public platform::Object {
 public:
     VXConnectionSessionConfiguration(std::shared_ptr<VXDataContainer> dataContainer,
                                      std::shared_ptr<platform::TabViewItem> tabViewItem,

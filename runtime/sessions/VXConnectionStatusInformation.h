@@ -1,14 +1,16 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/Object.h"
-#include "runtime/sessions/VXConnectionStatus.h"
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionStatus.h>
 
 // One status change of a session, as its delegate hears of it.
-class VXConnectionStatusInformation : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXConnectionStatusInformation : public platform::Object {
 public:
     explicit VXConnectionStatusInformation(VXConnectionStatus status, std::int64_t errorCode = 0,
                                            std::optional<std::string> errorMessage = std::nullopt)

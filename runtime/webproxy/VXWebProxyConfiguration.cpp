@@ -1,7 +1,7 @@
-#include "runtime/webproxy/VXWebProxyConfiguration.h"
+#include <OrvexSDKKit/runtime/webproxy/VXWebProxyConfiguration.h>
 
-#include "extensions/StringExtensions.h"
-#include "platform/Fatal.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
 
 using EndpointCreationError = VXWebProxyConfiguration::EndpointCreationError;
 

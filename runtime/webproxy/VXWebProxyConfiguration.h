@@ -1,22 +1,24 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/ErrorEnum.h"
-#include "platform/Object.h"
-#include "platform/web/ProxyConfiguration.h"
-#include "platform/web/WebsiteDataStore.h"
-#include "runtime/webproxy/VXWebProxyCredentials.h"
-#include "runtime/webproxy/VXWebProxyKind.h"
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/web/ProxyConfiguration.h>
+#include <OrvexSDKKit/platform/web/WebsiteDataStore.h>
+#include <OrvexSDKKit/runtime/webproxy/VXWebProxyCredentials.h>
+#include <OrvexSDKKit/runtime/webproxy/VXWebProxyKind.h>
 
 // One proxy for the host's web views, written into a web view's data store.
 // Host and port are checked each time the proxy is applied, not when it is
 // made.
-class VXWebProxyConfiguration : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXWebProxyConfiguration : public platform::Object {
 public:
     enum class EndpointCreationError : std::int32_t {
         hostParsing = 0,
@@ -64,13 +66,13 @@ private:
 };
 
 template <>
-struct platform::ErrorEnumInfo<VXWebProxyConfiguration::EndpointCreationError> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXWebProxyConfiguration::EndpointCreationError> {
     static constexpr std::string_view domain = "VXWebProxyConfiguration.EndpointCreationError";
     static std::string_view description(VXWebProxyConfiguration::EndpointCreationError error);
 };
 
 template <>
-struct platform::ErrorEnumInfo<VXWebProxyConfiguration::Errors> {
+struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXWebProxyConfiguration::Errors> {
     static constexpr std::string_view domain = "VXWebProxyConfiguration.Errors";
     static std::string_view description(VXWebProxyConfiguration::Errors error);
 };

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <string>
 
-#include "platform/Object.h"
+#include <OrvexSDKKit/platform/base/Object.h>
 
 // The user name and password a proxy asks for. The password is handed only
 // to the proxy configuration, never written anywhere else.
-class VXWebProxyCredentials : public platform::Object {
+class ORVEXSDKKIT_EXPORT VXWebProxyCredentials : public platform::Object {
 public:
     VXWebProxyCredentials(std::string username, std::string password)
         : username_(std::move(username)), password_(std::move(password)) {}

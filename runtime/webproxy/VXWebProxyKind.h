@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -10,5 +12,5 @@ enum class VXWebProxyKind : std::int64_t {
     socksV5 = 2,       // SOCKS version 5
 };
 
-std::optional<VXWebProxyKind> VXWebProxyKindFromRawValue(std::int64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXWebProxyKind> VXWebProxyKindFromRawValue(std::int64_t rawValue);
 constexpr std::int64_t rawValue(VXWebProxyKind kind) { return static_cast<std::int64_t>(kind); }

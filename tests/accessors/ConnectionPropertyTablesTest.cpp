@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "accessors/AppConnectionProperties.h"
-#include "accessors/CrashReportLinkToDoProperties.h"
-#include "accessors/FileTransferProperties.h"
-#include "accessors/GatewayProperties.h"
-#include "accessors/PerformanceProperties.h"
-#include "accessors/PowerShellProperties.h"
-#include "accessors/RemoteDesktopProperties.h"
-#include "accessors/TeamViewerProperties.h"
-#include "accessors/TerminalProperties.h"
-#include "accessors/VNCProperties.h"
-#include "accessors/WebProperties.h"
+#include <OrvexSDKKit/accessors/AppConnectionProperties.h>
+#include <OrvexSDKKit/accessors/CrashReportLinkToDoProperties.h>
+#include <OrvexSDKKit/accessors/FileTransferProperties.h>
+#include <OrvexSDKKit/accessors/GatewayProperties.h>
+#include <OrvexSDKKit/accessors/PerformanceProperties.h>
+#include <OrvexSDKKit/accessors/PowerShellProperties.h>
+#include <OrvexSDKKit/accessors/RemoteDesktopProperties.h>
+#include <OrvexSDKKit/accessors/TeamViewerProperties.h>
+#include <OrvexSDKKit/accessors/TerminalProperties.h>
+#include <OrvexSDKKit/accessors/VNCProperties.h>
+#include <OrvexSDKKit/accessors/WebProperties.h>
 #include "testkit/PropertyTableRows.h"
 
 namespace {
@@ -39,163 +39,163 @@ struct PropertyTable {
 
 constexpr PropertyRow connectionRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection, Accessors::Connection, __VA_ARGS__)
-#include "accessors/tables/Connection.inc"
+#include <OrvexSDKKit/accessors/tables/Connection.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow remoteDesktopRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::RemoteDesktop, Accessors::Connection::RemoteDesktop, __VA_ARGS__)
-#include "accessors/tables/RemoteDesktop.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktop.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow terminalEmulationRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Terminal, Accessors::Connection::Terminal, __VA_ARGS__)
-#include "accessors/tables/TerminalEmulation.inc"
+#include <OrvexSDKKit/accessors/tables/TerminalEmulation.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow terminalDisplayRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Terminal, Accessors::Connection::Terminal, __VA_ARGS__)
-#include "accessors/tables/TerminalDisplay.inc"
+#include <OrvexSDKKit/accessors/tables/TerminalDisplay.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow terminalInputRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Terminal, Accessors::Connection::Terminal, __VA_ARGS__)
-#include "accessors/tables/TerminalInput.inc"
+#include <OrvexSDKKit/accessors/tables/TerminalInput.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow terminalSSHRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Terminal, Accessors::Connection::Terminal, __VA_ARGS__)
-#include "accessors/tables/TerminalSSH.inc"
+#include <OrvexSDKKit/accessors/tables/TerminalSSH.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow vNCRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::VNC, Accessors::Connection::VNC, __VA_ARGS__)
-#include "accessors/tables/VNC.inc"
+#include <OrvexSDKKit/accessors/tables/VNC.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow webRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Web, Accessors::Connection::Web, __VA_ARGS__)
-#include "accessors/tables/Web.inc"
+#include <OrvexSDKKit/accessors/tables/Web.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow fileTransferRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::FileTransfer, Accessors::Connection::FileTransfer, __VA_ARGS__)
-#include "accessors/tables/FileTransfer.inc"
+#include <OrvexSDKKit/accessors/tables/FileTransfer.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow appRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::App, Accessors::Connection::App, __VA_ARGS__)
-#include "accessors/tables/App.inc"
+#include <OrvexSDKKit/accessors/tables/App.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow gatewayRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Gateway, Accessors::Gateway, __VA_ARGS__)
-#include "accessors/tables/Gateway.inc"
+#include <OrvexSDKKit/accessors/tables/Gateway.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow orvexServerGatewayRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Gateway::OrvexServer, Accessors::Gateway::OrvexServer, __VA_ARGS__)
-#include "accessors/tables/OrvexServerGateway.inc"
+#include <OrvexSDKKit/accessors/tables/OrvexServerGateway.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow secureGatewayRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Gateway::SecureGateway, Accessors::Gateway::SecureGateway, __VA_ARGS__)
-#include "accessors/tables/SecureGateway.inc"
+#include <OrvexSDKKit/accessors/tables/SecureGateway.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow remoteDesktopGatewayRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Gateway::RemoteDesktopGateway, Accessors::Gateway::RemoteDesktopGateway, __VA_ARGS__)
-#include "accessors/tables/RemoteDesktopGateway.inc"
+#include <OrvexSDKKit/accessors/tables/RemoteDesktopGateway.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow managementRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management, Accessors::Connection::Management, __VA_ARGS__)
-#include "accessors/tables/Management.inc"
+#include <OrvexSDKKit/accessors/tables/Management.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow windowsEventsRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::WindowsEvents, Accessors::Connection::Management::WindowsEvents, __VA_ARGS__)
-#include "accessors/tables/WindowsEvents.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsEvents.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow hyperVRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::HyperV, Accessors::Connection::Management::HyperV, __VA_ARGS__)
-#include "accessors/tables/HyperV.inc"
+#include <OrvexSDKKit/accessors/tables/HyperV.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow proxmoxRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::Proxmox, Accessors::Connection::Management::Proxmox, __VA_ARGS__)
-#include "accessors/tables/Proxmox.inc"
+#include <OrvexSDKKit/accessors/tables/Proxmox.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow vMwareRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::VMware, Accessors::Connection::Management::VMware, __VA_ARGS__)
-#include "accessors/tables/VMware.inc"
+#include <OrvexSDKKit/accessors/tables/VMware.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow windowsProcessesRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::WindowsProcesses, Accessors::Connection::Management::WindowsProcesses, __VA_ARGS__)
-#include "accessors/tables/WindowsProcesses.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsProcesses.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow windowsServicesRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::WindowsServices, Accessors::Connection::Management::WindowsServices, __VA_ARGS__)
-#include "accessors/tables/WindowsServices.inc"
+#include <OrvexSDKKit/accessors/tables/WindowsServices.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow powerShellRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Management::PowerShell, Accessors::Connection::Management::PowerShell, __VA_ARGS__)
-#include "accessors/tables/PowerShell.inc"
+#include <OrvexSDKKit/accessors/tables/PowerShell.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow performanceRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::Performance, Accessors::Connection::Performance, __VA_ARGS__)
-#include "accessors/tables/Performance.inc"
+#include <OrvexSDKKit/accessors/tables/Performance.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow teamViewerRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Connection::TeamViewer, Accessors::Connection::TeamViewer, __VA_ARGS__)
-#include "accessors/tables/TeamViewer.inc"
+#include <OrvexSDKKit/accessors/tables/TeamViewer.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow crashReportRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::CrashReport, Accessors::CrashReport, __VA_ARGS__)
-#include "accessors/tables/CrashReport.inc"
+#include <OrvexSDKKit/accessors/tables/CrashReport.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow linkRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Link, Accessors::Link, __VA_ARGS__)
-#include "accessors/tables/Link.inc"
+#include <OrvexSDKKit/accessors/tables/Link.inc>
 #undef VX_PROPERTY
 };
 
 constexpr PropertyRow toDoRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::ToDo, Accessors::ToDo, __VA_ARGS__)
-#include "accessors/tables/ToDo.inc"
+#include <OrvexSDKKit/accessors/tables/ToDo.inc>
 #undef VX_PROPERTY
 };
 

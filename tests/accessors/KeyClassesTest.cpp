@@ -6,16 +6,16 @@
 #include <string>
 #include <type_traits>
 
-#include "accessors/CrashReportLinkToDoProperties.h"
-#include "accessors/GatewayProperties.h"
-#include "accessors/PowerShellProperties.h"
-#include "accessors/RemoteDesktopProperties.h"
-#include "accessors/TerminalProperties.h"
-#include "datamodel/AppSettingsProperties.h"
-#include "datamodel/CredentialProperties.h"
-#include "datamodel/DocumentProperties.h"
-#include "datamodel/InformationProperties.h"
-#include "datamodel/TaskProperties.h"
+#include <OrvexSDKKit/accessors/CrashReportLinkToDoProperties.h>
+#include <OrvexSDKKit/accessors/GatewayProperties.h>
+#include <OrvexSDKKit/accessors/PowerShellProperties.h>
+#include <OrvexSDKKit/accessors/RemoteDesktopProperties.h>
+#include <OrvexSDKKit/accessors/TerminalProperties.h>
+#include <OrvexSDKKit/datamodel/AppSettingsProperties.h>
+#include <OrvexSDKKit/datamodel/CredentialProperties.h>
+#include <OrvexSDKKit/datamodel/DocumentProperties.h>
+#include <OrvexSDKKit/datamodel/InformationProperties.h>
+#include <OrvexSDKKit/datamodel/TaskProperties.h>
 
 namespace {
 

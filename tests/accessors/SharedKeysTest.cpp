@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "accessors/GatewayProperties.h"
-#include "accessors/PowerShellProperties.h"
-#include "accessors/RemoteDesktopProperties.h"
-#include "accessors/TerminalProperties.h"
-#include "accessors/VNCProperties.h"
-#include "datamodel/AppSettingsProperties.h"
-#include "datamodel/DocumentProperties.h"
-#include "datamodel/TaskProperties.h"
-#include "datamodel/VXDataPropertyAccessorErrors.h"
+#include <OrvexSDKKit/accessors/GatewayProperties.h>
+#include <OrvexSDKKit/accessors/PowerShellProperties.h>
+#include <OrvexSDKKit/accessors/RemoteDesktopProperties.h>
+#include <OrvexSDKKit/accessors/TerminalProperties.h>
+#include <OrvexSDKKit/accessors/VNCProperties.h>
+#include <OrvexSDKKit/datamodel/AppSettingsProperties.h>
+#include <OrvexSDKKit/datamodel/DocumentProperties.h>
+#include <OrvexSDKKit/datamodel/TaskProperties.h>
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
 #include "testkit/RecordingDataContainer.h"
 #include "testkit/detail/PropertyRowCheck.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/VXCodeEditorSyntaxDefinitionNames.h"
-#include "controls/VXPasswordStrength.h"
+#include <OrvexSDKKit/controls/VXCodeEditorSyntaxDefinitionNames.h>
+#include <OrvexSDKKit/controls/VXPasswordStrength.h>
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "datamodel/BaseObjectProperties.h"
-#include "datamodel/VXDataContainerErrors.h"
-#include "datamodel/VXDataPropertyAccessorErrors.h"
-#include "datamodel/VXOrvexDocumentDataContexts.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
+#include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataContexts.h>
 #include "testkit/RecordingDataContainer.h"
 #include "testkit/detail/PropertyRowCheck.h"
 
@@ -75,7 +75,7 @@ const std::vector<UnsafeReader>& unsafeReaders() {
      [](const Accessors::Base& accessor, const UnsafeContextPtr& context) -> testkit::DataValue {           \
          return accessor.property(context);                                                                \
      }},
-#include "datamodel/tables/UnsafeReflection.inc"
+#include <OrvexSDKKit/datamodel/tables/UnsafeReflection.inc>
 #undef VX_PROPERTY
     };
     return readers;

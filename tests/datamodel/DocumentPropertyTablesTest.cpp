@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/AppSettingsProperties.h"
-#include "datamodel/CredentialProperties.h"
-#include "datamodel/DocumentProperties.h"
-#include "datamodel/InformationProperties.h"
-#include "datamodel/TaskProperties.h"
+#include <OrvexSDKKit/datamodel/AppSettingsProperties.h>
+#include <OrvexSDKKit/datamodel/CredentialProperties.h>
+#include <OrvexSDKKit/datamodel/DocumentProperties.h>
+#include <OrvexSDKKit/datamodel/InformationProperties.h>
+#include <OrvexSDKKit/datamodel/TaskProperties.h>
 #include "testkit/PropertyTableRows.h"
 
 namespace {
@@ -32,92 +32,92 @@ struct PropertyTable {
 
 constexpr testkit::PropertyRow storeRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Store, Accessors::Base, __VA_ARGS__)
-#include "datamodel/tables/Store.inc"
+#include <OrvexSDKKit/datamodel/tables/Store.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow baseRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Base, Accessors::Base, __VA_ARGS__)
-#include "datamodel/tables/Base.inc"
+#include <OrvexSDKKit/datamodel/tables/Base.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow configElementRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::ConfigElement, Accessors::ConfigElement, __VA_ARGS__)
-#include "datamodel/tables/ConfigElement.inc"
+#include <OrvexSDKKit/datamodel/tables/ConfigElement.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow objectRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Object, Accessors::Object, __VA_ARGS__)
-#include "datamodel/tables/Object.inc"
+#include <OrvexSDKKit/datamodel/tables/Object.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow folderRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder, Accessors::Folder, __VA_ARGS__)
-#include "datamodel/tables/Folder.inc"
+#include <OrvexSDKKit/datamodel/tables/Folder.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow folderDynamicFolderRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder::DynamicFolder, Accessors::Folder::DynamicFolder, __VA_ARGS__)
-#include "datamodel/tables/DynamicFolder.inc"
+#include <OrvexSDKKit/datamodel/tables/DynamicFolder.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow informationRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Information, Accessors::Information, __VA_ARGS__)
-#include "datamodel/tables/Information.inc"
+#include <OrvexSDKKit/datamodel/tables/Information.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow credentialRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Credential, Accessors::Credential, __VA_ARGS__)
-#include "datamodel/tables/Credential.inc"
+#include <OrvexSDKKit/datamodel/tables/Credential.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow taskRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Task, Accessors::Task, __VA_ARGS__)
-#include "datamodel/tables/Task.inc"
+#include <OrvexSDKKit/datamodel/tables/Task.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow taskCommandTaskRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Task::CommandTask, Accessors::Task::CommandTask, __VA_ARGS__)
-#include "datamodel/tables/CommandTask.inc"
+#include <OrvexSDKKit/datamodel/tables/CommandTask.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow taskKeySequenceTaskRows[] = {
 #define VX_PROPERTY(...) \
     VX_TEST_PROPERTY_ROW(Keys::Task::KeySequenceTask, Accessors::Task::KeySequenceTask, __VA_ARGS__)
-#include "datamodel/tables/KeySequenceTask.inc"
+#include <OrvexSDKKit/datamodel/tables/KeySequenceTask.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow folderDocumentRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder::Document, Accessors::Folder::Document, __VA_ARGS__)
-#include "datamodel/tables/Document.inc"
+#include <OrvexSDKKit/datamodel/tables/Document.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow appSettingsFirstGroupRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::AppSettings, Accessors::AppSettings, __VA_ARGS__)
-#include "datamodel/tables/AppSettingsTabsStartUpWindows.inc"
+#include <OrvexSDKKit/datamodel/tables/AppSettingsTabsStartUpWindows.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow appSettingsSecondGroupRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::AppSettings, Accessors::AppSettings, __VA_ARGS__)
-#include "datamodel/tables/AppSettingsLayoutsGridsLogging.inc"
+#include <OrvexSDKKit/datamodel/tables/AppSettingsLayoutsGridsLogging.inc>
 #undef VX_PROPERTY
 };
 
 constexpr testkit::PropertyRow appSettingsThirdGroupRows[] = {
 #define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::AppSettings, Accessors::AppSettings, __VA_ARGS__)
-#include "datamodel/tables/AppSettingsHintsDisplayPolicies.inc"
+#include <OrvexSDKKit/datamodel/tables/AppSettingsHintsDisplayPolicies.inc>
 #undef VX_PROPERTY
 };
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/VXOrvexDocumentDataKind.h"
-#include "datamodel/VXOrvexDocumentDataType.h"
-#include "platform/Object.h"
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataKind.h>
+#include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
+#include <OrvexSDKKit/platform/base/Object.h>
 
 namespace {
 

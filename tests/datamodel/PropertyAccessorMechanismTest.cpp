@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "datamodel/FolderProperties.h"
-#include "datamodel/CredentialProperties.h"
-#include "datamodel/VXDataPropertyAccessorErrors.h"
+#include <OrvexSDKKit/datamodel/FolderProperties.h>
+#include <OrvexSDKKit/datamodel/CredentialProperties.h>
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
 #include "testkit/RecordingDataContainer.h"
 #include "testkit/detail/PropertyRowCheck.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "datamodel/VXDataContainer.h"
-#include "datamodel/VXDataContainerErrors.h"
-#include "datamodel/VXDataStoreErrors.h"
-#include "datamodel/VXGenericError.h"
+#include <OrvexSDKKit/datamodel/VXDataContainer.h>
+#include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
+#include <OrvexSDKKit/datamodel/VXDataStoreErrors.h>
+#include <OrvexSDKKit/core/VXGenericError.h>
 #include "testkit/RecordingDataContainer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 // An in-memory discovery engine: it records what browsers and services ask
 // of it, and tests play the network's side through the deliver* members.

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "discovery/VXBonjourInventoryManager.h"
-#include "discovery/VXBonjourManager.h"
-#include "tests/discovery/ScriptedServiceDiscovery.h"
+#include <OrvexSDKKit/discovery/VXBonjourInventoryManager.h>
+#include <OrvexSDKKit/discovery/VXBonjourManager.h>
+#include "discovery/ScriptedServiceDiscovery.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "discovery/VXBonjourServiceTypes.h"
-#include "discovery/VXComputerPickerSettings.h"
+#include <OrvexSDKKit/discovery/VXBonjourServiceTypes.h>
+#include <OrvexSDKKit/discovery/VXComputerPickerSettings.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "discovery/VXTaggedComputerString.h"
+#include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 
 namespace {
 

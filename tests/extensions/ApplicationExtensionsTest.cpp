@@ -1,8 +1,8 @@
-#include "extensions/ApplicationExtensions.h"
+#include <OrvexSDKKit/extensions/ApplicationExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "extensions/AppearanceExtensions.h"
+#include <OrvexSDKKit/extensions/AppearanceExtensions.h>
 #include "testkit/ApplicationTest.h"
 
 namespace {

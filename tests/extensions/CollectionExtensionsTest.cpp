@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "extensions/CollectionExtensions.h"
+#include <OrvexSDKKit/extensions/CollectionExtensions.h>
 
 namespace {
 

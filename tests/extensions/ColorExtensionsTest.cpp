@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "extensions/ColorExtensions.h"
+#include <OrvexSDKKit/extensions/ColorExtensions.h>
 
 namespace {
 
@@ -44,21 +44,21 @@ TEST(HexColor, ReadsEveryWellFormedShape) {
 
 struct ReadFailure {
     const char* text;
-    NSColor::Errors error;
+    VXNSColor::Errors error;
     const char* message;
 };
 
 TEST(HexColor, RefusesMalformedTextWithTheExactMessage) {
     const ReadFailure cases[] = {
-        {"##FFF", NSColor::Errors::scanHexString, "Scan #FFF error"},
-        {"", NSColor::Errors::scanHexString, "Scan  error"},
-        {"#", NSColor::Errors::scanHexString, "Scan  error"},
-        {"#XYZ", NSColor::Errors::scanHexString, "Scan XYZ error"},
-        {"#123456789", NSColor::Errors::scanHexString, "Scan 123456789 error"},  // above 32 bits
-        {"#FFFFFFFFFFFFFFFFFFFF", NSColor::Errors::scanHexString, "Scan FFFFFFFFFFFFFFFFFFFF error"},
-        {"#12345", NSColor::Errors::invalidRGBHexString,
+        {"##FFF", VXNSColor::Errors::scanHexString, "Scan #FFF error"},
+        {"", VXNSColor::Errors::scanHexString, "Scan  error"},
+        {"#", VXNSColor::Errors::scanHexString, "Scan  error"},
+        {"#XYZ", VXNSColor::Errors::scanHexString, "Scan XYZ error"},
+        {"#123456789", VXNSColor::Errors::scanHexString, "Scan 123456789 error"},  // above 32 bits
+        {"#FFFFFFFFFFFFFFFFFFFF", VXNSColor::Errors::scanHexString, "Scan FFFFFFFFFFFFFFFFFFFF error"},
+        {"#12345", VXNSColor::Errors::invalidRGBHexString,
          "Invalid RGB string from 12345, number of characters after '#' should be either 3, 4, 6 or 8"},
-        {"F", NSColor::Errors::invalidRGBHexString,
+        {"F", VXNSColor::Errors::invalidRGBHexString,
          "Invalid RGB string from F, number of characters after '#' should be either 3, 4, 6 or 8"},
     };
     for (const auto& c : cases) {
@@ -76,7 +76,7 @@ TEST(HexColor, RefusesMalformedTextWithTheExactMessage) {
 TEST(HexColor, HostFormsReportInsteadOfRaising) {
     platform::ErrorPtr error;
     EXPECT_FALSE(vx_colorWithHexString("#12345", &error));
-    EXPECT_TRUE(platform::isError(error, NSColor::Errors::invalidRGBHexString));
+    EXPECT_TRUE(platform::isError(error, VXNSColor::Errors::invalidRGBHexString));
     error.reset();
     EXPECT_FALSE(vx_initWithHexString("##1", &error));
     EXPECT_EQ(error->localizedDescription(), "Scan #1 error");
@@ -88,7 +88,7 @@ TEST(HexColor, HostFormsReportInsteadOfRaising) {
     EXPECT_FALSE(vx_hexStringIncludingAlpha(Color::sRGB(1.2, 0, 0), false, &error));
     EXPECT_EQ(error->localizedDescription(), "Unable to output hex string for wide display color");
     EXPECT_FALSE(vx_hexStringIncludingAlpha(nullptr, false, &error));
-    EXPECT_TRUE(platform::isError(error, NSColor::Errors::convertToSRGB));
+    EXPECT_TRUE(platform::isError(error, VXNSColor::Errors::convertToSRGB));
     EXPECT_EQ(vx_hexStringIncludingAlpha(Color::red(), true, &error), "#FF0000FF");
 }
 
@@ -132,13 +132,13 @@ TEST(HexColor, ColoursWithoutDisplayableSRGBFail) {
     const auto nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         platform::ColorPtr color;
-        NSColor::Errors error;
+        VXNSColor::Errors error;
     } cases[] = {
-        {Color::sRGB(1.2, 0, 0), NSColor::Errors::unableToOutputToWideDisplayColor},
-        {Color::extendedSRGB(0, -0.01, 0), NSColor::Errors::unableToOutputToWideDisplayColor},
-        {Color::displayP3(1, 0, 0), NSColor::Errors::unableToOutputToWideDisplayColor},
-        {Color::sRGB(0, 0, nan), NSColor::Errors::unableToOutputToWideDisplayColor},
-        {Color::pattern(std::make_shared<platform::Image>(platform::Size{2, 2})), NSColor::Errors::convertToSRGB},
+        {Color::sRGB(1.2, 0, 0), VXNSColor::Errors::unableToOutputToWideDisplayColor},
+        {Color::extendedSRGB(0, -0.01, 0), VXNSColor::Errors::unableToOutputToWideDisplayColor},
+        {Color::displayP3(1, 0, 0), VXNSColor::Errors::unableToOutputToWideDisplayColor},
+        {Color::sRGB(0, 0, nan), VXNSColor::Errors::unableToOutputToWideDisplayColor},
+        {Color::pattern(std::make_shared<platform::Image>(platform::Size{2, 2})), VXNSColor::Errors::convertToSRGB},
     };
     for (const auto& c : cases) {
         try {

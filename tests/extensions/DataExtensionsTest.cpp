@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "extensions/Configure.h"
-#include "extensions/DataExtensions.h"
-#include "extensions/UUIDExtensions.h"
-#include "platform/FileError.h"
+#include <OrvexSDKKit/extensions/Configure.h>
+#include <OrvexSDKKit/extensions/DataExtensions.h>
+#include <OrvexSDKKit/extensions/UUIDExtensions.h>
+#include <OrvexSDKKit/platform/files/FileError.h>
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(Append, FailuresRaiseTheFileError) {
 TEST_F(Append, TextIsEncodedFirstAndUnrepresentableTextTouchesNoFile) {
     auto file = folder / "text.txt";
     auto error = errorOf([&] { vx_append("caf\u00E9", file.string(), platform::StringEncodings::ascii); });
-    EXPECT_TRUE(platform::isError(error, String::AppendErrors::stringToData));
+    EXPECT_TRUE(platform::isError(error, VXString::AppendErrors::stringToData));
     EXPECT_EQ(error->localizedDescription(), "Failed to convert string to data using provided encoding");
     EXPECT_FALSE(fs::exists(file));
 

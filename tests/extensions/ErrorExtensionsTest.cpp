@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "extensions/ErrorExtensions.h"
-#include "platform/Bundle.h"
+#include <OrvexSDKKit/extensions/ErrorExtensions.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 
 namespace {
 
@@ -18,15 +19,21 @@ TEST(ErrorFactory, OneArgumentFormUsesTheFrameworkBundleIdentifier) {
     EXPECT_EQ(error->userInfo().size(), 1u);
 }
 
-TEST(ErrorFactory, BundleWithoutIdentifierGivesNA) {
+// The framework bundle is located once per process, so the bundle without an
+// identifier is tried in a fresh process.
+TEST(ErrorFactoryDeathTest, BundleWithoutIdentifierGivesNA) {
     auto folder = std::filesystem::temp_directory_path() / "orvex-bundle-without-identifier";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Info.plist") << "<plist><dict><key>CFBundleName</key><string>X</string></dict></plist>";
-    platform::Bundle::setFrameworkBundleForTesting(std::make_shared<platform::Bundle>(folder.string()));
-    auto error = vx_errorWithDescription("Broken");
-    platform::Bundle::setFrameworkBundleForTesting(nullptr);
-    EXPECT_EQ(error->domain(), "N/A");
-    EXPECT_EQ(vx_errorWithDescription("Again")->domain(), "com.quillfen.OrvexSDKKit");
+    EXPECT_EXIT(
+        {
+            ::setenv("ORVEXSDKKIT_BUNDLE_PATH", folder.c_str(), 1);
+            auto domain = vx_errorWithDescription("Broken")->domain();
+            std::fprintf(stderr, "domain=%s\n", domain.c_str());
+            std::exit(domain == "N/A" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "domain=N/A");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ErrorFactory, AllFourForms) {

@@ -1,9 +1,9 @@
-#include "extensions/FontExtensions.h"
+#include <OrvexSDKKit/extensions/FontExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "extensions/LayoutManagerExtensions.h"
-#include "platform/ui/TextLayout.h"
+#include <OrvexSDKKit/extensions/LayoutManagerExtensions.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
 
 namespace {
 

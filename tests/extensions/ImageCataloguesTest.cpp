@@ -5,9 +5,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "extensions/VXImageInfo.h"
-#include "extensions/VXImageSize.h"
-#include "extensions/VXSymbolIconName.h"
+#include <OrvexSDKKit/extensions/VXImageInfo.h>
+#include <OrvexSDKKit/extensions/VXImageSize.h>
+#include <OrvexSDKKit/extensions/VXSymbolIconName.h>
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Entry {
 std::vector<Entry> imageCatalogue() {
     return {
 #define VX_IMAGE_INFO(member, name, isTemplate, isVector) {#member, VXImageInfo::member()},
-#include "extensions/VXImageInfoCatalogue.inc"
+#include <OrvexSDKKit/extensions/VXImageInfoCatalogue.inc>
 #undef VX_IMAGE_INFO
     };
 }
@@ -27,7 +27,7 @@ std::vector<Entry> imageCatalogue() {
 std::vector<const VXSymbolIconName*> symbolCatalogue() {
     return {
 #define VX_SYMBOL_ICON(member, symbolName) &VXSymbolIconName::member(),
-#include "extensions/VXSymbolIconCatalogue.inc"
+#include <OrvexSDKKit/extensions/VXSymbolIconCatalogue.inc>
 #undef VX_SYMBOL_ICON
     };
 }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "extensions/DataImageExtensions.h"
-#include "extensions/ImageExtensions.h"
-#include "platform/Base64.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/VectorImageRep.h"
+#include <OrvexSDKKit/extensions/DataImageExtensions.h>
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
+#include <OrvexSDKKit/platform/values/Base64.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 #include "testkit/ImageFixtures.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 #include <type_traits>
 
-#include "extensions/EventExtensions.h"
-#include "extensions/VXKeyCode.h"
-#include "extensions/VXKeyCodeWithModifierFlags.h"
-#include "platform/Error.h"
+#include <OrvexSDKKit/extensions/EventExtensions.h>
+#include <OrvexSDKKit/extensions/VXKeyCode.h>
+#include <OrvexSDKKit/extensions/VXKeyCodeWithModifierFlags.h>
+#include <OrvexSDKKit/platform/base/Error.h>
 
 namespace {
 

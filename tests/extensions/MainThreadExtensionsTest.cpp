@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "extensions/MainThreadExtensions.h"
+#include <OrvexSDKKit/extensions/MainThreadExtensions.h>
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST(Tickle, WakesAWaitingRunLoop) {
 
 TEST(Tickle, TheWakeEventIsConsumedByTheNextPass) {
     RunLoop loop;
-    _vx_tickle(loop);
+    VXNSRunLoop::_vx_tickle(loop);
     EXPECT_EQ(loop.runOnce(), 1u);
     EXPECT_EQ(loop.runOnce(), 0u);
 }

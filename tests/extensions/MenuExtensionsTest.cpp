@@ -1,14 +1,14 @@
-#include "extensions/MenuExtensions.h"
+#include <OrvexSDKKit/extensions/MenuExtensions.h>
 
 #include <gtest/gtest.h>
 
 #include "testkit/FlippedView.h"
 
-#include "extensions/MenuItemExtensions.h"
-#include "platform/Text.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/MenuTracking.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/extensions/MenuItemExtensions.h>
+#include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 #include "testkit/ApplicationTest.h"
 
 namespace {
@@ -72,15 +72,15 @@ TEST(RemoveAllItemsReverse, FromTheLastDown) {
 
 TEST(HighlightItem, SentWhenTheMenuAnswersIt) {
     auto menu = menuOf({"a", "b"});
-    NSMenu::_vx_highlightItem(*menu, menu->items()[1]);
+    VXNSMenu::_vx_highlightItem(*menu, menu->items()[1]);
     EXPECT_EQ(menu->highlightedItem(), menu->items()[1]);
-    EXPECT_NO_THROW(NSMenu::_vx_highlightItem(*std::make_shared<platform::Menu>(), nullptr));
+    EXPECT_NO_THROW(VXNSMenu::_vx_highlightItem(*std::make_shared<platform::Menu>(), nullptr));
 }
 
 class ActiveMenu : public testkit::ApplicationTest {
 protected:
     void TearDown() override {
-        NSMenu::setVx_isTrackingActiveMenu(false);
+        VXNSMenu::setVx_isTrackingActiveMenu(false);
         testkit::ApplicationTest::TearDown();
     }
     platform::NotificationCenter& center = platform::NotificationCenter::defaultCenter();
@@ -90,41 +90,41 @@ TEST_F(ActiveMenu, TrackedOnlyWhileSwitchedOnAndObservedOnce) {
     const auto begin = center.observerCount(Menu::didBeginTrackingNotification);
     auto menu = menuOf({"a"});
     center.post(Menu::didBeginTrackingNotification, menu);
-    EXPECT_EQ(NSMenu::vx_activeMenu(), nullptr) << "switched off";
-    NSMenu::setVx_isTrackingActiveMenu(true);
-    NSMenu::setVx_isTrackingActiveMenu(true);
-    EXPECT_TRUE(NSMenu::vx_isTrackingActiveMenu());
+    EXPECT_EQ(VXNSMenu::vx_activeMenu(), nullptr) << "switched off";
+    VXNSMenu::setVx_isTrackingActiveMenu(true);
+    VXNSMenu::setVx_isTrackingActiveMenu(true);
+    EXPECT_TRUE(VXNSMenu::vx_isTrackingActiveMenu());
     EXPECT_EQ(center.observerCount(Menu::didBeginTrackingNotification), begin + 1);
     EXPECT_EQ(center.observerCount(Menu::didEndTrackingNotification), begin + 1);
 
     // The model's tracking posts both notifications around the user's answer.
     std::shared_ptr<Menu> activeWhileOpen;
     auto observer = center.addObserver(Menu::didBeginTrackingNotification, menu,
-                                       [&](const platform::Notification&) { activeWhileOpen = NSMenu::vx_activeMenu(); });
+                                       [&](const platform::Notification&) { activeWhileOpen = VXNSMenu::vx_activeMenu(); });
     platform::Application::shared()->user().will(platform::dismissMenu());
     menu->popUpMenuPositioningItem(nullptr, {}, nullptr);
     EXPECT_EQ(activeWhileOpen, menu);
-    EXPECT_EQ(NSMenu::vx_activeMenu(), nullptr) << "its tracking ended";
+    EXPECT_EQ(VXNSMenu::vx_activeMenu(), nullptr) << "its tracking ended";
 
-    NSMenu::setVx_isTrackingActiveMenu(false);
-    EXPECT_FALSE(NSMenu::vx_isTrackingActiveMenu());
+    VXNSMenu::setVx_isTrackingActiveMenu(false);
+    EXPECT_FALSE(VXNSMenu::vx_isTrackingActiveMenu());
     EXPECT_EQ(center.observerCount(Menu::didBeginTrackingNotification), begin + 1) << "only the test's own observer";
 }
 
 TEST_F(ActiveMenu, TheEndOfAnotherMenuLeavesItAndAGoneMenuReadsAsNone) {
-    NSMenu::setVx_isTrackingActiveMenu(true);
+    VXNSMenu::setVx_isTrackingActiveMenu(true);
     auto menu = menuOf({"a"});
     auto other = menuOf({"b"});
     center.post(Menu::didBeginTrackingNotification, menu);
     center.post(Menu::didEndTrackingNotification, other);
     center.post(Menu::didEndTrackingNotification, std::make_shared<platform::Object>());
-    EXPECT_EQ(NSMenu::vx_activeMenu(), menu);
-    NSMenu::setVx_isTrackingActiveMenu(false);
-    EXPECT_EQ(NSMenu::vx_activeMenu(), menu) << "switching off keeps the record";
+    EXPECT_EQ(VXNSMenu::vx_activeMenu(), menu);
+    VXNSMenu::setVx_isTrackingActiveMenu(false);
+    EXPECT_EQ(VXNSMenu::vx_activeMenu(), menu) << "switching off keeps the record";
     center.post(Menu::didEndTrackingNotification, menu);
-    EXPECT_EQ(NSMenu::vx_activeMenu(), menu) << "no longer listening";
+    EXPECT_EQ(VXNSMenu::vx_activeMenu(), menu) << "no longer listening";
     menu.reset();
-    EXPECT_EQ(NSMenu::vx_activeMenu(), nullptr);
+    EXPECT_EQ(VXNSMenu::vx_activeMenu(), nullptr);
 }
 
 class ContextMenu : public testkit::ApplicationTest {};
@@ -169,7 +169,7 @@ TEST_F(ContextMenu, AViewOutsideAnyWindowUsesTheOriginAndWindowZero) {
 }
 
 TEST(SelectionMenuTitle, TitleInThePrimaryStyleAndTheTailInTheSecondary) {
-    auto text = NSMenuItem::vx_attributedTitleForSelectionMenuItem("Server", "prod");
+    auto text = VXNSMenuItem::vx_attributedTitleForSelectionMenuItem("Server", "prod");
     EXPECT_EQ(text->string(), "Server  \u2192  prod");
     ASSERT_EQ(text->runs().size(), 2u);
     const auto& title = text->runs()[0];
@@ -186,24 +186,24 @@ TEST(SelectionMenuTitle, TitleInThePrimaryStyleAndTheTailInTheSecondary) {
 }
 
 TEST(SelectionMenuTitle, ABlankSubtitleIsAppendedWithoutTheArrow) {
-    auto plain = NSMenuItem::vx_attributedTitleForSelectionMenuItem("Server", "");
+    auto plain = VXNSMenuItem::vx_attributedTitleForSelectionMenuItem("Server", "");
     EXPECT_EQ(plain->string(), "Server");
     ASSERT_EQ(plain->runs().size(), 1u);
     EXPECT_EQ(plain->runs()[0].attributes.font->pointSize(), 13);
 
-    auto blank = NSMenuItem::vx_attributedTitleForSelectionMenuItem("Server", " \t");
+    auto blank = VXNSMenuItem::vx_attributedTitleForSelectionMenuItem("Server", " \t");
     EXPECT_EQ(blank->string(), "Server \t");
     ASSERT_EQ(blank->runs().size(), 2u);
     EXPECT_EQ(blank->runs()[1].range, (platform::Range{6, 2}));
 
-    auto untitled = NSMenuItem::vx_attributedTitleForSelectionMenuItem("", "prod");
+    auto untitled = VXNSMenuItem::vx_attributedTitleForSelectionMenuItem("", "prod");
     ASSERT_EQ(untitled->runs().size(), 1u) << "a title without characters has no style of its own";
     EXPECT_EQ(untitled->runs()[0].attributes.font->pointSize(), 11);
-    EXPECT_TRUE(NSMenuItem::vx_attributedTitleForSelectionMenuItem("", "")->runs().empty());
+    EXPECT_TRUE(VXNSMenuItem::vx_attributedTitleForSelectionMenuItem("", "")->runs().empty());
 }
 
 TEST(MenuItemImages, SizeAndVisibility) {
-    EXPECT_EQ(NSMenuItem::vx_imageSize, (platform::Size{16, 16}));
+    EXPECT_EQ(VXNSMenuItem::vx_imageSize, (platform::Size{16, 16}));
 }
 
 class ImageVisibility : public testkit::ApplicationTest {};

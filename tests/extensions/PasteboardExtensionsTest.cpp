@@ -1,8 +1,8 @@
-#include "extensions/PasteboardExtensions.h"
+#include <OrvexSDKKit/extensions/PasteboardExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "extensions/ImageExtensions.h"
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
 #include "testkit/ImageFixtures.h"
 
 namespace {
@@ -12,7 +12,7 @@ using platform::PasteboardType;
 
 class Pasteboards : public ::testing::Test {
 protected:
-    void TearDown() override { NSPasteboardType::setVx_concealedPasteboardType("org.nspasteboard.ConcealedType"); }
+    void TearDown() override { VXNSPasteboardType::setVx_concealedPasteboardType("org.nspasteboard.ConcealedType"); }
     Pasteboard pasteboard{"test"};
 };
 
@@ -39,8 +39,8 @@ TEST_F(Pasteboards, ASensitiveStringCarriesTheConcealedMarkerWithTheSameText) {
     EXPECT_EQ(pasteboard.types(), (std::vector<PasteboardType>{Pasteboard::stringType, "org.nspasteboard.ConcealedType"}));
     EXPECT_EQ(pasteboard.stringForType("org.nspasteboard.ConcealedType"), "s3cret");
     EXPECT_EQ(vx_stringValue(pasteboard), "s3cret");
-    NSPasteboardType::setVx_concealedPasteboardType("com.example.secret");
-    EXPECT_EQ(NSPasteboardType::vx_concealedPasteboardType(), "com.example.secret");
+    VXNSPasteboardType::setVx_concealedPasteboardType("com.example.secret");
+    EXPECT_EQ(VXNSPasteboardType::vx_concealedPasteboardType(), "com.example.secret");
     vx_setSensitiveStringValue(pasteboard, std::nullopt);
     EXPECT_EQ(pasteboard.types(), (std::vector<PasteboardType>{Pasteboard::stringType, "com.example.secret"}));
     EXPECT_EQ(pasteboard.stringForType("com.example.secret"), "");
@@ -50,15 +50,15 @@ TEST_F(Pasteboards, ASensitiveStringCarriesTheConcealedMarkerWithTheSameText) {
 
 TEST_F(Pasteboards, TheGeneralPasteboardShortcuts) {
     vx_copyToPasteboard("one");
-    EXPECT_EQ(String::vx_fromPasteboard(), "one");
+    EXPECT_EQ(VXString::vx_fromPasteboard(), "one");
     EXPECT_EQ(Pasteboard::general()->types().size(), 1u);
     vx_copyToPasteboard("two", true);
-    EXPECT_EQ(String::vx_fromPasteboard(), "two");
+    EXPECT_EQ(VXString::vx_fromPasteboard(), "two");
     EXPECT_EQ(Pasteboard::general()->types().size(), 2u);
     vx_copyToPasteboard("three", false);
     EXPECT_EQ(Pasteboard::general()->types().size(), 1u);
     Pasteboard::general()->clearContents();
-    EXPECT_EQ(String::vx_fromPasteboard(), std::nullopt);
+    EXPECT_EQ(VXString::vx_fromPasteboard(), std::nullopt);
 }
 
 TEST_F(Pasteboards, PNGImagesRoundTrip) {

@@ -1,9 +1,9 @@
-#include "extensions/ScreenExtensions.h"
+#include <OrvexSDKKit/extensions/ScreenExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/Number.h"
-#include "platform/graphics/MainScreenScale.h"
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_F(Screens, TopLeftFramesTakeTheTopFromTheVisibleFrame) {
     EXPECT_EQ(vx_topLeftFrame(*primary), (Rect{0, 0, 1920, 1080})) << "the primary screen as it is";
     EXPECT_EQ(vx_topLeftFrame(*beside), (Rect{1920, 205, 1440, 900}));
     EXPECT_EQ(vx_topLeftFrame(*above), (Rect{0, -1055, 1920, 1080}));
-    EXPECT_EQ(NSScreen::vx_screenAtTopPosition(), above);
+    EXPECT_EQ(VXNSScreen::vx_screenAtTopPosition(), above);
     EXPECT_EQ(vx_topLeftFrame(*screen({0, 0, 10, 10}, {0, 0, 10, 10})), Rect{}) << "not in the list";
 }
 
@@ -43,7 +43,7 @@ TEST_F(Screens, AScreenThatAnswersItsTopLeftFrameItselfIsHonoured) {
     auto other = screen({1920, 0, 1440, 900}, {1920, 0, 1440, 875});
     other->registerSelector("vx_topLeftFrame", [](const platform::Arguments&) { return std::any(Rect{0, -5, 1, 1}); });
     Screen::setScreens({primary, other});
-    EXPECT_EQ(NSScreen::vx_screenAtTopPosition(), other);
+    EXPECT_EQ(VXNSScreen::vx_screenAtTopPosition(), other);
 }
 
 TEST_F(Screens, SafeFrameAndNames) {
@@ -62,11 +62,11 @@ TEST_F(Screens, ScreenNumbersFromTheDeviceDescription) {
     auto unnumbered = screen({0, 0, 10, 10}, {0, 0, 10, 10});
     auto first = numbered(1), second = numbered(2), again = numbered(2);
     Screen::setScreens({first, second, unnumbered, again});
-    EXPECT_EQ(NSScreen::vx_screenWithDisplayID(2), second);
-    EXPECT_EQ(NSScreen::vx_screenWithDisplayID(0), unnumbered);
-    EXPECT_EQ(NSScreen::vx_screenWithDisplayID(3), nullptr);
+    EXPECT_EQ(VXNSScreen::vx_screenWithDisplayID(2), second);
+    EXPECT_EQ(VXNSScreen::vx_screenWithDisplayID(0), unnumbered);
+    EXPECT_EQ(VXNSScreen::vx_screenWithDisplayID(3), nullptr);
     first->registerSelector("vx_screenNumber", [](const platform::Arguments&) { return std::any(std::uint32_t{2}); });
-    EXPECT_EQ(NSScreen::vx_screenWithDisplayID(2), first);
+    EXPECT_EQ(VXNSScreen::vx_screenWithDisplayID(2), first);
 }
 
 TEST_F(Screens, BackingScaleFactorsAsASet) {
@@ -78,26 +78,26 @@ TEST_F(Screens, BackingScaleFactorsAsASet) {
         std::vector<ScreenPtr> screens;
         for (double scale : c.scales) screens.push_back(screen({0, 0, 10, 10}, {0, 0, 10, 10}, scale));
         Screen::setScreens(screens);
-        EXPECT_EQ(NSScreen::vx_allScreensHaveSameBackingScaleFactor(), c.same) << c.scales.size();
+        EXPECT_EQ(VXNSScreen::vx_allScreensHaveSameBackingScaleFactor(), c.same) << c.scales.size();
     }
 }
 
 TEST_F(Screens, ChoosingScreensKeepsTheFirstOnATie) {
-    EXPECT_EQ(NSScreen::vx_leftMostScreen(), nullptr);
-    EXPECT_EQ(NSScreen::vx_screenAtTopPosition(), nullptr);
-    EXPECT_EQ(NSScreen::vx_highestScreen(), nullptr);
-    EXPECT_EQ(NSScreen::vx_lowestScreen(), nullptr);
-    EXPECT_EQ(NSScreen::vx_frameOfAllScreens(), Rect{});
+    EXPECT_EQ(VXNSScreen::vx_leftMostScreen(), nullptr);
+    EXPECT_EQ(VXNSScreen::vx_screenAtTopPosition(), nullptr);
+    EXPECT_EQ(VXNSScreen::vx_highestScreen(), nullptr);
+    EXPECT_EQ(VXNSScreen::vx_lowestScreen(), nullptr);
+    EXPECT_EQ(VXNSScreen::vx_frameOfAllScreens(), Rect{});
 
     auto primary = screen({0, 0, 1920, 1080}, {0, 0, 1920, 1055});
     auto left = screen({-1440, 100, 1440, 900}, {-1440, 100, 1440, 900});
     auto alsoLeft = screen({-1440, -800, 1440, 900}, {-1440, -800, 1440, 900});
     auto tall = screen({1920, 0, 1080, 1920}, {1920, 0, 1080, 1920});
     Screen::setScreens({primary, left, alsoLeft, tall});
-    EXPECT_EQ(NSScreen::vx_leftMostScreen(), left);
-    EXPECT_EQ(NSScreen::vx_highestScreen(), tall);
-    EXPECT_EQ(NSScreen::vx_lowestScreen(), left);
-    EXPECT_EQ(NSScreen::vx_frameOfAllScreens(), (Rect{-1440, -800, 4440, 2720}));
+    EXPECT_EQ(VXNSScreen::vx_leftMostScreen(), left);
+    EXPECT_EQ(VXNSScreen::vx_highestScreen(), tall);
+    EXPECT_EQ(VXNSScreen::vx_lowestScreen(), left);
+    EXPECT_EQ(VXNSScreen::vx_frameOfAllScreens(), (Rect{-1440, -800, 4440, 2720}));
 }
 
 TEST_F(Screens, TheMainScreenGivesTheScaleBitmapsAreMadeAt) {

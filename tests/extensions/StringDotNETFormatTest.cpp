@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "extensions/StringDotNETFormat.h"
-#include "extensions/StringExtensions.h"
+#include <OrvexSDKKit/extensions/StringDotNETFormat.h>
+#include <OrvexSDKKit/extensions/StringExtensions.h>
 
 namespace {
 
-using String::DotNETFormatErrors;
+using VXString::DotNETFormatErrors;
 
 struct FormatCase {
     std::string format;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "extensions/StringExtensions.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "extensions/StringExtensions.h"
+#include <OrvexSDKKit/extensions/StringExtensions.h>
 
 namespace {
 

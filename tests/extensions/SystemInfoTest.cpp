@@ -4,14 +4,14 @@
 #include <fstream>
 #include <type_traits>
 
-#include "extensions/BundleExtensions.h"
-#include "extensions/VXBundleInfo.h"
-#include "extensions/VXMacOSVersion.h"
-#include "extensions/VXSerialPort.h"
-#include "extensions/VXSystemPreferences.h"
-#include "platform/SerialDeviceRegistry.h"
-#include "platform/SystemVersion.h"
-#include "platform/Workspace.h"
+#include <OrvexSDKKit/extensions/BundleExtensions.h>
+#include <OrvexSDKKit/extensions/VXBundleInfo.h>
+#include <OrvexSDKKit/extensions/VXMacOSVersion.h>
+#include <OrvexSDKKit/extensions/VXSerialPort.h>
+#include <OrvexSDKKit/extensions/VXSystemPreferences.h>
+#include <OrvexSDKKit/platform/system/SerialDeviceRegistry.h>
+#include <OrvexSDKKit/platform/system/SystemVersion.h>
+#include <OrvexSDKKit/platform/processes/Workspace.h>
 
 namespace {
 

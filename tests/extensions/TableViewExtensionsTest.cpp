@@ -1,8 +1,8 @@
-#include "extensions/TableViewExtensions.h"
+#include <OrvexSDKKit/extensions/TableViewExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/ScrollView.h"
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
 
 namespace {
 

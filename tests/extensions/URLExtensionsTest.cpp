@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "extensions/URLExtensions.h"
-#include "platform/Workspace.h"
+#include <OrvexSDKKit/extensions/URLExtensions.h>
+#include <OrvexSDKKit/platform/processes/Workspace.h>
 
 namespace {
 

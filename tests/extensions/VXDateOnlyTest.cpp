@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "extensions/VXDateOnly.h"
+#include <OrvexSDKKit/extensions/VXDateOnly.h>
 
 namespace {
 

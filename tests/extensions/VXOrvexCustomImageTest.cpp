@@ -4,10 +4,10 @@
 #include <atomic>
 #include <thread>
 
-#include "extensions/ImageExtensions.h"
-#include "extensions/VXOrvexCustomImage.h"
-#include "platform/RunLoop.h"
-#include "platform/graphics/VectorImageRep.h"
+#include <OrvexSDKKit/extensions/ImageExtensions.h>
+#include <OrvexSDKKit/extensions/VXOrvexCustomImage.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 #include "testkit/ImageFixtures.h"
 #include "testkit/MockLogger.h"
 

@@ -1,12 +1,12 @@
-#include "extensions/ViewExtensions.h"
+#include <OrvexSDKKit/extensions/ViewExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 #include "testkit/ApplicationTest.h"
 #include "testkit/ImageFixtures.h"
 
@@ -188,6 +188,6 @@ TEST(Screenshot, TheViewAndItsSubviewsAtTheScreensScale) {
 
 TEST(Screenshot, NoneForEmptyBounds) { EXPECT_EQ(vx_screenshot(*std::make_shared<View>()), nullptr); }
 
-TEST(AutoresizingMask, AllSixFlags) { EXPECT_EQ(NSAutoresizingMaskOptions::all, 63u); }
+TEST(AutoresizingMask, AllSixFlags) { EXPECT_EQ(VXNSAutoresizingMaskOptions::all, 63u); }
 
 }  // namespace

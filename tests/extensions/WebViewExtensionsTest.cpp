@@ -3,8 +3,8 @@
 #include <limits>
 #include <thread>
 
-#include "extensions/WebViewExtensions.h"
-#include "platform/RunLoop.h"
+#include <OrvexSDKKit/extensions/WebViewExtensions.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
 
 namespace {
 

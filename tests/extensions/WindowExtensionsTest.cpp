@@ -1,8 +1,8 @@
-#include "extensions/WindowExtensions.h"
+#include <OrvexSDKKit/extensions/WindowExtensions.h>
 
 #include <gtest/gtest.h>
 
-#include "extensions/TextFieldExtensions.h"
+#include <OrvexSDKKit/extensions/TextFieldExtensions.h>
 
 namespace {
 

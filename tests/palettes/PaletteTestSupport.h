@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "extensions/ColorExtensions.h"
-#include "platform/Data.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/extensions/ColorExtensions.h>
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 namespace palettetests {
 

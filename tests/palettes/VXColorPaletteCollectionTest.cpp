@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PaletteTestSupport.h"
-#include "palettes/VXColorManager.h"
-#include "palettes/VXColorPaletteCollection.h"
-#include "platform/NotFound.h"
+#include <OrvexSDKKit/palettes/VXColorManager.h>
+#include <OrvexSDKKit/palettes/VXColorPaletteCollection.h>
+#include <OrvexSDKKit/platform/values/NotFound.h>
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "PaletteTestSupport.h"
-#include "palettes/VXColorPalette.h"
-#include "platform/FileError.h"
-#include "platform/FileIO.h"
-#include "platform/NotFound.h"
+#include <OrvexSDKKit/palettes/VXColorPalette.h>
+#include <OrvexSDKKit/platform/files/FileError.h>
+#include <OrvexSDKKit/platform/files/FileIO.h>
+#include <OrvexSDKKit/platform/values/NotFound.h>
 #include "testkit/ScratchDirectory.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "PaletteTestSupport.h"
-#include "palettes/VXColor.h"
-#include "palettes/VXColorPalette.h"
+#include <OrvexSDKKit/palettes/VXColor.h>
+#include <OrvexSDKKit/palettes/VXColorPalette.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "palettes/VXPuTTYSSHPortForward.h"
+#include <OrvexSDKKit/palettes/VXPuTTYSSHPortForward.h>
 
 namespace {
 

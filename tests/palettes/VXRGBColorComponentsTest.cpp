@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "palettes/VXRGBColorComponents.h"
+#include <OrvexSDKKit/palettes/VXRGBColorComponents.h>
 
 namespace {
 

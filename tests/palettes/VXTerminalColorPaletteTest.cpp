@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "PaletteTestSupport.h"
-#include "palettes/VXTerminalColorPalette.h"
-#include "palettes/VXTerminalColorPaletteImporterMetadata.h"
-#include "platform/NotFound.h"
+#include <OrvexSDKKit/palettes/VXTerminalColorPalette.h>
+#include <OrvexSDKKit/palettes/VXTerminalColorPaletteImporterMetadata.h>
+#include <OrvexSDKKit/platform/values/NotFound.h>
 
 namespace {
 

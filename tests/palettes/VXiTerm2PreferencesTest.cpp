@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "palettes/VXiTerm2Preferences.h"
-#include "platform/PropertyListSerialization.h"
+#include <OrvexSDKKit/palettes/VXiTerm2Preferences.h>
+#include <OrvexSDKKit/platform/bundles/PropertyListSerialization.h>
 #include "testkit/ScratchDirectory.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Color.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace {
 

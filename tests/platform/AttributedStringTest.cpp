@@ -1,4 +1,4 @@
-#include "platform/ui/AttributedString.h"
+#include <OrvexSDKKit/platform/ui/AttributedString.h>
 
 #include <gtest/gtest.h>
 

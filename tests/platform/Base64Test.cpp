@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Base64.h"
+#include <OrvexSDKKit/platform/values/Base64.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Bundle.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include "testkit/TemporaryBundle.h"
 
 namespace {

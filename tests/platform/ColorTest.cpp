@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Error.h"
-#include "platform/graphics/Color.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 #include "testkit/ImageFixtures.h"
 
 namespace {

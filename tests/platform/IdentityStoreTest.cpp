@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/security/IdentityStore.h"
+#include <OrvexSDKKit/platform/security/IdentityStore.h>
 #include "testkit/ScratchDirectory.h"
 #include "testkit/TestCertificates.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics/BitmapImageRep.h"
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include "testkit/ImageFixtures.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Bundle.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/VectorImageRep.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 #include "testkit/ImageFixtures.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/NotificationCenter.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuTracking.h"
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/View.h>
 #include "testkit/ApplicationTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/NotificationCenter.h"
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Number.h"
+#include <OrvexSDKKit/platform/values/Number.h>
 
 namespace {
 

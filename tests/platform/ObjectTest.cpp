@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Error.h"
-#include "platform/Object.h"
-#include "platform/UUID.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/UUID.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/RunLoop.h"
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Screen.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/Screen.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace {
 

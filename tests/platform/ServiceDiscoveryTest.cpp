@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/RunLoop.h"
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 namespace {
 

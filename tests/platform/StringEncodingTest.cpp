@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/StringEncoding.h"
+#include <OrvexSDKKit/platform/text/StringEncoding.h>
 
 namespace {
 

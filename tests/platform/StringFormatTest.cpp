@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/StringFormat.h"
+#include <OrvexSDKKit/platform/text/StringFormat.h>
 
 namespace {
 

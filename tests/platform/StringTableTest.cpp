@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/Bundle.h"
-#include "platform/StringTable.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/bundles/StringTable.h>
 #include "testkit/TemporaryBundle.h"
 
 namespace {

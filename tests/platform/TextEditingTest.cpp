@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/LayoutManager.h"
-#include "platform/ui/TextLayout.h"
+#include <OrvexSDKKit/platform/ui/LayoutManager.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/URL.h"
+#include <OrvexSDKKit/platform/values/URL.h>
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "testkit/FlippedView.h"
 
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/TableView.h>
+#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Error.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace {
 

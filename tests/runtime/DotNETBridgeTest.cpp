@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "datamodel/VXGenericError.h"
-#include "platform/Null.h"
-#include "platform/Number.h"
-#include "runtime/dotnet/VXDotNETNullObject.h"
-#include "runtime/dotnet/VXDotNETObjectProtocol.h"
-#include "runtime/dotnet/VXDotNETPropertyProtocol.h"
-#include "runtime/dotnet/VXDotNETTypeProtocol.h"
-#include "runtime/dotnet/VXWrappedDotNETProperty.h"
+#include <OrvexSDKKit/core/VXGenericError.h>
+#include <OrvexSDKKit/platform/values/Null.h>
+#include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETNullObject.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETObjectProtocol.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETPropertyProtocol.h>
+#include <OrvexSDKKit/runtime/dotnet/VXDotNETTypeProtocol.h>
+#include <OrvexSDKKit/runtime/dotnet/VXWrappedDotNETProperty.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "runtime/hostinterfaces/VXCodeEditorView.h"
-#include "runtime/hostinterfaces/VXEffectiveCredential.h"
-#include "runtime/hostinterfaces/VXUIThemeManagerProtocol.h"
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/runtime/hostinterfaces/VXCodeEditorView.h>
+#include <OrvexSDKKit/runtime/hostinterfaces/VXEffectiveCredential.h>
+#include <OrvexSDKKit/runtime/hostinterfaces/VXUIThemeManagerProtocol.h>
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 namespace {
 

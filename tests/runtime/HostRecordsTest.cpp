@@ -2,10 +2,10 @@
 
 #include <type_traits>
 
-#include "runtime/hostrecords/VXPowerShellParamConfig.h"
-#include "runtime/hostrecords/VXPrivateKeyInformation.h"
-#include "runtime/hostrecords/VXTerminalConnectionType.h"
-#include "runtime/services/VXServiceTypes.h"
+#include <OrvexSDKKit/runtime/hostrecords/VXPowerShellParamConfig.h>
+#include <OrvexSDKKit/runtime/hostrecords/VXPrivateKeyInformation.h>
+#include <OrvexSDKKit/runtime/hostrecords/VXTerminalConnectionType.h>
+#include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "runtime/servercommands/VXOrvexServerExecutor.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerExecutor.h>
 
 namespace servertest {
 

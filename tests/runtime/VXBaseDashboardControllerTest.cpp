@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Window.h"
-#include "runtime/dashboard/VXBaseDashboardController.h"
+#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/runtime/dashboard/VXBaseDashboardController.h>
 #include "testkit/MockServices.h"
 
 namespace {

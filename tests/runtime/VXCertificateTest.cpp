@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "runtime/security/VXCertificate.h"
+#include <OrvexSDKKit/runtime/security/VXCertificate.h>
 #include "testkit/TestCertificates.h"
 
 namespace {

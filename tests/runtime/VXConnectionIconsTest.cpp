@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "runtime/sessions/VXConnectionIcons.h"
+#include <OrvexSDKKit/runtime/sessions/VXConnectionIcons.h>
 #include "testkit/MockServices.h"
 
 namespace {

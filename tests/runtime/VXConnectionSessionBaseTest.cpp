@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "runtime/sessions/VXConnectionIcons.h"
-#include "runtime/sessions/VXConnectionSessionBase.h"
+#include <OrvexSDKKit/runtime/sessions/VXConnectionIcons.h>
+#include <OrvexSDKKit/runtime/sessions/VXConnectionSessionBase.h>
 #include "testkit/MockServices.h"
 #include "testkit/RecordingDataContainer.h"
 

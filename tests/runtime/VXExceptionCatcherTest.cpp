@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/exceptions/VXExceptionCatcher.h"
+#include <OrvexSDKKit/runtime/exceptions/VXExceptionCatcher.h>
 
 namespace storage {
 struct DiskFull : std::runtime_error {

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "runtime/ipc/VXIPCConnection.h"
+#include <OrvexSDKKit/runtime/ipc/VXIPCConnection.h>
 
 namespace {
 

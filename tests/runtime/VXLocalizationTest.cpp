@@ -4,9 +4,9 @@
 #include <thread>
 #include <type_traits>
 
-#include "platform/StringTable.h"
-#include "runtime/localization/VXBundleLocalizer.h"
-#include "runtime/localization/VXLocalizationManager.h"
+#include <OrvexSDKKit/platform/bundles/StringTable.h>
+#include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
+#include <OrvexSDKKit/runtime/localization/VXLocalizationManager.h>
 #include "testkit/MockLocalizer.h"
 #include "testkit/TemporaryBundle.h"
 

@@ -3,12 +3,12 @@
 
 #include <type_traits>
 
-#include "platform/SystemLog.h"
-#include "runtime/logging/VXLogEntry.h"
-#include "runtime/logging/VXLogger.h"
-#include "runtime/logging/VXNSLogLogger.h"
-#include "runtime/logging/VXNilLogger.h"
-#include "runtime/logging/VXPrintLogger.h"
+#include <OrvexSDKKit/platform/system/SystemLog.h>
+#include <OrvexSDKKit/runtime/logging/VXLogEntry.h>
+#include <OrvexSDKKit/core/VXLogger.h>
+#include <OrvexSDKKit/runtime/logging/VXNSLogLogger.h>
+#include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
+#include <OrvexSDKKit/runtime/logging/VXPrintLogger.h>
 #include "testkit/MockLogger.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <type_traits>
 
-#include "runtime/servercommands/VXOrvexServerCommand.h"
-#include "runtime/servercommands/VXOrvexServerEndpoint.h"
-#include "runtime/servercommands/VXOrvexServerRequest.h"
-#include "runtime/servercommands/VXOrvexServerResponse.h"
-#include "runtime/servercommands/VXOrvexServerTarget.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerCommand.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerEndpoint.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerRequest.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerResponse.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerTarget.h>
 
 namespace {
 

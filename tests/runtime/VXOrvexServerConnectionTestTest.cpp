@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "OrvexServerTestDoubles.h"
-#include "runtime/servercommands/VXOrvexServerConnectionTest.h"
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerConnectionTest.h>
 #include "testkit/MockServices.h"
 
 namespace {

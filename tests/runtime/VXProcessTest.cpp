@@ -13,9 +13,9 @@
 #include <functional>
 #include <mutex>
 
-#include "extensions/ErrorExtensions.h"
-#include "platform/PosixError.h"
-#include "runtime/process/VXProcess.h"
+#include <OrvexSDKKit/extensions/ErrorExtensions.h>
+#include <OrvexSDKKit/platform/base/PosixError.h>
+#include <OrvexSDKKit/runtime/process/VXProcess.h>
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <mutex>
 #include <vector>
 
-#include "runtime/queues/VXConcurrentDefaultQueue.h"
-#include "runtime/queues/VXConcurrentOperationQueue.h"
-#include "runtime/queues/VXConcurrentThreadQueue.h"
-#include "runtime/queues/VXDispatchQueues.h"
-#include "tests/runtime/Waiting.h"
+#include <OrvexSDKKit/runtime/queues/VXConcurrentDefaultQueue.h>
+#include <OrvexSDKKit/runtime/queues/VXConcurrentOperationQueue.h>
+#include <OrvexSDKKit/runtime/queues/VXConcurrentThreadQueue.h>
+#include <OrvexSDKKit/runtime/queues/VXDispatchQueues.h>
+#include "runtime/Waiting.h"
 
 using runtimetests::Countdown;
 

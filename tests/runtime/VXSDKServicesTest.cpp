@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Image.h"
+#include <OrvexSDKKit/platform/graphics/Image.h>
 #include "testkit/MockServices.h"
 
 using ::testing::_;

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <type_traits>
 
-#include "platform/security/CertificateTrustPanel.h"
-#include "platform/security/TrustStore.h"
-#include "runtime/security/VXSecurityTrust.h"
+#include <OrvexSDKKit/platform/security/CertificateTrustPanel.h>
+#include <OrvexSDKKit/platform/security/TrustStore.h>
+#include <OrvexSDKKit/runtime/security/VXSecurityTrust.h>
 #include "testkit/ScratchDirectory.h"
 #include "testkit/TestCertificates.h"
 

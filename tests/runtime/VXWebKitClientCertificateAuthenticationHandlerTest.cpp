@@ -3,10 +3,10 @@
 
 #include <type_traits>
 
-#include "platform/security/IdentityChooserPanel.h"
-#include "platform/security/IdentityStore.h"
-#include "runtime/logging/VXLogCategory.h"
-#include "runtime/security/VXWebKitClientCertificateAuthenticationHandler.h"
+#include <OrvexSDKKit/platform/security/IdentityChooserPanel.h>
+#include <OrvexSDKKit/platform/security/IdentityStore.h>
+#include <OrvexSDKKit/core/VXLogCategory.h>
+#include <OrvexSDKKit/runtime/security/VXWebKitClientCertificateAuthenticationHandler.h>
 #include "testkit/MockLocalizer.h"
 #include "testkit/MockLogger.h"
 #include "testkit/TestCertificates.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "runtime/webproxy/VXWebProxyConfiguration.h"
+#include <OrvexSDKKit/runtime/webproxy/VXWebProxyConfiguration.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "testkit/ApplicationTest.h"
 
-#include "platform/ui/Application.h"
+#include <OrvexSDKKit/platform/ui/Application.h>
 
 namespace testkit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/View.h"
+#include <OrvexSDKKit/platform/ui/View.h>
 
 namespace testkit {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/graphics/BitmapImageRep.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/MainScreenScale.h"
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 
 namespace platform {
 // Readable pixels in test failures.

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/localization/VXLocalizer.h"
+#include <OrvexSDKKit/core/VXLocalizer.h>
 
 namespace testkit {
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/logging/VXLogger.h"
+#include <OrvexSDKKit/core/VXLogger.h>
 
 namespace testkit {
 

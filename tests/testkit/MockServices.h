@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/VXSDKServices.h"
+#include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 namespace testkit {
 

@@ -19,9 +19,9 @@
 #include <span>
 #include <string>
 
-#include "datamodel/BaseObjectProperties.h"
-#include "datamodel/VXDataPropertyAccessor.h"
-#include "datamodel/VXDataPropertyValues.h"
+#include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessor.h>
+#include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 
 namespace testkit {
 

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "datamodel/VXDataContainerErrors.h"
-#include "datamodel/VXDataStoreErrors.h"
+#include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
+#include <OrvexSDKKit/datamodel/VXDataStoreErrors.h>
 
 namespace testkit {
 

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "datamodel/VXDataContainer.h"
+#include <OrvexSDKKit/datamodel/VXDataContainer.h>
 
 namespace testkit {
 

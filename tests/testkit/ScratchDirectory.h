@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Data.h"
+#include <OrvexSDKKit/platform/values/Data.h>
 
 namespace testkit {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Bundle.h"
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 
 namespace testkit {
 

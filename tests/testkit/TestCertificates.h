@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Data.h"
-#include "platform/security/Certificate.h"
-#include "platform/security/Identity.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/security/Certificate.h>
+#include <OrvexSDKKit/platform/security/Identity.h>
 
 namespace testkit {
 

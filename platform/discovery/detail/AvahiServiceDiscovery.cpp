@@ -1,4 +1,4 @@
-#include "platform/discovery/detail/AvahiServiceDiscovery.h"
+#include <OrvexSDKKit/platform/discovery/detail/AvahiServiceDiscovery.h>
 
 #include <avahi-client/client.h>
 #include <avahi-client/lookup.h>

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/RunLoop.h"
-#include "platform/discovery/NetService.h"
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/discovery/NetService.h>
 
 struct AvahiClient;
 struct AvahiServiceBrowser;

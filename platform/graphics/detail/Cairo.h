@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/graphics/Bitmap.h"
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
 
 namespace platform::detail {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/Data.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Geometry.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 namespace platform::detail {
 

@@ -4,7 +4,7 @@
 
 #include <jpeglib.h>
 
-#include "platform/graphics/detail/ImageCodecs.h"
+#include <OrvexSDKKit/platform/graphics/detail/ImageCodecs.h>
 
 namespace platform::detail {
 namespace {

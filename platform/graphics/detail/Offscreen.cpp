@@ -1,4 +1,4 @@
-#include "platform/graphics/detail/Offscreen.h"
+#include <OrvexSDKKit/platform/graphics/detail/Offscreen.h>
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 
 namespace platform::detail {
 

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "platform/graphics/detail/Cairo.h"
-#include "platform/graphics/detail/ImageCodecs.h"
+#include <OrvexSDKKit/platform/graphics/detail/Cairo.h>
+#include <OrvexSDKKit/platform/graphics/detail/ImageCodecs.h>
 
 namespace platform::detail {
 namespace {

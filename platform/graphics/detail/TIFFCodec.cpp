@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics/detail/ImageCodecs.h"
+#include <OrvexSDKKit/platform/graphics/detail/ImageCodecs.h>
 
 namespace platform::detail {
 namespace {

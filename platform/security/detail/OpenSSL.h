@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/Data.h"
-#include "platform/security/Certificate.h"
-#include "platform/security/Identity.h"
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/security/Certificate.h>
+#include <OrvexSDKKit/platform/security/Identity.h>
 
 namespace platform::detail {
 

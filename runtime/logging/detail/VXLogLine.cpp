@@ -1,4 +1,4 @@
-#include "runtime/logging/detail/VXLogLine.h"
+#include <OrvexSDKKit/runtime/logging/detail/VXLogLine.h>
 
 std::string VXLogLine(const std::string& message, VXLogLevel level, const VXLogCategoryPtr& category,
                       const std::string& details, bool useLogLevelSymbols) {

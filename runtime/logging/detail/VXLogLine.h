@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/logging/VXLogCategory.h"
-#include "runtime/logging/VXLogLevel.h"
+#include <OrvexSDKKit/core/VXLogCategory.h>
+#include <OrvexSDKKit/core/VXLogLevel.h>
 
 // The one line that the framework's text sinks write for an entry:
 // [symbol] level " - " category " - " message [" - Details:\n " details].

@@ -1,4 +1,4 @@
-#include "runtime/servercommands/detail/VXOrvexServerClosureExecutorDelegate.h"
+#include <OrvexSDKKit/runtime/servercommands/detail/VXOrvexServerClosureExecutorDelegate.h>
 
 #include <array>
 #include <cstdint>

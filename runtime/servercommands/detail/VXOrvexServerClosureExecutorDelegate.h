@@ -5,8 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/UUID.h"
-#include "runtime/servercommands/VXOrvexServerExecutor.h"
+#include <OrvexSDKKit/platform/values/UUID.h>
+#include <OrvexSDKKit/runtime/servercommands/VXOrvexServerExecutor.h>
 
 // The delegate behind VXOrvexServerExecutor::execute(completion): it pairs
 // each response with the completion of the call it answers, by request

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "datamodel/VXDataPropertyAccessorErrors.h"
-#include "datamodel/VXGenericError.h"
+#include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
+#include <OrvexSDKKit/core/VXGenericError.h>
 #include "testkit/PropertyTableRows.h"
 #include "testkit/RecordingDataContainer.h"
 

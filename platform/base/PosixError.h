@@ -1,0 +1,17 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <string>
+
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/files/FileError.h>  // posixErrorDomain
+
+namespace platform {
+
+// An error in the POSIX domain: the code is the error number, the description
+// is `what`, a colon and the system's text for the number.
+ORVEXSDKKIT_EXPORT ErrorPtr posixError(int errorNumber, const std::string& what);
+[[noreturn]] ORVEXSDKKIT_EXPORT void raisePosixError(int errorNumber, const std::string& what);
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <cstdint>
+#include <string>
+
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/graphics/Geometry.h>
+
+namespace platform {
+
+// The modifier flags of an input event, with the platform's bit values.
+using EventModifierFlags = std::uint64_t;
+
+namespace EventModifierFlag {
+inline constexpr EventModifierFlags capsLock = 1ULL << 16;
+inline constexpr EventModifierFlags shift = 1ULL << 17;
+inline constexpr EventModifierFlags control = 1ULL << 18;
+inline constexpr EventModifierFlags option = 1ULL << 19;
+inline constexpr EventModifierFlags command = 1ULL << 20;
+inline constexpr EventModifierFlags numericPad = 1ULL << 21;
+inline constexpr EventModifierFlags help = 1ULL << 22;
+inline constexpr EventModifierFlags function = 1ULL << 23;
+inline constexpr EventModifierFlags deviceIndependentFlagsMask = 0xFFFF0000ULL;
+}  // namespace EventModifierFlag
+
+// An input event as the application receives it.
+class ORVEXSDKKIT_EXPORT Event : public Object {
+public:
+    enum class Type { keyDown, keyUp, flagsChanged, leftMouseDown, leftMouseUp, mouseMoved, scrollWheel };
+
+    static std::shared_ptr<Event> keyEvent(Type type, std::uint16_t keyCode, EventModifierFlags flags,
+                                           std::string characters = {});
+    static std::shared_ptr<Event> mouseEvent(Type type, EventModifierFlags flags);
+    // A mouse event with where and when it happened, as code that simulates
+    // input builds one (there is no graphics context to give); nothing for a
+    // type that is no mouse button or movement.
+    static std::shared_ptr<Event> mouseEvent(Type type, Point locationInWindow, EventModifierFlags flags,
+                                             double timestamp, std::int64_t windowNumber, std::int64_t eventNumber,
+                                             std::int64_t clickCount, float pressure);
+
+    Event(Type type, std::uint16_t keyCode, EventModifierFlags flags, std::string characters);
+
+    Type type() const { return type_; }
+    EventModifierFlags modifierFlags() const { return flags_; }
+    bool isKeyboardEvent() const;
+    // The virtual key code of a keyboard event. Asking any other event raises
+    // platform::Exception "NSInternalInconsistencyException", as the platform does.
+    std::uint16_t keyCode() const;
+    const std::string& characters() const { return characters_; }
+    Point locationInWindow() const { return locationInWindow_; }
+    double timestamp() const { return timestamp_; }
+    std::int64_t windowNumber() const { return windowNumber_; }
+    std::int64_t eventNumber() const { return eventNumber_; }
+    std::int64_t clickCount() const { return clickCount_; }
+    float pressure() const { return pressure_; }
+
+    std::string className() const override { return "Event"; }
+
+private:
+    Type type_;
+    std::uint16_t keyCode_;
+    EventModifierFlags flags_;
+    std::string characters_;
+    Point locationInWindow_;
+    double timestamp_ = 0;
+    std::int64_t windowNumber_ = 0;
+    std::int64_t eventNumber_ = 0;
+    std::int64_t clickCount_ = 0;
+    float pressure_ = 0;
+};
+
+using EventPtr = std::shared_ptr<Event>;
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Fails when the shared library exports a name that is not the SDK's own
+(a private step, a copy of a header-only library, a test hook).
+
+Usage: check_exported_symbols.py LIBRARY
+"""
+import re
+import subprocess
+import sys
+
+PREFIX = r'(typeinfo name for |typeinfo for |vtable for |VTT for |guard variable for |non-virtual thunk to |virtual thunk to )?'
+OWN = re.compile(PREFIX + r'(platform::|VX|vx_|setVx_|description\[abi:cxx11\]\(VX|cgSize\(VX|dispatchQoS\(VX|'
+                 r'qualityOfService\(VX|bindDotNETWrappers\(|orvexDocumentPropertyAccessor\()')
+FORBIDDEN = re.compile(r'::detail::|ForTesting|(^|[ :<(])(boost|nlohmann|pugi|std)::')
+
+
+def main():
+    output = subprocess.run(['nm', '-DC', '--defined-only', sys.argv[1]], check=True,
+                            capture_output=True, text=True).stdout
+    names = [line.split(' ', 2)[2] for line in output.splitlines() if line.count(' ') >= 2]
+    # Names that begin with the SDK's own but whose templates run over other
+    # libraries' types are still ours; only where the name starts counts.
+    foreign = [n for n in names if not OWN.match(n) or FORBIDDEN.search(n.split('(')[0])]
+    for name in foreign[:50]:
+        print('exported but not the SDK\'s own:', name)
+    print(f'{len(names)} exported names, {len(foreign)} foreign')
+    return 1 if foreign else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

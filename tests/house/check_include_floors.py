@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Fails when two library folders include each other (directly or through a
+longer loop), or when a platform file includes framework code.
+
+Usage: check_include_floors.py SOURCE_ROOT FOLDER...
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](?:OrvexSDKKit/)?([^>"]+)[>"]')
+
+
+def folder_edges(root, folders):
+    edges = {f: {} for f in folders}
+    for folder in folders:
+        for directory, _, files in os.walk(os.path.join(root, folder)):
+            for name in files:
+                if not name.endswith(('.h', '.cpp', '.inc')):
+                    continue
+                path = os.path.join(directory, name)
+                with open(path, encoding='utf-8', errors='replace') as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match:
+                            continue
+                        target = match.group(1).split('/')[0]
+                        if target in edges and target != folder:
+                            where = f'{os.path.relpath(path, root)}:{number}'
+                            edges[folder].setdefault(target, where)
+    return edges
+
+
+def find_cycle(edges):
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = 'open'
+        stack.append(node)
+        for target in sorted(edges[node]):
+            if state.get(target) == 'open':
+                return stack[stack.index(target):] + [target]
+            if target not in state:
+                found = visit(target)
+                if found:
+                    return found
+        stack.pop()
+        state[node] = 'done'
+        return None
+
+    for node in sorted(edges):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+def main():
+    root, folders = sys.argv[1], [f for f in sys.argv[2:] if os.path.isdir(os.path.join(sys.argv[1], f))]
+    edges = folder_edges(root, folders)
+    failed = False
+    if 'platform' in edges and edges['platform']:
+        failed = True
+        for target, where in sorted(edges['platform'].items()):
+            print(f'platform includes framework code ({target}) at {where}')
+    cycle = find_cycle(edges)
+    if cycle:
+        failed = True
+        print('folders include each other: ' + ' -> '.join(cycle))
+        for a, b in zip(cycle, cycle[1:]):
+            print(f'  {a} -> {b} first at {edges[a][b]}')
+    if not failed:
+        print('include floors hold: ' + ', '.join(f'{f} -> {sorted(edges[f])}' for f in folders))
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
