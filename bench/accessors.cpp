@@ -1,0 +1,71 @@
+// Generated property accessors beside the container calls they send.
+#include <OrvexSDKKit/datamodel/ObjectProperties.h>
+
+#include <stdexcept>
+
+#include "support/InMemoryDataContainer.h"
+#include "support/Pairs.h"
+
+namespace {
+
+using Accessor = VXDataPropertyAccessors::OrvexDocument::Object;
+using Keys = VXDataKeys::OrvexDocument::Object;
+
+struct Fixture {
+    std::shared_ptr<bench::InMemoryDataContainer> container = std::make_shared<bench::InMemoryDataContainer>();
+    Accessor accessor{container};
+    // What a caller of the container keeps at hand instead of the accessor.
+    std::string int32Key = Keys::credentialMode();
+    std::string boolKey = Keys::credentialAutologon();
+    Fixture() {
+        accessor.setCredentialMode(3);
+        accessor.setCredentialAutologon(true);
+    }
+};
+
+// `units` calls per iteration.
+template <class Call>
+void run(benchmark::State& state, Call call) {
+    Fixture fixture;
+    auto units = state.range(0);
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < units; ++i) call(fixture, static_cast<std::int32_t>(i));
+    }
+}
+
+void int32GetSDK(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.accessor.credentialMode()); });
+}
+void int32GetDirect(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.container->int32For(f.int32Key)); });
+}
+void int32SetSDK(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t i) { f.accessor.setCredentialMode(i); });
+}
+void int32SetDirect(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t i) {
+        if (!f.container->setInt32(i, f.int32Key, nullptr)) throw std::runtime_error("the container refused the value");
+    });
+}
+void boolGetSDK(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.accessor.credentialAutologon()); });
+}
+void boolGetDirect(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.container->boolFor(f.boolKey)); });
+}
+void boolSetSDK(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t i) { f.accessor.setCredentialAutologon((i & 1) != 0); });
+}
+void boolSetDirect(benchmark::State& state) {
+    run(state, [](Fixture& f, std::int32_t i) {
+        if (!f.container->setBool((i & 1) != 0, f.boolKey, nullptr))
+            throw std::runtime_error("the container refused the value");
+    });
+}
+
+}  // namespace
+
+ORVEX_BENCH_PAIR(accessor_int32_get, int32GetSDK, int32GetDirect);
+ORVEX_BENCH_PAIR(accessor_int32_set, int32SetSDK, int32SetDirect);
+ORVEX_BENCH_PAIR(accessor_bool_get, boolGetSDK, boolGetDirect);
+ORVEX_BENCH_PAIR(accessor_bool_set, boolSetSDK, boolSetDirect);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the benchmark programs against a Release build of the library
+# (build-bench/, no sanitizers), runs them all in one go and prints each
+# operation's time as a ratio to its alternative, with its growth over inputs
+# of 1, 4 and 16 units.
+#
+#   scripts/bench-ratios.sh          full run (a few minutes), the table
+#   scripts/bench-ratios.sh --quick  every benchmark once, briefly (CI: they
+#                                    must build and run; numbers mean little)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+MIN_TIME=0.2
+REPETITIONS=5
+if [ "${1:-}" = "--quick" ]; then
+  MIN_TIME=0.0001
+  REPETITIONS=1
+fi
+
+BUILD=build-bench
+LAUNCHER=()
+if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCHMARKS=ON \
+  "${LAUNCHER[@]}" >/dev/null
+PROGRAMS=()
+for source in bench/*.cpp; do PROGRAMS+=("bench_$(basename "$source" .cpp)"); done
+cmake --build "$BUILD" --parallel "${BENCH_JOBS:-$(nproc)}" --target "${PROGRAMS[@]}"
+
+RESULTS="$BUILD/results"
+rm -rf "$RESULTS"
+mkdir -p "$RESULTS"
+for program in "${PROGRAMS[@]}"; do
+  "$BUILD/bin/$program" --benchmark_min_time="$MIN_TIME" --benchmark_repetitions="$REPETITIONS" \
+    --benchmark_report_aggregates_only=true --benchmark_format=json --benchmark_out_format=json \
+    --benchmark_out="$RESULTS/$program.json" >/dev/null
+done
+python3 scripts/bench-table.py "$RESULTS"/*.json

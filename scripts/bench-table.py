@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Prints the ratio table of the benchmark programs' JSON output.
+
+Each row was timed as "<row>/sdk/<n>" and "<row>/alternative/<n>" at inputs
+of n = 1, 4 and 16 units. The ratio is the SDK's time over the alternative's
+(the worst of the three inputs decides the goal); growth is the SDK's time
+at 4 and 16 units over its time at 1 unit, which a linear operation keeps at
+or below 4 and 16.
+"""
+import json
+import sys
+
+ROWS = [
+    ("composite_format", 'composite "{0}" format, 1-16 placeholders, vs fmt', 3.0),
+    ("localized_text", "localised text, plain, vs a hash look-up", 5.0),
+    ("localized_format", "localised composite text, vs hash look-up + fmt", 3.0),
+    ("tint", "tint (monochrome + multiply), vs two integer loops", 4.0),
+    ("monochrome", "monochrome pass, vs an integer loop", 4.0),
+    ("invert", "invert pass, vs an integer loop", 4.0),
+    ("multiply", "multiply pass (tint's second), vs an integer loop", 4.0),
+    ("palette_json", "palette JSON read, vs nlohmann parse + extract", 2.0),
+    ("palette_walk", "walking a palette's colours by index, vs a vector", 3.0),
+    ("tagged_lines", "tagged computer lines, vs a string_view parse", 3.0),
+    ("accessor_int32_get", "property accessor Int32 get, vs the container call", 1.3),
+    ("accessor_int32_set", "property accessor Int32 set, vs the container call", 1.3),
+    ("accessor_bool_get", "property accessor Bool get, vs the container call", 1.3),
+    ("accessor_bool_set", "property accessor Bool set, vs the container call", 1.3),
+]
+SCALES = (1, 4, 16)
+# Growth above this share of the input's growth is not linear (a quadratic
+# operation is 16 times over at 16 units).
+LINEAR_SLACK = 1.5
+
+
+def load(paths):
+    times = {}
+    for path in paths:
+        with open(path) as handle:
+            report = json.load(handle)
+        for entry in report.get("benchmarks", []):
+            if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
+                continue
+            name = entry.get("run_name", entry["name"])
+            times[name] = entry["cpu_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
+    return times
+
+
+def main(paths):
+    times = load(paths)
+    header = f"{'operation':<54} {'ratio 1x':>8} {'4x':>6} {'16x':>6} {'goal':>5}  {'growth 4x':>9} {'16x':>6}  result"
+    print(header)
+    print("-" * len(header))
+    missing = False
+    for row, title, goal in ROWS:
+        try:
+            sdk = [times[f"{row}/sdk/{n}"] for n in SCALES]
+            alternative = [times[f"{row}/alternative/{n}"] for n in SCALES]
+        except KeyError:
+            print(f"{title:<54} (not measured)")
+            missing = True
+            continue
+        ratios = [s / a for s, a in zip(sdk, alternative)]
+        growth = [sdk[1] / sdk[0], sdk[2] / sdk[0]]
+        linear = growth[0] <= 4 * LINEAR_SLACK and growth[1] <= 16 * LINEAR_SLACK
+        met = max(ratios) <= goal
+        verdict = ("met" if met else "MISSED") + ("" if linear else ", NOT LINEAR")
+        print(f"{title:<54} {ratios[0]:>7.2f}x {ratios[1]:>5.2f}x {ratios[2]:>5.2f}x {goal:>4.1f}x"
+              f"  {growth[0]:>8.2f}x {growth[1]:>5.2f}x  {verdict}")
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
