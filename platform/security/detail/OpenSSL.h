@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <OrvexSDKKit/platform/values/Data.h>
 #include <OrvexSDKKit/platform/security/Certificate.h>
@@ -56,9 +57,11 @@ void clearErrors();
 }  // namespace platform::detail
 
 struct platform::Certificate::Native {
+    explicit Native(detail::X509Handle handle) : x509(std::move(handle)) {}
     detail::X509Handle x509;
 };
 
 struct platform::Identity::Native {
+    explicit Native(detail::PrivateKeyHandle handle) : key(std::move(handle)) {}
     detail::PrivateKeyHandle key;
 };
