@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/RTFReader.h>
 #include <OrvexSDKKit/platform/values/UUID.h>
 
 bool vx_isNilOrEmptyOrWhitespace(std::string_view text) {
@@ -212,6 +213,10 @@ std::string vx_globallyUniqueString() {
     std::snprintf(tail, sizeof tail, "-%d-%016llX", static_cast<int>(getpid()),
                   static_cast<unsigned long long>(counter.fetch_add(1) + 1));
     return platform::UUID().uuidString() + tail;
+}
+
+platform::AttributedStringPtr vx_rtfAttributedString(std::string_view text) {
+    return platform::attributedStringWithRTF(text);
 }
 
 std::vector<platform::StringEncoding> vx_availableStringEncodings(bool sortedByName) {

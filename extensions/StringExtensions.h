@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/text/StringEncoding.h>
+#include <OrvexSDKKit/platform/ui/AttributedString.h>
 #include <OrvexSDKKit/platform/values/URL.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
 
@@ -77,6 +78,10 @@ ORVEXSDKKIT_EXPORT std::string vx_replacing(std::string_view text, std::size_t o
 ORVEXSDKKIT_EXPORT std::string vx_globallyUniqueString();
 // A new empty string (the host's form).
 inline std::string vx_emptyString() { return {}; }
+
+// The text's UTF-8 bytes read as an RTF document; nothing when they are not
+// one.
+ORVEXSDKKIT_EXPORT platform::AttributedStringPtr vx_rtfAttributedString(std::string_view text);
 
 // The text encodings of the platform, in its order or sorted by their
 // readable names (case-insensitively, without a locale; equal names keep

@@ -11,13 +11,14 @@ TextAttributes TextAttributes::mergedWith(const TextAttributes& other) const {
     if (other.font) merged.font = other.font;
     if (other.foregroundColor) merged.foregroundColor = other.foregroundColor;
     if (other.paragraphStyle) merged.paragraphStyle = other.paragraphStyle;
+    if (other.underlineStyle) merged.underlineStyle = other.underlineStyle;
     return merged;
 }
 
 bool operator==(const TextAttributes& a, const TextAttributes& b) {
     auto sameObject = [](const auto& x, const auto& y) { return x == y || (x && y && x->isEqual(*y)); };
     return sameObject(a.font, b.font) && sameObject(a.foregroundColor, b.foregroundColor) &&
-           a.paragraphStyle == b.paragraphStyle;
+           a.paragraphStyle == b.paragraphStyle && a.underlineStyle == b.underlineStyle;
 }
 
 AttributedString::AttributedString(std::string text, const TextAttributes& attributes)
@@ -42,6 +43,18 @@ void AttributedString::addAttributes(const TextAttributes& attributes, Range ran
     }
     runs_ = std::move(updated);
     mergeNeighbours();
+}
+
+void AttributedString::append(std::string_view text, const TextAttributes& attributes) {
+    const auto added = static_cast<std::int64_t>(utf16Length(text));
+    if (added == 0) return;
+    string_.append(text);
+    if (!runs_.empty() && runs_.back().attributes == attributes) {
+        runs_.back().range.length += added;
+    } else {
+        runs_.push_back({{length_, added}, attributes});
+    }
+    length_ += added;
 }
 
 void AttributedString::mergeNeighbours() {

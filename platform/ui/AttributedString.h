@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
@@ -15,15 +16,18 @@
 
 namespace platform {
 
+enum class UnderlineStyle { single, thick, doubled };
+
 // The attributes of a run of text; an unset field is no attribute.
 struct ORVEXSDKKIT_EXPORT TextAttributes {
     FontPtr font;
     ColorPtr foregroundColor;
     std::optional<ParagraphStyle> paragraphStyle;
+    std::optional<UnderlineStyle> underlineStyle = std::nullopt;  // none: not underlined
 
     // These attributes with the ones set in `other` laid over them.
     TextAttributes mergedWith(const TextAttributes& other) const;
-    bool empty() const { return !font && !foregroundColor && !paragraphStyle; }
+    bool empty() const { return !font && !foregroundColor && !paragraphStyle && !underlineStyle; }
     // Fonts and colours compare as objects.
     friend ORVEXSDKKIT_EXPORT bool operator==(const TextAttributes& a, const TextAttributes& b);
 };
@@ -42,6 +46,9 @@ public:
     std::int64_t length() const { return length_; }
     // Lays the attributes over those of the range (cut back to the text).
     void addAttributes(const TextAttributes& attributes, Range range);
+    // Adds text with its attributes at the end; a run equal to the last one
+    // extends it, so building text piece by piece stays linear.
+    void append(std::string_view text, const TextAttributes& attributes);
     // The attributes at a position and the longest range around it that
     // has the same ones; nothing outside the text.
     std::optional<TextAttributes> attributesAtIndex(std::int64_t index, Range* effectiveRange = nullptr) const;

@@ -13,12 +13,20 @@ namespace platform {
 class Font;
 using FontPtr = std::shared_ptr<Font>;
 
+// The styles of a typeface that text formats switch on and off.
+struct ORVEXSDKKIT_EXPORT FontTraits {
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(const FontTraits&, const FontTraits&) = default;
+};
+
 // A typeface at a size in points. What text in it measures comes from the
 // current text measurer (see TextLayout.h), so sizes are deterministic in
 // tests.
 class ORVEXSDKKIT_EXPORT Font : public Object {
 public:
-    Font(std::string fontName, double pointSize, std::optional<std::string> displayName = std::nullopt);
+    Font(std::string fontName, double pointSize, std::optional<std::string> displayName = std::nullopt,
+         FontTraits traits = {});
 
     // The user-interface font; a size of 0 or less means the regular size.
     static FontPtr systemFont(double size);
@@ -31,6 +39,7 @@ public:
     // The name shown to people; fonts made from a bare name have none.
     const std::optional<std::string>& displayName() const { return displayName_; }
     double pointSize() const { return pointSize_; }
+    const FontTraits& traits() const { return traits_; }
 
     bool isEqual(const Object& other) const override;
     std::size_t hash() const override;
@@ -40,6 +49,7 @@ private:
     std::string fontName_;
     double pointSize_;
     std::optional<std::string> displayName_;
+    FontTraits traits_;
 };
 
 }  // namespace platform

@@ -160,3 +160,16 @@ TEST(StringQueryItems, LastValueWinsAndMissingValuesAreEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringRTF, TheTextsBytesReadAsRTF) {
+    const auto read = vx_rtfAttributedString("{\\rtf1\\ansi {\\b Gr\\'fc\\u223?e}\\par}");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->string(), "Gr\u00fc\u00df" "e\n");
+    ASSERT_TRUE(read->runs().front().attributes.font);
+    EXPECT_TRUE(read->runs().front().attributes.font->traits().bold);
+    EXPECT_EQ(vx_rtfAttributedString("Gr\u00fc\u00dfe"), nullptr) << "plain text is no RTF";
+}
+
+}  // namespace
