@@ -11,8 +11,8 @@ namespace {
 // of the text, tags included. Empty content, or a closing tag that does not
 // come after the opening one, leaves the text as it is.
 std::optional<std::string> extractTag(std::string& text, std::string_view tag) {
-    const std::string opening = "<" + std::string(tag) + ">";
-    const std::string closing = "</" + std::string(tag) + ">";
+    const std::string opening = std::string("<").append(tag).append(">");
+    const std::string closing = std::string("</").append(tag).append(">");
     const auto open = text.find(opening);
     if (open == std::string::npos) return std::nullopt;
     const auto close = text.find(closing);

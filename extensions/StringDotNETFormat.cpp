@@ -38,8 +38,11 @@ std::optional<std::uint64_t> parseIndex(const std::string& digits) {
 std::string vx_dotNETFormat(std::string_view format, const std::vector<VXFormatArgument>& arguments) {
     std::string output;
     std::string specifier;
-    std::optional<std::size_t> openAt;      // position of the "{" of the open specifier
-    std::optional<std::size_t> pendingClose;  // a "}" outside a specifier, not yet matched
+    // A plain flag and position rather than an optional: GCC 12 at -O2 cannot
+    // see that the optional's value is only read while it holds one.
+    bool inSpecifier = false;
+    std::size_t openAt = 0;     // position of the "{" of the open specifier
+    bool pendingClose = false;  // a "}" outside a specifier, not yet matched
 
     const auto characters = platform::graphemeClusters(format);
     for (std::size_t position = 0; position < characters.size(); ++position) {
@@ -47,27 +50,28 @@ std::string vx_dotNETFormat(std::string_view format, const std::vector<VXFormatA
         if (pendingClose) {
             if (character != "}") platform::raise(DotNETFormatErrors::endFormatWithoutStartFormat);
             output += "}";
-            pendingClose.reset();
-        } else if (openAt) {
-            if (character == "{" && *openAt + 1 == position) {
+            pendingClose = false;
+        } else if (inSpecifier) {
+            if (character == "{" && openAt + 1 == position) {
                 output += "{";
-                openAt.reset();
+                inSpecifier = false;
             } else if (character == "}") {
                 auto index = parseIndex(specifier);
                 if (!index) platform::raise(DotNETFormatErrors::failedToConvertFormatSpecifierToNumber);
                 if (*index >= arguments.size()) platform::raise(DotNETFormatErrors::formatSpecifierOutOfBounds);
                 output += arguments[static_cast<std::size_t>(*index)].text();
-                openAt.reset();
+                inSpecifier = false;
             } else if (character.size() == 1 && character[0] >= '0' && character[0] <= '9') {
                 specifier += character;
             } else {
                 platform::raise(DotNETFormatErrors::invalidFormatSpecifierContents);
             }
         } else if (character == "{") {
+            inSpecifier = true;
             openAt = position;
             specifier.clear();
         } else if (character == "}") {
-            pendingClose = position;
+            pendingClose = true;
         } else {
             output += character;
         }

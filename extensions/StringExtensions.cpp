@@ -137,7 +137,7 @@ std::string vx_abbreviatingWithTildeInPath(std::string_view path) {
     std::string standardized = standardizedSeparators(path);
     if (home.empty() || home == "/") return standardized;
     if (standardized == home) return "~";
-    if (standardized.starts_with(home + "/")) return "~" + standardized.substr(home.size());
+    if (standardized.starts_with(home + "/")) return std::string("~").append(standardized, home.size());
     return standardized;
 }
 

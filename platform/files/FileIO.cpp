@@ -60,7 +60,11 @@ int createSibling(const std::string& path, std::string& siblingPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
                              std::to_string(entropy());
-        siblingPath = (target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
+        // Appended piece by piece: GCC 12 warns (-Wrestrict) about "." + a
+        // temporary string when it inlines the insert at -O2.
+        std::string name = ".";
+        name.append(target.filename().string()).append(".").append(suffix).append(".tmp");
+        siblingPath = (target.parent_path() / name).string();
         int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
