@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/graphics/ImageFilters.h>
 
@@ -26,12 +26,11 @@ platform::BitmapImageRepPtr vx_resizedImageRepresentation(const platform::Data& 
     if (!bitmap) return nullptr;
     bitmap->setSize(size);
 
-    platform::GraphicsContext::saveCurrentGraphicsState();
-    platform::GraphicsContext::setCurrent(platform::BitmapGraphicsContext::create(*bitmap));
+    auto context = platform::BitmapGraphicsContext::create(*bitmap);
+    platform::GraphicsContextScope current(context);
     image->draw(platform::Rect(0, 0, static_cast<double>(width), static_cast<double>(height)), std::nullopt,
                 platform::CompositingOperation::copy, 1.0);
-    platform::GraphicsContext::current()->flush();
-    platform::GraphicsContext::restoreCurrentGraphicsState();
+    context->flush();
     return bitmap;
 }
 

@@ -5,7 +5,7 @@
 #include <OrvexSDKKit/extensions/DataImageExtensions.h>
 #include <OrvexSDKKit/platform/values/Base64.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
-#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/ImageFilters.h>
 #include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 
@@ -155,13 +155,11 @@ platform::BitmapImageRepPtr vx_generatedBitmapImageRepresentation(const Image& i
 
     // The caller's context is current again afterwards, so that generating a
     // bitmap in the middle of other drawing does not redirect that drawing.
-    GraphicsContext::saveCurrentGraphicsState();
+    platform::GraphicsContextScope current(context);
     context->saveGraphicsState();
-    GraphicsContext::setCurrent(context);
     image.draw(Rect{{0, 0}, size}, Rect{{0, 0}, size}, CompositingOperation::copy, 1.0);
     context->flush();
     context->restoreGraphicsState();
-    GraphicsContext::restoreCurrentGraphicsState();
     return representation;
 }
 

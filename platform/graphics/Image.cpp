@@ -9,7 +9,7 @@
 
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
-#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 #include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 
@@ -57,6 +57,10 @@ std::shared_ptr<BitmapImageRep> asBitmap(const ImageRepPtr& representation) {
 
 struct Image::Focus {
     std::shared_ptr<BitmapImageRep> representation;
+    std::shared_ptr<BitmapGraphicsContext> context;
+    // Last, so that the caller's context is current again before the
+    // bitmap's context goes.
+    std::optional<GraphicsContextScope> current;
 };
 
 ImagePtr Image::withData(const Data& data) {
@@ -169,31 +173,31 @@ bool Image::draw(const Rect& rect, std::optional<Rect> from, CompositingOperatio
 }
 
 void Image::lockFocus() {
+    // Locking again without unlocking starts over from the caller's context.
+    focus_.reset();
     auto focus = std::make_shared<Focus>();
     double scale = mainScreenBackingScaleFactor().value_or(1.0);
     Size points = size();
-    std::shared_ptr<BitmapGraphicsContext> context;
     focus->representation = BitmapImageRep::create(pixelsFor(points.width, scale), pixelsFor(points.height, scale));
     if (focus->representation) {
         focus->representation->setSize(points);
-        context = BitmapGraphicsContext::create(*focus->representation);
+        focus->context = BitmapGraphicsContext::create(*focus->representation);
     }
-    GraphicsContext::saveCurrentGraphicsState();
-    GraphicsContext::setCurrent(context);
-    if (context && !representations_.empty())
+    focus->current.emplace(focus->context);
+    if (focus->context && !representations_.empty())
         draw(Rect{{0, 0}, points}, std::nullopt, CompositingOperation::copy, 1.0);
-    focus_ = focus;
+    focus_ = std::move(focus);
 }
 
 void Image::unlockFocus() {
     if (!focus_) return;
-    if (auto context = GraphicsContext::current()) context->flush();
-    GraphicsContext::restoreCurrentGraphicsState();
-    if (focus_->representation) {
+    auto focus = std::move(focus_);
+    if (focus->context) focus->context->flush();
+    focus->current.reset();
+    if (focus->representation) {
         representations_.clear();
-        representations_.push_back(focus_->representation);
+        representations_.push_back(focus->representation);
     }
-    focus_.reset();
 }
 
 BitmapPtr Image::cgImage(std::optional<Rect> proposedRect, const GraphicsContext* context) const {

@@ -78,7 +78,8 @@ public:
     // Drawing into the image: between the two calls the current context
     // draws into a new bitmap of the image's size at the main screen's
     // scale, which then replaces the representations. The caller's context
-    // is current again afterwards.
+    // is current again afterwards, and also when drawing the image's own
+    // representations into the new bitmap throws.
     void lockFocus();
     void unlockFocus();
 

@@ -7,6 +7,7 @@
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
 #include <OrvexSDKKit/platform/ui/Application.h>
 #include <OrvexSDKKit/platform/ui/LayoutGuide.h>
@@ -207,8 +208,7 @@ void flipWithin(GraphicsContext& context, double height) {
 
 void View::cacheDisplayInRect(Rect rect, BitmapImageRep& bitmap) {
     auto context = BitmapGraphicsContext::create(bitmap);
-    GraphicsContext::saveCurrentGraphicsState();
-    GraphicsContext::setCurrent(context);
+    GraphicsContextScope current(context);
     context->saveGraphicsState();
     if (isFlipped()) flipWithin(*context, rect.height());
     context->translate(-rect.minX(), -rect.minY());
@@ -216,7 +216,6 @@ void View::cacheDisplayInRect(Rect rect, BitmapImageRep& bitmap) {
     Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] { displayWithSubviews(rect, *context); });
     context->restoreGraphicsState();
     context->flush();
-    GraphicsContext::restoreCurrentGraphicsState();
 }
 
 void View::displayWithSubviews(Rect dirtyRect, GraphicsContext& context) {

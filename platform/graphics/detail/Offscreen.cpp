@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
+
 namespace platform::detail {
 
 bool drawRendered(GraphicsContext& context, const Rect& rect, std::optional<Rect> from, Size contentSize,
@@ -18,10 +20,11 @@ bool drawRendered(GraphicsContext& context, const Rect& rect, std::optional<Rect
     offscreen->scale(rect.width() / source.width(), rect.height() / source.height());
     offscreen->translate(-source.minX(), -source.minY());
 
-    GraphicsContext::saveCurrentGraphicsState();
-    GraphicsContext::setCurrent(offscreen);
-    bool drawn = drawing(*offscreen);
-    GraphicsContext::restoreCurrentGraphicsState();
+    bool drawn = false;
+    {
+        GraphicsContextScope current(offscreen);
+        drawn = drawing(*offscreen);
+    }
     offscreen->flush();
     if (!drawn) return false;
     context.draw(*bitmap, rect, Rect{0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())},
