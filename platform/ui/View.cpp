@@ -57,7 +57,9 @@ void View::resizeSubviews(Size oldSize) {
 }
 
 void View::addSubview(const std::shared_ptr<View>& view) {
-    if (!view || view.get() == this) return;
+    // The view itself or one of its ancestors would close the hierarchy into
+    // a loop.
+    if (!view || isDescendantOf(*view)) return;
     if (auto old = view->superview()) view->detach(false);
     subviews_.push_back(view);
     view->superview_ = std::static_pointer_cast<View>(shared_from_this());

@@ -90,6 +90,30 @@ TEST(ViewHierarchy, RemovalWithOrWithoutMarkingTheSuperview) {
     EXPECT_TRUE(container->needsDisplay());
 }
 
+// A view that took its own ancestor in would make the hierarchy a loop, which
+// every walk up or down it (window, appearance, drawing) would follow forever.
+TEST(ViewHierarchy, AViewOrItsAncestorIsRefusedAsItsSubview) {
+    auto root = std::make_shared<View>();
+    auto parent = std::make_shared<View>();
+    auto child = std::make_shared<View>();
+    root->addSubview(parent);
+    parent->addSubview(child);
+    for (const auto& refused : {child, parent, root}) {
+        child->addSubview(refused);
+        EXPECT_TRUE(child->subviews().empty());
+        EXPECT_EQ(root->superview(), nullptr);
+        EXPECT_EQ(root->subviews(), std::vector<std::shared_ptr<View>>{parent});
+        EXPECT_EQ(parent->subviews(), std::vector<std::shared_ptr<View>>{child});
+        EXPECT_EQ(child->superview(), parent);
+    }
+    // A sibling's subtree is no ancestor and still moves.
+    auto other = std::make_shared<View>();
+    root->addSubview(other);
+    child->addSubview(other);
+    EXPECT_EQ(other->superview(), child);
+    EXPECT_EQ(root->subviews(), std::vector<std::shared_ptr<View>>{parent});
+}
+
 class Focusable : public View {
 public:
     bool acceptsFirstResponder() const override { return true; }
