@@ -161,10 +161,16 @@ std::optional<std::string_view> characterOfControlWord(std::string_view word) {
     return found->second;
 }
 
-std::optional<std::optional<UnderlineStyle>> underlineOfControlWord(std::string_view word, std::optional<long> parameter) {
-    if (word == "ulnone") return std::optional<UnderlineStyle>{};
-    std::optional<UnderlineStyle> style;
-    if (word == "ul" || word == "ulw" || word == "uld" || word == "uldash" || word == "uldashd" ||
+// Sets the underline an underline control word asks for (none: underlining
+// ends) and tells whether the word was one. An out-parameter rather than a
+// nested optional, which GCC 12 at -O3 takes for a read of unset memory.
+bool applyUnderlineControlWord(std::string_view word, std::optional<long> parameter,
+                               std::optional<UnderlineStyle>& underline) {
+    UnderlineStyle style = UnderlineStyle::single;
+    if (word == "ulnone") {
+        underline.reset();
+        return true;
+    } else if (word == "ul" || word == "ulw" || word == "uld" || word == "uldash" || word == "uldashd" ||
         word == "uldashdd" || word == "ulwave" || word == "ulhwave") {
         style = UnderlineStyle::single;
     } else if (word == "uldb" || word == "ululdbwave") {
@@ -172,10 +178,14 @@ std::optional<std::optional<UnderlineStyle>> underlineOfControlWord(std::string_
     } else if (word.starts_with("ulth")) {
         style = UnderlineStyle::thick;
     } else {
-        return std::nullopt;
+        return false;
     }
-    if (parameter == 0) return std::optional<UnderlineStyle>{};
-    return style;
+    if (parameter == 0) {
+        underline.reset();
+    } else {
+        underline = style;
+    }
+    return true;
 }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -335,8 +345,8 @@ private:
             format.bold = parameter.value_or(1) != 0;
         } else if (word == "i") {
             format.italic = parameter.value_or(1) != 0;
-        } else if (auto underline = underlineOfControlWord(word, parameter)) {
-            format.underline = *underline;
+        } else if (applyUnderlineControlWord(word, parameter, format.underline)) {
+            // the underline is set
         } else if (word == "fs") {
             const long size = parameter.value_or(defaultFontSizeInHalfPoints);
             format.fontSizeInHalfPoints =
