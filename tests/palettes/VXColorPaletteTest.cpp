@@ -57,7 +57,8 @@ TEST(VXColorPaletteReading, RefusesFilesWithoutNameOrColors) {
 }
 
 TEST(VXColorPaletteReading, PassesOnTheJSONReadersErrorForText) {
-    for (std::string text : {"12", "\"name\"", "", "{\"paletteName\": ", "{\"paletteName\": \"\xff\"}", "nonsense"}) {
+    for (std::string text : {"12", "\"name\"", "", "{\"paletteName\": ", "{\"paletteName\": \"\xff\"}", "nonsense",
+                             "{\"terminal\": 1e400}", "{\"paletteName\": \"A\", \"userInterface\": -1e400}"}) {
         SCOPED_TRACE(text);
         auto error = readingError(text);
         ASSERT_TRUE(error);

@@ -21,7 +21,8 @@ nlohmann::ordered_json parseJSON(const Data& data) {
     nlohmann::ordered_json value;
     try {
         value = nlohmann::ordered_json::parse(data.bytes().begin(), data.bytes().end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number out of range (1e400) fails here too.
         raiseCorrupt(error.what());
     }
     if (!value.is_object() && !value.is_array()) raiseCorrupt("JSON text did not start with array or object.");
