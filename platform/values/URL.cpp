@@ -190,7 +190,7 @@ std::string URL::pathExtension() const {
     return last.substr(dot + 1);
 }
 
-URL URL::appendingPathComponent(std::string_view component, bool isDirectory) const {
+std::optional<URL> URL::appendingPathComponent(std::string_view component, bool isDirectory) const {
     std::string base = text_;
     std::string suffix;
     if (auto cut = base.find_first_of("?#"); cut != std::string::npos) {
@@ -200,7 +200,7 @@ URL URL::appendingPathComponent(std::string_view component, bool isDirectory) co
     if (base.empty() || base.back() != '/') base.push_back('/');
     base += percentEncode(component, "!$&'()*+,;=:@");
     if (isDirectory) base.push_back('/');
-    return *fromString(base + suffix);
+    return fromString(base + suffix);
 }
 
 }  // namespace platform

@@ -43,7 +43,9 @@ public:
 
     std::string lastPathComponent() const;
     std::string pathExtension() const;
-    URL appendingPathComponent(std::string_view component, bool isDirectory = false) const;
+    // Nothing when the joined text is no URL (a component with a colon after
+    // an empty authority becomes a port: "http://" and "a:b").
+    std::optional<URL> appendingPathComponent(std::string_view component, bool isDirectory = false) const;
 
     friend bool operator==(const URL& a, const URL& b) { return a.text_ == b.text_; }
 

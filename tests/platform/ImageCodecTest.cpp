@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define ORVEX_TEST_HAS_LEAK_CHECK 1
+#endif
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include "testkit/ImageFixtures.h"
@@ -55,21 +62,47 @@ TEST(ImageCodec, TIFFRecordsTheSizeInPoints) {
     EXPECT_NEAR(decoded->size().height, 16, 1e-6);
 }
 
-TEST(ImageCodec, DecodesJPEG) {
+std::vector<std::uint8_t> fixtureJPEG() {
     const char* sources = std::getenv("ORVEX_TEST_SOURCE_DIR");
-    ASSERT_TRUE(sources) << "run through ctest, or set ORVEX_TEST_SOURCE_DIR to the tests folder";
+    EXPECT_TRUE(sources) << "run through ctest, or set ORVEX_TEST_SOURCE_DIR to the tests folder";
+    if (!sources) return {};
     std::string path = std::string(sources) + "/platform/fixtures/red-blue-16x8.jpg";
     FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_TRUE(file) << path;
+    EXPECT_TRUE(file) << path;
+    if (!file) return {};
     std::vector<std::uint8_t> bytes(4096);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     std::fclose(file);
-    auto decoded = BitmapImageRep::imageRepWithData(Data(bytes));
+    return bytes;
+}
+
+TEST(ImageCodec, DecodesJPEG) {
+    auto decoded = BitmapImageRep::imageRepWithData(Data(fixtureJPEG()));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->pixelsWide(), 16);
     EXPECT_EQ(decoded->pixelsHigh(), 8);
     EXPECT_TRUE(testkit::near(decoded->colorAt(2, 4), testkit::red, 8));
     EXPECT_TRUE(testkit::near(decoded->colorAt(13, 4), testkit::blue, 8));
+}
+
+TEST(ImageCodec, JPEGFailingAfterItsScanLeaksNothing) {
+    // A second frame header after the scan: the library fails at its end,
+    // when the rows are already being decoded.
+    auto bytes = fixtureJPEG();
+    ASSERT_GT(bytes.size(), 4u);
+    std::size_t frame = 2;
+    while (frame + 4 < bytes.size() && !(bytes[frame] == 0xFF && bytes[frame + 1] == 0xC0))
+        frame += 2 + (std::size_t{bytes[frame + 2]} << 8 | bytes[frame + 3]);
+    ASSERT_LT(frame + 4, bytes.size());
+    std::size_t frameLength = 2 + (std::size_t{bytes[frame + 2]} << 8 | bytes[frame + 3]);
+    ASSERT_EQ(bytes[bytes.size() - 2], 0xFF);
+    ASSERT_EQ(bytes.back(), 0xD9);
+    bytes.insert(bytes.end() - 2, bytes.begin() + static_cast<std::ptrdiff_t>(frame),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(frame + frameLength));
+    EXPECT_FALSE(BitmapImageRep::imageRepWithData(Data(bytes)));
+#if ORVEX_TEST_HAS_LEAK_CHECK
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 TEST(ImageCodec, RefusesBytesThatAreNoImage) {

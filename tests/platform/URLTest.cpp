@@ -38,7 +38,14 @@ TEST(URL, FileURLs) {
     auto folder = URL::fileURL("/tmp/dir", true);
     EXPECT_TRUE(folder.hasDirectoryPath());
     EXPECT_EQ(folder.path(), "/tmp/dir");
-    EXPECT_EQ(folder.appendingPathComponent("x y").path(), "/tmp/dir/x y");
+    EXPECT_EQ(folder.appendingPathComponent("x y")->path(), "/tmp/dir/x y");
+}
+
+TEST(URL, AppendingAComponentThatSpoilsTheURLGivesNothing) {
+    auto web = *URL::fromString("http://");
+    EXPECT_FALSE(web.appendingPathComponent("a:b"));
+    EXPECT_EQ(URL::fromString("http://host/a?q=1")->appendingPathComponent("b:c")->absoluteString(),
+              "http://host/a/b:c?q=1");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -19,17 +18,17 @@ void ignoreMessage(j_common_ptr) {}
 
 // The library reports errors by jumping out; nothing with a destructor may
 // live between the jump target and the library calls, so the pixels go into
-// a bitmap made before the jump target.
+// a bitmap made before the jump target, and the row buffer comes from the
+// library's own pool, which jpeg_destroy_decompress frees on either path (a
+// local changed after setjmp would hold a stale value after the jump).
 bool decodeInto(const Data& data, BitmapPtr& bitmap) {
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = escapeOnError;
     errors.base.output_message = ignoreMessage;
-    std::uint8_t* row = nullptr;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
-        std::free(row);
         return false;
     }
     jpeg_create_decompress(&info);
@@ -42,11 +41,12 @@ bool decodeInto(const Data& data, BitmapPtr& bitmap) {
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     bitmap = Bitmap::create(info.output_width, info.output_height);
-    row = static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(info.output_width) * 3));
+    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                 info.output_width * 3, 1);
     while (info.output_scanline < info.output_height) {
         auto y = info.output_scanline;
-        JSAMPROW rows[] = {row};
         jpeg_read_scanlines(&info, rows, 1);
+        const JSAMPLE* row = rows[0];
         auto* words = bitmap->words() + static_cast<std::size_t>(y) * bitmap->width();
         for (int x = 0; x < bitmap->width(); ++x)
             words[x] = 0xFF000000u | (std::uint32_t{row[x * 3]} << 16) | (std::uint32_t{row[x * 3 + 1]} << 8) |
@@ -54,7 +54,6 @@ bool decodeInto(const Data& data, BitmapPtr& bitmap) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    std::free(row);
     return true;
 }
 
