@@ -5,6 +5,7 @@
 #include <OrvexSDKKit/discovery/VXBonjourInventoryManager.h>
 #include <OrvexSDKKit/discovery/VXBonjourManager.h>
 #include "discovery/ScriptedServiceDiscovery.h"
+#include "testkit/CaseNames.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ struct FailureCase {
     const char* label;
     NetServiceErrorInfo error;
     const char* report;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class BonjourManagerFailures : public BonjourManager,
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"NoDomain", {-72004, std::nullopt}, "unknown"},
                       FailureCase{"NoCode", {std::nullopt, 10}, "unknown"},
                       FailureCase{"Empty", {}, "unknown"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testkit::NamedBy<&FailureCase::label>());
 
 TEST_F(BonjourManager, NothingIsReportedWithoutADelegate) {
     delegate.reset();  // held weakly: the manager now has none

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
+#include "testkit/CaseNames.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct ParseCase {
     std::optional<std::string> name;
     std::optional<std::int64_t> port;
     std::optional<std::string> protocol;
+    friend void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class TaggedEntryParsing : public ::testing::TestWithParam<ParseCase> {};
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "h", "x<Port>1</Port>", 2, nullopt},
         ParseCase{"Empty", "", "", nullopt, nullopt, nullopt},
         ParseCase{"NotUTF8", "\xff\xfe<Name>\xc3</Name>", "\xff\xfe", "\xc3", nullopt, nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testkit::NamedBy<&ParseCase::label>());
 
 TEST(TaggedEntryFormatting, WritesNamePortProtocolInOrder) {
     EXPECT_EQ(Entry("srv01<Protocol>SSH</Protocol><Port>22</Port>").taggedString(),

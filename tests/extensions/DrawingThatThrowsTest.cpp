@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
 #include <OrvexSDKKit/platform/ui/View.h>
 #include "testkit/CallersContext.h"
+#include "testkit/CaseNames.h"
 #include "testkit/ImageFixtures.h"
 
 namespace {
@@ -42,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
                                         ThrowingView view(Rect(0, 0, 2, 2));
                                         vx_screenshot(view);
                                     }}),
-    DrawingThatThrows::name);
+    testkit::NamedBy<&ThrowingDrawing::name>());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/ui/View.h>
 #include "testkit/CallersContext.h"
+#include "testkit/CaseNames.h"
 #include "testkit/ImageFixtures.h"
 
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_TRUE(bitmap);
                          view->cacheDisplayInRect(view->bounds(), *bitmap);
                      }}),
-    DrawingThatThrows::name);
+    testkit::NamedBy<&ThrowingDrawing::name>());
 
 TEST_F(CallersContext, ImageUnlockedAfterAThrowDuringItsFocusIsCurrentNoMore) {
     // Drawing between lock and unlock throws; the image goes with the stack.

@@ -9,6 +9,7 @@
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/text/Text.h>
+#include "testkit/CaseNames.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct TextCase {
     const char* name;
     const char* rtf;
     const char* text;
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RTFReaderText : public testing::TestWithParam<TextCase> {};
@@ -69,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"DocumentCutShortKeepsItsText", R"({\rtf1 {\b bold)", "bold"},
         TextCase{"DanglingEscapes", "{\\rtf1 a\\'4a\\", "aJ"},
         TextCase{"OversizedParameterSaturates", R"({\rtf1\fs99999999999999999999 a\u99999999999999 b})", "a\ufffd"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+    testkit::NamedBy<&TextCase::name>());
 
 struct RefusedCase {
     const char* name;
     std::string rtf;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RTFReaderRefuses : public testing::TestWithParam<RefusedCase> {};
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NotAtTheStart", " {\\rtf1 a}"}, RefusedCase{"OtherBracedText", "{\\rt a}"},
                     RefusedCase{"NestedTooDeep", "{\\rtf1 " + std::string(RTFReaderLimits::maximumGroupDepth, '{')},
                     RefusedCase{"TooLarge", "{\\rtf1 " + std::string(RTFReaderLimits::maximumInputSize, 'a') + "}"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    testkit::NamedBy<&RefusedCase::name>());
 
 TEST(RTFReader, NestingUpToTheLimitIsRead) {
     const std::size_t depth = RTFReaderLimits::maximumGroupDepth - 1;

@@ -10,6 +10,7 @@
 #include <OrvexSDKKit/runtime/dotnet/VXDotNETPropertyProtocol.h>
 #include <OrvexSDKKit/runtime/dotnet/VXDotNETTypeProtocol.h>
 #include <OrvexSDKKit/runtime/dotnet/VXWrappedDotNETProperty.h>
+#include "testkit/CaseNames.h"
 
 namespace {
 
@@ -288,6 +289,7 @@ TEST(WrappedDotNETProperty, EveryReadGoesToTheHost) {
 struct ReadCase {
     const char* what;
     std::function<ObjectPtr()> object;
+    friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ReadsWithoutAValue : public ::testing::TestWithParam<ReadCase> {};
@@ -335,13 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"value fails", [] { return objectWithProperty("HostName", std::any{}); }},
         ReadCase{"value is platform null", [] { return objectWithProperty("HostName", platform::ObjectPtr(platform::Null::null())); }},
         ReadCase{"value is a number", [] { return objectWithProperty("HostName", platform::Number(std::int64_t{42})); }}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (auto& character : name) {
-            if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';
-        }
-        return name;
-    });
+    testkit::NamedBy<&ReadCase::what>());
 
 TEST(WrappedDotNETProperty, ConvertsBridgedTextAndNumbers) {
     auto read = [](auto wrapper, std::any value) {

@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/runtime/hostrecords/VXPrivateKeyInformation.h>
 #include <OrvexSDKKit/runtime/hostrecords/VXTerminalConnectionType.h>
 #include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
+#include "testkit/CaseNames.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ struct SharedTypeRow {
     const char* nameConstant;
     std::string identifier;
     std::string name;
+    friend void PrintTo(const SharedTypeRow& row, std::ostream* out) { *out << row.identifier; }
 };
 
 class SharedTerminalConnectionTypes : public ::testing::TestWithParam<SharedTypeRow> {};
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     VXTerminalConnectionType::serialPortConnectionType,
                                     VXTerminalConnectionType::serialPortNonLocalizedName, "serial", "Serial Port"},
                       SharedTypeRow{&VXTerminalConnectionType::custom, VXTerminalConnectionType::customConnectionType,
-                                    VXTerminalConnectionType::customNonLocalizedName, "custom", "Custom Commands"}));
+                                    VXTerminalConnectionType::customNonLocalizedName, "custom", "Custom Commands"}),
+    testkit::NamedBy<&SharedTypeRow::identifier>());
 
 TEST(VXTerminalConnectionType, RecordWithEqualStringsIsAnotherObject) {
     auto made = std::make_shared<VXTerminalConnectionType>("ssh", "SSH");

@@ -5,6 +5,7 @@
 
 #include "OrvexServerTestDoubles.h"
 #include <OrvexSDKKit/runtime/servercommands/VXOrvexServerConnectionTest.h>
+#include "testkit/CaseNames.h"
 #include "testkit/MockServices.h"
 
 namespace {
@@ -66,8 +67,12 @@ protected:
 };
 
 struct Outcome {
+    const char* label;
     std::int64_t status;
     bool withError;
+    friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+        *out << "status " << outcome.status << (outcome.withError ? " with an error" : " without an error");
+    }
 };
 
 class ConnectionTestOutcome : public ConnectionTest, public ::testing::WithParamInterface<Outcome> {};
@@ -86,11 +91,12 @@ TEST_P(ConnectionTestOutcome, SendsTheModuleCommandAndPassesStatusAndErrorThroug
     EXPECT_EQ(error, reported) << "the very error object the host reported";
 }
 
-// A failure with its error, success without one, a status outside the eight
-// known values, and a known status with an error.
 INSTANTIATE_TEST_SUITE_P(VXOrvexServerConnectionTest, ConnectionTestOutcome,
-                         ::testing::Values(Outcome{-1, true}, Outcome{0, false}, Outcome{3, false},
-                                           Outcome{32, true}));
+                         ::testing::Values(Outcome{"FailureWithItsError", -1, true},
+                                           Outcome{"SuccessWithoutAnError", 0, false},
+                                           Outcome{"StatusOutsideTheEightKnownValues", 3, false},
+                                           Outcome{"KnownStatusWithAnError", 32, true}),
+                         testkit::NamedBy<&Outcome::label>());
 
 TEST_F(ConnectionTest, KeepsTheExecutorAliveOnlyUntilTheResponse) {
     VXOrvexServerConnectionTest::test(service, platform::UUID(), "dvls.example", 8443, TransportProtocol::protocol1,

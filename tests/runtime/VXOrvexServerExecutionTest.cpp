@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OrvexServerTestDoubles.h"
+#include "testkit/CaseNames.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Scenario {
     const char* title;
     std::vector<Action> actions;
     std::string completions;  // "A:b" for call A completed with the response to request b
+    friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.title; }
 };
 
 Action start(char call) { return {Step::start, call}; }
@@ -92,11 +94,7 @@ TEST_P(ScriptedExchange, CompletesTheRightCallExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VXOrvexServerExecutor, ScriptedExchange, ::testing::ValuesIn(scenarios),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.title)) name += std::isalnum(c) ? c : '_';
-                             return name;
-                         });
+                         testkit::NamedBy<&Scenario::title>());
 
 // A host that reports the request and its response from inside execute.
 void answerAtOnce(FakeExecutor& executor) {

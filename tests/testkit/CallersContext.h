@@ -50,9 +50,6 @@ struct ThrowingDrawing {
 
 // Runs each drawing with the caller's context current: it throws, and the
 // caller's context is current again.
-class DrawingThatThrows : public CallersContext, public testing::WithParamInterface<ThrowingDrawing> {
-public:
-    static std::string name(const testing::TestParamInfo<ThrowingDrawing>& info) { return info.param.name; }
-};
+class DrawingThatThrows : public CallersContext, public testing::WithParamInterface<ThrowingDrawing> {};
 
 }  // namespace testkit
