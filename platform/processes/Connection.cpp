@@ -15,6 +15,7 @@
 
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/files/detail/Descriptor.h>
+#include <OrvexSDKKit/platform/processes/detail/ConnectionMessage.h>
 
 namespace platform {
 
@@ -24,44 +25,8 @@ namespace {
 constexpr const char* socketPrefix = "OrvexSDKKit.connection/";
 constexpr std::size_t largestMessage = 16 * 1024 * 1024;
 
-// A message is a list of texts: a 32-bit count, then each text as a 32-bit
-// length and its bytes, all in the machine's byte order (both ends are on
-// this machine).
-std::string encode(const std::vector<std::string>& fields) {
-    std::string message;
-    auto append = [&](std::uint32_t value) { message.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    append(static_cast<std::uint32_t>(fields.size()));
-    for (const auto& field : fields) {
-        append(static_cast<std::uint32_t>(field.size()));
-        message += field;
-    }
-    return message;
-}
-
-// Nothing when the message is not well formed; it comes from another process.
-std::optional<std::vector<std::string>> decode(const std::string& message) {
-    std::size_t offset = 0;
-    auto take = [&](std::uint32_t& value) {
-        if (message.size() - offset < sizeof value) return false;
-        std::memcpy(&value, message.data() + offset, sizeof value);
-        offset += sizeof value;
-        return true;
-    };
-    std::uint32_t count = 0;
-    if (!take(count) || count > message.size()) return std::nullopt;
-    std::vector<std::string> fields;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint32_t length = 0;
-        if (!take(length) || length > message.size() - offset) return std::nullopt;
-        fields.emplace_back(message, offset, length);
-        offset += length;
-    }
-    if (offset != message.size()) return std::nullopt;
-    return fields;
-}
-
 bool sendMessage(int socket, const std::vector<std::string>& fields, int flags) {
-    auto message = encode(fields);
+    auto message = detail::encodeConnectionMessage(fields);
     return ::send(socket, message.data(), message.size(), MSG_NOSIGNAL | flags) ==
            static_cast<ssize_t>(message.size());
 }
@@ -191,7 +156,7 @@ struct ConnectionService {
     bool serveOne(int client) {
         std::string message;
         if (receiveMessage(client, 0, message) != Received::message) return false;
-        auto request = decode(message);
+        auto request = detail::decodeConnectionMessage(message);
         if (!request || request->empty()) return false;
         // A client that does not read its answers is dropped rather than
         // allowed to stall everyone else.
@@ -342,7 +307,7 @@ std::optional<std::string> DistantObject::send(const Selector& selector, const s
         case Received::message:
             break;
     }
-    auto reply = decode(message);
+    auto reply = detail::decodeConnectionMessage(message);
     if (reply && reply->size() == 1 && reply->at(0) == "void") return std::nullopt;
     if (reply && reply->size() == 2 && reply->at(0) == "value") return reply->at(1);
     if (reply && reply->size() == 3 && reply->at(0) == "exception") throw Exception(reply->at(1), reply->at(2));
