@@ -173,3 +173,23 @@ TEST(Bitmap, RefusesEmptyAndOversizedBitmaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageCodec, TIFFColourAboveItsAssociatedAlphaIsCutToTheAlpha) {
+    // Associated alpha in the file, colour samples above it: no premultiplied
+    // pixel holds that, and drawing one would brighten what lies beneath.
+    auto bitmap = platform::Bitmap::create(2, 1);
+    ASSERT_TRUE(bitmap);
+    bitmap->words()[0] = 0x40ff8020;  // alpha 0x40, red and green above it
+    bitmap->words()[1] = 0x00102030;  // fully transparent, yet coloured
+    const BitmapImageRep written(bitmap);
+    const auto tiff = written.TIFFRepresentation();
+    ASSERT_TRUE(tiff);
+    const auto decoded = BitmapImageRep::imageRepWithData(*tiff);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->bitmap()->words()[0], 0x40404020u);
+    EXPECT_EQ(decoded->bitmap()->words()[1], 0x00000000u);
+}
+
+}  // namespace

@@ -83,9 +83,14 @@ std::optional<DecodedBitmap> decodeTIFF(const Data& data) {
     std::vector<std::uint32_t> raster(static_cast<std::size_t>(width) * height);
     if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 1))
         return std::nullopt;
+    // A file with associated alpha may hold colour samples above their
+    // alpha, which premultiplied pixels cannot be; they are cut to the alpha.
     for (std::size_t i = 0; i < raster.size(); ++i) {
-        auto abgr = raster[i];
-        bitmap->words()[i] = (TIFFGetA(abgr) << 24) | (TIFFGetR(abgr) << 16) | (TIFFGetG(abgr) << 8) | TIFFGetB(abgr);
+        const auto abgr = raster[i];
+        const std::uint32_t alpha = TIFFGetA(abgr);
+        auto sample = [alpha](std::uint32_t value) { return std::min(value, alpha); };
+        bitmap->words()[i] =
+            (alpha << 24) | (sample(TIFFGetR(abgr)) << 16) | (sample(TIFFGetG(abgr)) << 8) | sample(TIFFGetB(abgr));
     }
 
     DecodedBitmap decoded{bitmap, std::nullopt};
