@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <OrvexSDKKit/platform/security/detail/OpenSSL.h>
+#include <OrvexSDKKit/platform/security/detail/PEMBlocks.h>
 
 namespace platform {
 
@@ -100,11 +101,14 @@ std::size_t Certificate::hash() const {
 
 std::vector<CertificatePtr> importCertificates(const Data& data) {
     std::vector<CertificatePtr> certificates;
-    auto bio = detail::readBIO(data);
-    // PEM_read_bio_X509 skips text around and between the blocks and any
-    // block of another type.
-    while (auto certificate = detail::X509Handle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)))
-        certificates.push_back(detail::wrap(std::move(certificate)));
+    // Each block is read on its own, so that a broken one does not hide the
+    // certificates after it; blocks of other types give none.
+    for (const auto& block : detail::pemBlocks(data.toString())) {
+        Data blockData = Data::fromString(block.text);
+        auto bio = detail::readBIO(blockData);
+        if (auto certificate = detail::X509Handle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)))
+            certificates.push_back(detail::wrap(std::move(certificate)));
+    }
     detail::clearErrors();
     if (certificates.empty()) {
         if (auto certificate = Certificate::fromDER(data)) certificates.push_back(std::move(certificate));

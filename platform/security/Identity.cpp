@@ -4,9 +4,10 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
 
-#include <string_view>
 
+#include <OrvexSDKKit/platform/security/detail/KeyDerivationBound.h>
 #include <OrvexSDKKit/platform/security/detail/OpenSSL.h>
+#include <OrvexSDKKit/platform/security/detail/PEMBlocks.h>
 
 namespace platform {
 
@@ -22,27 +23,18 @@ std::vector<CertificatePtr> takeAll(STACK_OF(X509) * stack) {
     return certificates;
 }
 
-struct PEMBlock {
-    std::string label;
-    std::string text;  // from its BEGIN line to the end of its END line
-};
-
-std::vector<PEMBlock> pemBlocks(const std::string& text) {
-    static constexpr std::string_view begin = "-----BEGIN ";
-    std::vector<PEMBlock> blocks;
-    for (std::size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at)) {
-        std::size_t labelStart = at + begin.size();
-        std::size_t labelEnd = text.find("-----", labelStart);
-        if (labelEnd == std::string::npos) break;
-        std::string label = text.substr(labelStart, labelEnd - labelStart);
-        std::string end = "-----END " + label + "-----";
-        std::size_t endAt = text.find(end, labelEnd);
-        if (endAt == std::string::npos) break;
-        std::size_t stop = endAt + end.size();
-        blocks.push_back({label, text.substr(at, stop - at) + "\n"});
-        at = stop;
-    }
-    return blocks;
+// An encrypted PKCS#8 key whose key derivation stays within the bounds; any
+// other block passes, since it asks for no derivation of that kind.
+bool keyDerivationWithinBound(const detail::PEMBlock& block) {
+    if (block.label != "ENCRYPTED PRIVATE KEY") return true;
+    Data blockData = Data::fromString(block.text);
+    auto bio = detail::readBIO(blockData);
+    std::unique_ptr<X509_SIG, detail::OpenSSLFree<X509_SIG_free>> encrypted(
+        PEM_read_bio_PKCS8(bio.get(), nullptr, nullptr, nullptr));
+    if (!encrypted) return false;
+    const X509_ALGOR* algorithm = nullptr;
+    X509_SIG_get0(encrypted.get(), &algorithm, nullptr);
+    return detail::keyDerivationWithinBound(algorithm);
 }
 
 }  // namespace
@@ -57,13 +49,13 @@ std::vector<IdentityPtr> Identity::fromPEM(const Data& pem, const std::optional<
     // own so that one unreadable block does not hide the others.
     std::vector<detail::PrivateKeyHandle> keys;
     std::vector<CertificatePtr> certificates;
-    for (const auto& block : pemBlocks(pem.toString())) {
+    for (const auto& block : detail::pemBlocks(pem.toString())) {
         Data blockData = Data::fromString(block.text);
         auto bio = detail::readBIO(blockData);
         if (block.label == "CERTIFICATE") {
             if (auto certificate = detail::X509Handle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)))
                 certificates.push_back(detail::wrap(std::move(certificate)));
-        } else if (block.label.ends_with("PRIVATE KEY")) {
+        } else if (block.label.ends_with("PRIVATE KEY") && keyDerivationWithinBound(block)) {
             if (auto key = detail::PrivateKeyHandle(PEM_read_bio_PrivateKey(
                     bio.get(), nullptr, detail::passphraseCallback,
                     const_cast<std::optional<std::string>*>(&passphrase))))
@@ -94,7 +86,8 @@ IdentityPtr Identity::fromPKCS12(const Data& bundle, const std::string& password
     EVP_PKEY* key = nullptr;
     X509* certificate = nullptr;
     STACK_OF(X509)* extra = nullptr;
-    bool parsed = pkcs12 && PKCS12_parse(pkcs12.get(), password.c_str(), &key, &certificate, &extra) == 1;
+    bool parsed = detail::pkcs12KeyDerivationsWithinBound(pkcs12.get(), password) &&
+                  PKCS12_parse(pkcs12.get(), password.c_str(), &key, &certificate, &extra) == 1;
     detail::PrivateKeyHandle ownedKey(key);
     detail::X509Handle ownedCertificate(certificate);
     detail::X509StackHandle ownedExtra(extra);

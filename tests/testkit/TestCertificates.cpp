@@ -156,6 +156,78 @@ platform::Data TestCertificate::pkcs12(const std::string& password, const std::v
     return data;
 }
 
+namespace {
+
+// Makes the algorithm PBES2 with AES-256 and PBKDF2 (SHA-256) at `iterations`.
+void claimIterations(X509_ALGOR* algorithm, int iterations) {
+    if (iterations == TestCertificate::honestIterations) return;
+    unsigned char salt[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    X509_ALGOR* claimed =
+        PKCS5_pbe2_set_iv(EVP_aes_256_cbc(), iterations, salt, sizeof salt, nullptr, NID_hmacWithSHA256);
+    check(claimed != nullptr && X509_ALGOR_copy(algorithm, claimed) == 1, "iteration claim");
+    X509_ALGOR_free(claimed);
+}
+
+platform::Data derOf(PKCS12* bundle) {
+    unsigned char* bytes = nullptr;
+    int length = i2d_PKCS12(bundle, &bytes);
+    PKCS12_free(bundle);
+    check(length > 0, "PKCS#12 encoding");
+    platform::Data data(bytes, static_cast<std::size_t>(length));
+    OPENSSL_free(bytes);
+    return data;
+}
+
+}  // namespace
+
+platform::Data TestCertificate::claimingIterations(Derivation where, const std::string& password,
+                                                   int iterations) const {
+    switch (where) {
+        case Derivation::pkcs12MAC: {
+            auto bytes = pkcs12(password);
+            const unsigned char* cursor = bytes.data();
+            PKCS12* bundle = d2i_PKCS12(nullptr, &cursor, static_cast<long>(bytes.size()));
+            check(bundle != nullptr, "bundle");
+            if (iterations != honestIterations)
+                check(PKCS12_setup_mac(bundle, iterations, nullptr, 8, EVP_sha256()) == 1, "MAC claim");
+            return derOf(bundle);
+        }
+        case Derivation::pkcs12Key: {
+            // Certificate and shrouded key in one plain part, with an honest MAC.
+            STACK_OF(PKCS12_SAFEBAG)* bags = nullptr;
+            check(PKCS12_add_cert(&bags, state_->x509) != nullptr, "certificate bag");
+            PKCS12_SAFEBAG* keyBag = PKCS12_add_key(&bags, state_->key, 0, honestIterations, NID_aes_256_cbc, password.c_str());
+            check(keyBag != nullptr, "key bag");
+            X509_ALGOR* algorithm = nullptr;
+            X509_SIG_getm(const_cast<X509_SIG*>(PKCS12_SAFEBAG_get0_pkcs8(keyBag)), &algorithm, nullptr);
+            claimIterations(algorithm, iterations);
+            STACK_OF(PKCS7)* safes = nullptr;
+            check(PKCS12_add_safe(&safes, bags, -1, 0, nullptr) == 1, "safe");
+            sk_PKCS12_SAFEBAG_pop_free(bags, PKCS12_SAFEBAG_free);
+            PKCS12* bundle = PKCS12_add_safes(safes, 0);
+            sk_PKCS7_pop_free(safes, PKCS7_free);
+            check(bundle != nullptr && PKCS12_set_mac(bundle, password.c_str(), -1, nullptr, 0, honestIterations, nullptr) == 1,
+                  "bundle");
+            return derOf(bundle);
+        }
+        case Derivation::pemKey: {
+            auto pem = privateKeyPEM(password);
+            BIO* in = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+            X509_SIG* encrypted = PEM_read_bio_PKCS8(in, nullptr, nullptr, nullptr);
+            BIO_free(in);
+            check(encrypted != nullptr, "encrypted key");
+            X509_ALGOR* algorithm = nullptr;
+            X509_SIG_getm(encrypted, &algorithm, nullptr);
+            claimIterations(algorithm, iterations);
+            BIO* out = BIO_new(BIO_s_mem());
+            PEM_write_bio_PKCS8(out, encrypted);
+            X509_SIG_free(encrypted);
+            return drain(out);
+        }
+    }
+    throw std::logic_error("unknown derivation");
+}
+
 platform::Data TestCertificate::subjectNameDER() const {
     unsigned char* bytes = nullptr;
     int length = i2d_X509_NAME(X509_get_subject_name(state_->x509), &bytes);

@@ -37,6 +37,13 @@ public:
     platform::Data privateKeyPEM(const std::optional<std::string>& passphrase = std::nullopt) const;
     // Certificate, key and the given issuers in one bundle.
     platform::Data pkcs12(const std::string& password, const std::vector<TestCertificate>& chain = {}) const;
+    // Damaged files for the readers' bounds: the same bundle or key claiming
+    // `iterations` for one of its key derivations. Nothing is derived with
+    // the claimed count, so making them is quick whatever it is; a claim of
+    // `honestIterations`, the count they are made with, leaves them intact.
+    enum class Derivation { pkcs12MAC, pkcs12Key, pemKey };
+    static constexpr int honestIterations = 2048;
+    platform::Data claimingIterations(Derivation where, const std::string& password, int iterations) const;
     platform::Data subjectNameDER() const;
     std::shared_ptr<platform::Certificate> certificate() const;
     std::shared_ptr<platform::Identity> identity() const;
