@@ -10,13 +10,12 @@
 #include <utility>
 #include <variant>
 
+#include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/tasks/Task.h>
 
 namespace platform {
 
 namespace detail {
-
-ORVEXSDKKIT_EXPORT [[noreturn]] void continuationResumedTwice();
 
 template <class T>
 using ContinuationValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -34,7 +33,7 @@ struct ContinuationSlot {
     void complete(std::optional<ContinuationValue<T>> result, std::exception_ptr failure) {
         {
             std::lock_guard lock(mutex);
-            if (resumed) continuationResumedTwice();
+            if (resumed) fatal("a continuation was resumed more than once");
             resumed = true;
             value = std::move(result);
             exception = std::move(failure);
@@ -154,7 +153,7 @@ struct ContinuationAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> self) {
         slot->coroutine = self;
-        slot->context = requireCurrentTask();
+        slot->context = TaskContext::requireCurrent();
         // The body may resume us at once and another thread may then run,
         // and free, this frame: it is moved out and run from locals.
         auto run = std::move(body);

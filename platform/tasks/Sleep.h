@@ -20,12 +20,12 @@ ORVEXSDKKIT_EXPORT Task<void> sleep(double seconds, RunLoop& timers);
 ORVEXSDKKIT_EXPORT Task<void> sleepUntil(double deadline, RunLoop& timers);
 
 // Lets the other jobs of the current executor run before the task goes on.
-struct [[nodiscard]] YieldAwaiter {
+struct ORVEXSDKKIT_EXPORT YieldAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> self) const { detail::requireCurrentTask()->resume(self); }
+    void await_suspend(std::coroutine_handle<> self) const { TaskContext::requireCurrent()->resume(self); }
     void await_resume() const noexcept {}
 };
 
-inline YieldAwaiter yield() { return {}; }
+[[nodiscard]] inline YieldAwaiter yield() { return {}; }
 
 }  // namespace platform

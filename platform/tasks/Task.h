@@ -15,11 +15,7 @@ class Task;
 
 namespace detail {
 
-// Awaiting outside a task is a programming error: the runtime would not know
-// which task's cancellation applies or where to resume.
-ORVEXSDKKIT_EXPORT TaskContextPtr requireCurrentTask();
-
-struct TaskPromiseBase {
+struct ORVEXSDKKIT_EXPORT TaskPromiseBase {
     std::coroutine_handle<> continuation;
     TaskContextPtr context;
     ExecutorPtr callerExecutor;
@@ -31,7 +27,7 @@ struct TaskPromiseBase {
     // The awaiting coroutine continues where it was running: at once when the
     // callee ended on the same executor, else in a job on the caller's
     // executor (a call into an actor comes back out of it).
-    struct FinalAwaiter {
+    struct ORVEXSDKKIT_EXPORT FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
@@ -66,7 +62,7 @@ struct TaskPromise : TaskPromiseBase {
 };
 
 template <>
-struct TaskPromise<void> : TaskPromiseBase {
+struct ORVEXSDKKIT_EXPORT TaskPromise<void> : TaskPromiseBase {
     Task<void> get_return_object() noexcept;
     void return_void() noexcept {}
     void take() {
@@ -107,7 +103,7 @@ public:
         std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) {
             auto& promise = handle.promise();
             promise.continuation = caller;
-            promise.context = detail::requireCurrentTask();
+            promise.context = TaskContext::requireCurrent();
             promise.callerExecutor = promise.context->executor();
             return handle;
         }
@@ -139,17 +135,17 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 // Moves the awaiting task onto `executor`; it stays there until the
 // asynchronous function that moved it returns (then its caller continues on
 // its own executor) or it moves again.
-struct [[nodiscard]] ResumeOn {
+struct ORVEXSDKKIT_EXPORT ResumeOn {
     ExecutorPtr executor;
-    bool await_ready() const { return detail::requireCurrentTask()->executor() == executor; }
+    bool await_ready() const { return TaskContext::requireCurrent()->executor() == executor; }
     void await_suspend(std::coroutine_handle<> self) const {
-        auto context = detail::requireCurrentTask();
+        auto context = TaskContext::requireCurrent();
         context->setExecutor(executor);
         context->resume(self);
     }
     void await_resume() const noexcept {}
 };
 
-inline ResumeOn resumeOn(ExecutorPtr executor) { return ResumeOn{std::move(executor)}; }
+[[nodiscard]] inline ResumeOn resumeOn(ExecutorPtr executor) { return ResumeOn{std::move(executor)}; }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/tasks/TaskContext.h>
 
+#include <OrvexSDKKit/platform/base/Fatal.h>
+
 
 
 namespace platform {
@@ -13,6 +15,11 @@ thread_local TaskContextPtr runningTask;
 TaskContext::TaskContext(ExecutorPtr executor) : executor_(executor ? std::move(executor) : mainExecutor()) {}
 
 TaskContextPtr TaskContext::current() { return runningTask; }
+
+TaskContextPtr TaskContext::requireCurrent() {
+    if (!runningTask) fatal("an asynchronous function was awaited outside a task");
+    return runningTask;
+}
 
 void TaskContext::cancel() {
     // The lock is held while the handlers run, so that a handler being removed

@@ -27,6 +27,10 @@ public:
 
     // The task whose code runs on this thread right now; null outside tasks.
     static std::shared_ptr<TaskContext> current();
+    // The same for code that can only run inside a task (awaiting): outside
+    // one it stops the program, since nothing would say which task's
+    // cancellation applies or where to resume.
+    static std::shared_ptr<TaskContext> requireCurrent();
 
     bool isCancelled() const { return cancelled_.load(std::memory_order_acquire); }
     // A request only: the task's code decides what to do about it. Runs the

@@ -60,7 +60,7 @@ private:
 
 // The root of a spawned task: runs the task's function and records how it
 // ended; its frame frees itself at the end.
-struct DetachedRun {
+struct ORVEXSDKKIT_EXPORT DetachedRun {
     struct promise_type {
         DetachedRun get_return_object() noexcept {
             return DetachedRun{std::coroutine_handle<promise_type>::from_promise(*this)};

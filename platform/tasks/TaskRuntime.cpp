@@ -13,18 +13,6 @@ namespace platform {
 
 const char* CancellationError::what() const noexcept { return "CancellationError"; }
 
-namespace detail {
-
-TaskContextPtr requireCurrentTask() {
-    auto context = TaskContext::current();
-    if (!context) fatal("an asynchronous function was awaited outside a task");
-    return context;
-}
-
-void continuationResumedTwice() { fatal("a continuation was resumed more than once"); }
-
-}  // namespace detail
-
 bool isTaskCancelled() {
     auto context = TaskContext::current();
     return context && context->isCancelled();
@@ -35,7 +23,7 @@ void checkCancellation() {
 }
 
 TaskCancellationHandler::TaskCancellationHandler(std::function<void()> onCancel)
-    : context_(detail::requireCurrentTask()) {
+    : context_(TaskContext::requireCurrent()) {
     id_ = context_->addCancellationHandler(std::move(onCancel));
 }
 
