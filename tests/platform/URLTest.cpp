@@ -30,6 +30,18 @@ TEST(URL, RefusesTextThatIsNoURL) {
         EXPECT_FALSE(URL::fromString(text)) << text;
 }
 
+// A port is 16 bits: the largest is kept, one more is no port at all rather
+// than a different one.
+TEST(URL, PortsUpToTheSixteenBitLimit) {
+    for (const char* text : {"http://host:65535/", "http://[::1]:65535/", "http://host:0065535/"}) {
+        auto url = URL::fromString(text);
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(url->port(), 65535) << text;
+    }
+    for (const char* text : {"http://host:65536/", "http://[::1]:65536/", "http://host:4294967297/"})
+        EXPECT_FALSE(URL::fromString(text)) << text;
+}
+
 TEST(URL, FileURLs) {
     auto file = URL::fileURL("/tmp/a b.txt");
     EXPECT_TRUE(file.isFileURL());
