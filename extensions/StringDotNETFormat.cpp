@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/extensions/StringDotNETFormat.h>
 
-#include <optional>
+#include <cstdint>
 
 #include <OrvexSDKKit/platform/text/Text.h>
 
@@ -22,63 +22,104 @@ std::string_view platform::ErrorEnumInfo<DotNETFormatErrors>::description(DotNET
 
 namespace {
 
-std::optional<std::uint64_t> parseIndex(const std::string& digits) {
-    if (digits.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char digit : digits) {
-        auto d = static_cast<std::uint64_t>(digit - '0');
-        if (value > (UINT64_MAX - d) / 10) return std::nullopt;
-        value = value * 10 + d;
+// Reads the format one character at a time. Characters are user-perceived
+// characters: a brace or a digit joined with a combining mark is neither.
+template <class Arguments>
+class CompositeFormatter {
+public:
+    CompositeFormatter(std::size_t formatSize, const Arguments& arguments) : arguments_(arguments) {
+        output_.reserve(formatSize);
     }
-    return value;
+
+    void take(std::string_view character) {
+        if (pendingClose_) {
+            if (character != "}") platform::raise(DotNETFormatErrors::endFormatWithoutStartFormat);
+            output_ += '}';
+            pendingClose_ = false;
+        } else if (open_) {
+            if (character == "{" && justOpened_) {
+                output_ += '{';
+                open_ = false;
+            } else if (character == "}") {
+                if (!hasDigits_) platform::raise(DotNETFormatErrors::failedToConvertFormatSpecifierToNumber);
+                if (overflow_) platform::raise(DotNETFormatErrors::failedToConvertFormatSpecifierToNumber);
+                if (index_ >= arguments_.size()) platform::raise(DotNETFormatErrors::formatSpecifierOutOfBounds);
+                output_ += text(arguments_[static_cast<std::size_t>(index_)]);
+                open_ = false;
+            } else if (character.size() == 1 && character[0] >= '0' && character[0] <= '9') {
+                auto digit = static_cast<std::uint64_t>(character[0] - '0');
+                if (index_ > (UINT64_MAX - digit) / 10) overflow_ = true;
+                index_ = index_ * 10 + digit;
+                hasDigits_ = true;
+            } else {
+                platform::raise(DotNETFormatErrors::invalidFormatSpecifierContents);
+            }
+            justOpened_ = false;
+            return;
+        } else if (character == "{") {
+            open_ = true;
+            index_ = 0;
+            hasDigits_ = overflow_ = false;
+            justOpened_ = true;
+            return;
+        } else if (character == "}") {
+            pendingClose_ = true;
+        } else {
+            output_ += character;
+        }
+    }
+
+    // Where every character is one byte, runs of plain text are copied whole.
+    void takeASCII(std::string_view format) {
+        std::size_t position = 0;
+        while (position < format.size()) {
+            if (!open_ && !pendingClose_) {
+                auto brace = format.find_first_of("{}", position);
+                auto end = brace == std::string_view::npos ? format.size() : brace;
+                output_.append(format.substr(position, end - position));
+                position = end;
+                if (position == format.size()) break;
+            }
+            take(format.substr(position, 1));
+            ++position;
+        }
+    }
+
+    std::string finish() { return std::move(output_); }
+
+private:
+    static const std::string& text(const VXFormatArgument& argument) { return argument.text(); }
+    static const std::string& text(const std::string& argument) { return argument; }
+
+    const Arguments& arguments_;
+    std::string output_;
+    bool open_ = false;          // inside a "{...}" specifier
+    bool justOpened_ = false;    // the specifier's "{" was the last character
+    bool pendingClose_ = false;  // a "}" outside a specifier, not yet matched
+    bool hasDigits_ = false;
+    bool overflow_ = false;  // the digits do not fit 64 bits
+    std::uint64_t index_ = 0;
+};
+
+template <class Arguments>
+std::string compositeFormat(std::string_view format, const Arguments& arguments) {
+    CompositeFormatter<Arguments> formatter(format.size(), arguments);
+    if (platform::isASCII(format)) {
+        // The break rules join no ASCII characters but "\r\n", which no
+        // rule of the format tells apart from two characters.
+        formatter.takeASCII(format);
+    } else {
+        platform::forEachCharacter(format, [&formatter](std::string_view character) { formatter.take(character); });
+    }
+    return formatter.finish();
 }
 
 }  // namespace
 
 std::string vx_dotNETFormat(std::string_view format, const std::vector<VXFormatArgument>& arguments) {
-    std::string output;
-    std::string specifier;
-    // A plain flag and position rather than an optional: GCC 12 at -O2 cannot
-    // see that the optional's value is only read while it holds one.
-    bool inSpecifier = false;
-    std::size_t openAt = 0;     // position of the "{" of the open specifier
-    bool pendingClose = false;  // a "}" outside a specifier, not yet matched
-
-    const auto characters = platform::graphemeClusters(format);
-    for (std::size_t position = 0; position < characters.size(); ++position) {
-        const std::string& character = characters[position];
-        if (pendingClose) {
-            if (character != "}") platform::raise(DotNETFormatErrors::endFormatWithoutStartFormat);
-            output += "}";
-            pendingClose = false;
-        } else if (inSpecifier) {
-            if (character == "{" && openAt + 1 == position) {
-                output += "{";
-                inSpecifier = false;
-            } else if (character == "}") {
-                auto index = parseIndex(specifier);
-                if (!index) platform::raise(DotNETFormatErrors::failedToConvertFormatSpecifierToNumber);
-                if (*index >= arguments.size()) platform::raise(DotNETFormatErrors::formatSpecifierOutOfBounds);
-                output += arguments[static_cast<std::size_t>(*index)].text();
-                inSpecifier = false;
-            } else if (character.size() == 1 && character[0] >= '0' && character[0] <= '9') {
-                specifier += character;
-            } else {
-                platform::raise(DotNETFormatErrors::invalidFormatSpecifierContents);
-            }
-        } else if (character == "{") {
-            inSpecifier = true;
-            openAt = position;
-            specifier.clear();
-        } else if (character == "}") {
-            pendingClose = true;
-        } else {
-            output += character;
-        }
-    }
-    return output;
+    return compositeFormat(format, arguments);
 }
 
 std::string vx_dotNETFormat(std::string_view format, const std::vector<std::string>& arguments) {
-    return vx_dotNETFormat(format, std::vector<VXFormatArgument>(arguments.begin(), arguments.end()));
+    return compositeFormat(format, arguments);
 }

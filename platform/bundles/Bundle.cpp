@@ -13,6 +13,7 @@
 
 #include <OrvexSDKKit/platform/bundles/PropertyList.h>
 #include <OrvexSDKKit/platform/bundles/StringTable.h>
+#include <OrvexSDKKit/platform/bundles/detail/PreferredLanguages.h>
 
 namespace platform {
 
@@ -160,9 +161,13 @@ std::vector<std::string> Bundle::localizations() const {
 }
 
 std::vector<std::string> Bundle::preferredLocalizations() const {
+    return preferredLocalizations(detail::currentPreferredLanguages().languages);
+}
+
+std::vector<std::string> Bundle::preferredLocalizations(const std::vector<std::string>& languages) const {
     auto available = localizations();
     std::vector<std::string> order;
-    for (const auto& language : preferredLanguages()) addMatches(available, language, order);
+    for (const auto& language : languages) addMatches(available, language, order);
     addMatches(available, infoValue("CFBundleDevelopmentRegion").value_or("en"), order);
     addMatches(available, "Base", order);
     order.push_back("");
@@ -191,13 +196,38 @@ std::shared_ptr<const StringTable> Bundle::stringTable(const std::string& name, 
     return table;
 }
 
-std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
-    std::string name = table.empty() ? std::string("Localizable") : table;
-    for (const auto& localization : preferredLocalizations()) {
-        if (auto strings = stringTable(name, localization)) {
-            if (auto text = strings->lookup(key)) return *text;
-        }
+std::shared_ptr<const StringTable> Bundle::searchTable(const std::string& name,
+                                                       const detail::PreferredLanguages& preferred) const {
+    // Built unlocked: reading a table may report a problem, and the problem
+    // handler may well come back to this bundle.
+    auto generation = preferred.generation;
+    auto merged = std::make_shared<StringTable>();
+    for (const auto& localization : preferredLocalizations(preferred.languages)) {
+        if (auto strings = stringTable(name, localization)) merged->addEntriesMissingFrom(*strings);
     }
+    std::lock_guard lock(resourcesMutex_);
+    if (searchTablesGeneration_ != generation) {
+        searchTablesGeneration_ = generation;
+        searchTables_.clear();
+    }
+    return searchTables_.emplace(name, std::move(merged)).first->second;
+}
+
+std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
+    static const std::string localizable = "Localizable";
+    const std::string& name = table.empty() ? localizable : table;
+    // One merged table answers as the search, table by table, would.
+    std::optional<std::string> text;
+    const auto& preferred = detail::currentPreferredLanguages();
+    std::unique_lock lock(resourcesMutex_);
+    auto found = searchTables_.find(name);
+    if (searchTablesGeneration_ == preferred.generation && found != searchTables_.end()) {
+        text = found->second->lookup(key);
+    } else {
+        lock.unlock();
+        text = searchTable(name, preferred)->lookup(key);
+    }
+    if (text) return std::move(*text);
     return value.empty() ? key : value;
 }
 

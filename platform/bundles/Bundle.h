@@ -2,6 +2,8 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +17,9 @@
 namespace platform {
 
 class StringTable;
+namespace detail {
+struct PreferredLanguages;
+}
 
 // A folder of resources with an information property list ("Info.plist")
 // at its top.
@@ -67,6 +72,11 @@ public:
 
 private:
     std::shared_ptr<const StringTable> stringTable(const std::string& name, const std::string& localization) const;
+    std::vector<std::string> preferredLocalizations(const std::vector<std::string>& languages) const;
+    // The tables of `name` for these languages, merged in search order, and
+    // kept for the next look-up.
+    std::shared_ptr<const StringTable> searchTable(const std::string& name,
+                                                   const detail::PreferredLanguages& preferred) const;
 
     std::string path_;
     std::map<std::string, std::string> info_;
@@ -74,6 +84,10 @@ private:
     mutable std::mutex resourcesMutex_;
     mutable std::optional<std::vector<std::string>> localizations_;
     mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringTable>> stringTables_;
+    // Merged tables by name, for the languages of one generation. Tables,
+    // once read, stay as read, so only a change of languages makes these old.
+    mutable std::uint64_t searchTablesGeneration_ = 0;
+    mutable std::map<std::string, std::shared_ptr<const StringTable>, std::less<>> searchTables_;
     std::set<std::string> stringKeys_;
 };
 

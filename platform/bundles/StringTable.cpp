@@ -4,10 +4,15 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <string_view>
+
+#include <unistd.h>
 
 #include <OrvexSDKKit/platform/bundles/PropertyList.h>
+#include <OrvexSDKKit/platform/bundles/detail/PreferredLanguages.h>
 #include <OrvexSDKKit/platform/system/SystemLog.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 
@@ -288,17 +293,19 @@ StringTable StringTable::parse(std::string_view bytes, std::string* problem) {
     return table;
 }
 
+void StringTable::addEntriesMissingFrom(const StringTable& fallback) {
+    for (const auto& [key, value] : fallback.entries_) entries_.emplace(key, value);
+}
+
 std::optional<std::string> StringTable::lookup(const std::string& key) const {
     auto found = entries_.find(key);
     if (found == entries_.end()) return std::nullopt;
     return found->second;
 }
 
-std::vector<std::string> preferredLanguages() {
-    {
-        std::lock_guard lock(preferenceMutex());
-        if (preferenceOverride()) return *preferenceOverride();
-    }
+namespace {
+
+std::vector<std::string> languagesFromEnvironment() {
     std::string locale = environment("LC_ALL");
     if (locale.empty()) locale = environment("LC_MESSAGES");
     if (locale.empty()) locale = environment("LANG");
@@ -317,9 +324,115 @@ std::vector<std::string> preferredLanguages() {
     return languages;
 }
 
+// The environment as a thread last read it, in a form that tells cheaply
+// whether it may have changed since. setenv, unsetenv and putenv replace an
+// entry in place, append one at the end (after growing the array, which may
+// move it) or close up the gap after a removed one; so the array's place,
+// its length, its last entry and the entries that decide the languages tell
+// every change that matters. The deciding entries' texts are kept too, in
+// case a putenv string was edited in place.
+class EnvironmentSnapshot {
+public:
+    void take() {
+        deciding_.clear();
+        array_ = environ;
+        count_ = 0;
+        last_ = nullptr;
+        for (char** entry = environ; entry && *entry; ++entry, ++count_) {
+            std::string_view text(*entry);
+            if (decidesLanguages(text)) deciding_.push_back({count_, *entry, std::string(text)});
+            last_ = *entry;
+        }
+    }
+    bool isCurrent() const {
+        if (environ != array_) return false;
+        if (!array_) return true;
+        // The array never shrinks in place, so its first count_ + 1 slots are there.
+        if (array_[count_] != nullptr || (count_ > 0 && array_[count_ - 1] != last_)) return false;
+        for (const auto& entry : deciding_) {
+            const char* now = array_[entry.index];
+            if (now != entry.address || std::strncmp(now, entry.text.c_str(), entry.text.size() + 1) != 0) return false;
+        }
+        return true;
+    }
+
+private:
+    static bool decidesLanguages(std::string_view entry) {
+        for (std::string_view name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="})
+            if (entry.starts_with(name)) return true;
+        return false;
+    }
+
+    struct Entry {
+        std::size_t index;
+        const char* address;
+        std::string text;
+    };
+    char** array_ = nullptr;
+    std::size_t count_ = 0;
+    const char* last_ = nullptr;
+    std::vector<Entry> deciding_;
+};
+
+struct SharedLanguages {
+    std::uint64_t generation = 0;
+    std::vector<std::string> languages;
+};
+
+// The last answer any thread found, under preferenceMutex().
+SharedLanguages& sharedLanguages() {
+    static auto& languages = *new SharedLanguages();
+    return languages;
+}
+
+// Changes with every setPreferredLanguages call.
+std::atomic<std::uint64_t>& overrideGeneration() {
+    static auto& generation = *new std::atomic<std::uint64_t>(0);
+    return generation;
+}
+
+struct ThreadLanguages {
+    bool valid = false;
+    bool fromOverride = false;
+    std::uint64_t overrideGeneration = 0;
+    EnvironmentSnapshot environment;
+    detail::PreferredLanguages answer;
+};
+
+}  // namespace
+
+const detail::PreferredLanguages& detail::currentPreferredLanguages() {
+    thread_local ThreadLanguages mine;
+    auto overrides = overrideGeneration().load(std::memory_order_acquire);
+    if (mine.valid && mine.overrideGeneration == overrides && (mine.fromOverride || mine.environment.isCurrent()))
+        return mine.answer;
+
+    std::lock_guard lock(preferenceMutex());
+    std::vector<std::string> languages;
+    mine.overrideGeneration = overrideGeneration().load(std::memory_order_relaxed);
+    mine.fromOverride = preferenceOverride().has_value();
+    if (mine.fromOverride) {
+        languages = *preferenceOverride();
+    } else {
+        mine.environment.take();
+        languages = languagesFromEnvironment();
+    }
+    auto& shared = sharedLanguages();
+    if (shared.generation == 0 || shared.languages != languages) {
+        shared.languages = std::move(languages);
+        ++shared.generation;
+    }
+    mine.answer = {shared.generation, shared.languages};
+    mine.valid = true;
+    return mine.answer;
+}
+
+std::vector<std::string> preferredLanguages() { return detail::currentPreferredLanguages().languages; }
+
 void setPreferredLanguages(std::optional<std::vector<std::string>> languages) {
     std::lock_guard lock(preferenceMutex());
     preferenceOverride() = std::move(languages);
+    overrideGeneration().fetch_add(1, std::memory_order_release);
 }
 
 void setStringTableProblemHandler(StringTableProblemHandler handler) {

@@ -27,6 +27,9 @@ public:
 
     std::optional<std::string> lookup(const std::string& key) const;
     std::size_t size() const { return entries_.size(); }
+    // Takes the entries of `fallback` whose keys this table lacks, so that
+    // one look-up here answers as this table, then the fallback, would.
+    void addEntriesMissingFrom(const StringTable& fallback);
 
 private:
     std::unordered_map<std::string, std::string> entries_;

@@ -15,8 +15,9 @@ const std::shared_ptr<VXBundleLocalizer>& VXBundleLocalizer::main() {
 }
 
 std::string VXBundleLocalizer::localize(const std::string& key) {
+    static const std::string table = "Localizable";
     if (key.empty()) return key;
-    return bundle_->localizedString(key, key, "Localizable");
+    return bundle_->localizedString(key, key, table);
 }
 
 std::string VXBundleLocalizer::localize(const std::string& key, const std::vector<std::string>& arguments) {

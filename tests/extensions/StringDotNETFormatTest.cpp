@@ -31,7 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Unfinished placeholders at the end are dropped, not reported.
                       FormatCase{"tail {0", {"a"}, "tail "}, FormatCase{"tail }", {}, "tail "},
                       // A combining mark joins the brace into another character.
-                      FormatCase{"{\u0301", {}, "{\u0301"}));
+                      FormatCase{"{\u0301", {}, "{\u0301"},
+                      // Text outside ASCII is read by characters, ASCII byte by byte: both alike.
+                      FormatCase{"\u00FC {1} {{\u00E9}} {0}}}", {"a", "b"}, "\u00FC b {\u00E9} a}"},
+                      FormatCase{"line\r\n{0}\r\n", {"a"}, "line\r\na\r\n"},
+                      FormatCase{"\U0001F469\u200D\U0001F4BB{0}", {"a"}, "\U0001F469\u200D\U0001F4BBa"},
+                      // Bytes that are no UTF-8 come out as replacement characters.
+                      FormatCase{"\xFF{0}\xC3", {"a"}, "\uFFFDa\uFFFD"}));
 
 struct FailureCase {
     std::string format;
@@ -58,14 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"{1}", {"a"}, DotNETFormatErrors::formatSpecifierOutOfBounds},
                       FailureCase{"{0}", {}, DotNETFormatErrors::formatSpecifierOutOfBounds},
                       FailureCase{"{}", {"a"}, DotNETFormatErrors::failedToConvertFormatSpecifierToNumber},
-                      FailureCase{"{99999999999999999999}", {"a"},
-                                  DotNETFormatErrors::failedToConvertFormatSpecifierToNumber},
+                      FailureCase{
+                          "{99999999999999999999}", {"a"}, DotNETFormatErrors::failedToConvertFormatSpecifierToNumber},
                       FailureCase{"{0,5}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
                       FailureCase{"{0:x}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
                       FailureCase{"{-1}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
                       FailureCase{"{ 0}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
                       FailureCase{"{0{", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
                       FailureCase{"{\u0661}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
+                      FailureCase{"\u00E9{0\u0301}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
+                      FailureCase{"{\r\n}", {"a"}, DotNETFormatErrors::invalidFormatSpecifierContents},
+                      FailureCase{"\u00E9}\u00E9", {}, DotNETFormatErrors::endFormatWithoutStartFormat},
                       FailureCase{"}a", {}, DotNETFormatErrors::endFormatWithoutStartFormat}));
 
 TEST(CompositeFormat, ErrorTexts) {

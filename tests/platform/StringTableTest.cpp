@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <map>
 
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
@@ -168,6 +170,28 @@ TEST_F(Environment, PreferredLanguagesComeFromTheEnvironmentAsGettextReadsIt) {
     EXPECT_EQ(platform::preferredLanguages(), std::vector<std::string>{"it"});
 }
 
+// A bundle remembers its search tables; a change of language, from the
+// environment or the host, must reach the next look-up all the same.
+TEST_F(Environment, LookUpsFollowTheLanguagesAsTheyChange) {
+    testkit::TemporaryBundle files;
+    files.write("de.lproj/Localizable.strings", R"("Open" = "Öffnen";)");
+    files.write("fr.lproj/Localizable.strings", R"("Open" = "Ouvrir";)");
+    auto bundle = files.bundle();
+    set("LANGUAGE", nullptr);
+    set("LC_ALL", nullptr);
+    set("LC_MESSAGES", nullptr);
+    set("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(bundle->localizedString("Open"), "Öffnen");
+    set("LANG", "fr_FR.UTF-8");
+    EXPECT_EQ(bundle->localizedString("Open"), "Ouvrir");
+    set("LANGUAGE", "de");
+    EXPECT_EQ(bundle->localizedString("Open"), "Öffnen");
+    platform::setPreferredLanguages(std::vector<std::string>{"fr"});
+    EXPECT_EQ(bundle->localizedString("Open"), "Ouvrir");
+    platform::setPreferredLanguages(std::nullopt);
+    EXPECT_EQ(bundle->localizedString("Open"), "Öffnen");
+}
+
 class BundleStrings : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -232,6 +256,26 @@ TEST_F(BundleStrings, SearchOrderNamesTheBundlesOwnFolders) {
     EXPECT_EQ(bundle->preferredLocalizations(),
               (std::vector<std::string>{"pt_BR", "de-CH", "de", "en", "Base", ""}));
     EXPECT_THAT(bundle->localizations(), ::testing::UnorderedElementsAre("en", "de", "de-CH", "pt_BR", "Base"));
+}
+
+TEST_F(BundleStrings, ConcurrencyOfLookUpsWhileTheLanguagesChange) {
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            while (!done) {
+                auto text = bundle->localizedString("Open");
+                if (text != "Öffnen" && text != "Abrir") ++wrong;
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i) platform::setPreferredLanguages(std::vector<std::string>{i % 2 ? "de" : "pt-BR"});
+    done = true;
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(wrong, 0);
+    platform::setPreferredLanguages(std::vector<std::string>{"pt-BR"});
+    EXPECT_EQ(bundle->localizedString("Open"), "Abrir");
 }
 
 TEST_F(BundleStrings, AMalformedTableIsReportedOnceAndItsSoundPartStillServes) {
