@@ -13,7 +13,7 @@ struct FormatCase {
     std::string expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << '"' << c.format << '"'; }
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.format); }
 
 class CompositeFormatWellFormed : public ::testing::TestWithParam<FormatCase> {};
 
@@ -45,7 +45,7 @@ struct FailureCase {
     DotNETFormatErrors error;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << '"' << c.format << '"'; }
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.format); }
 
 class CompositeFormatMalformed : public ::testing::TestWithParam<FailureCase> {};
 
