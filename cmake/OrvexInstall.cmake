@@ -25,6 +25,21 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/OrvexSDKKitConfigVersion.cm
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/OrvexSDKKitConfig.cmake ${CMAKE_BINARY_DIR}/OrvexSDKKitConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvexSDKKit)
-# For hosts that are not built with CMake.
+# For hosts that are not built with CMake. The file finds the prefix from its
+# own place, so that the package works wherever `cmake --install --prefix`
+# puts it; absolute install folders are written as they are.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(ORVEX_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH pc_to_prefix "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+  set(ORVEX_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+endif()
+foreach(kind LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
+    set(ORVEX_PC_${kind} "${CMAKE_INSTALL_${kind}}")
+  else()
+    set(ORVEX_PC_${kind} "\${prefix}/${CMAKE_INSTALL_${kind}}")
+  endif()
+endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/OrvexSDKKit.pc.in ${CMAKE_BINARY_DIR}/OrvexSDKKit.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/OrvexSDKKit.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

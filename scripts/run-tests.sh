@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Runs every test of the build made by setup-and-build.sh.
+# Runs every test of the builds made by setup-and-build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The release library as hosts get it: installed into a scratch prefix, its
+# dependencies and exported names checked, and used by a CMake host and by a
+# pkg-config host built without sanitizer flags.
+bash tests/consumer/check-package.sh build-release build-package
+
+# The library builds with clang as well (the release library, warnings as
+# errors); the tests run on the GCC builds.
+bash scripts/configure.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+  -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
+cmake --build build-clang --parallel "$(nproc)"
 
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.
 TSAN_PROGRAMS=(tests_runtime)
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON >/dev/null
+bash scripts/configure.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON
 cmake --build build-tsan --parallel "$(nproc)" --target "${TSAN_PROGRAMS[@]}"
 for program in "${TSAN_PROGRAMS[@]}"; do
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" "build-tsan/bin/$program" --gtest_filter='*Concurrency*'

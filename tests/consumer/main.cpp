@@ -1,8 +1,18 @@
 // A host built against the installed package: it implements the 18 services,
-// publishes its registry and reaches a service back through it.
+// publishes its registry and reaches a service back through it, and drives
+// the SDK's main run loop from its own poll() loop. Its own headers
+// (platform/Error.h, a global class String) come first, as a host's would.
+#include <platform/Error.h>
+#include <String.h>
+
 #include <OrvexSDKKit/OrvexSDKKit.h>
 
+#include <poll.h>
+
 #include <cstdio>
+#include <thread>
+
+static_assert(HOST_PLATFORM_ERROR_H, "the host's own platform/Error.h is the one on its include path");
 
 namespace {
 
@@ -153,6 +163,19 @@ struct Telemetry : VXSDKTelemetryService {
     void trackEvent(const std::string&, const std::string&) override {}
 };
 
+// Work posted to the SDK's main run loop from another thread wakes the
+// host's poll() on the loop's descriptor; the host then runs what is pending.
+bool runLoopDrivenByHostPoll() {
+    auto& loop = platform::RunLoop::main();
+    bool ran = false;
+    std::thread worker([&loop, &ran] { loop.post([&ran] { ran = true; }); });
+    worker.join();
+    pollfd descriptor{loop.pollDescriptor(), POLLIN, 0};
+    const int ready = ::poll(&descriptor, 1, 5000);
+    const std::size_t count = loop.runPending();
+    return ready == 1 && count == 1 && ran;
+}
+
 }  // namespace
 
 int main() {
@@ -165,8 +188,16 @@ int main() {
         std::make_shared<Plugin>(), std::make_shared<PrivateKey>(), std::make_shared<UI>(),
         std::make_shared<Security>(), std::make_shared<Telemetry>()));
 
-    bool sameSettings = VXSDKServices::shared()->settingsService() == settings;
+    const bool sameSettings = VXSDKServices::shared()->settingsService() == settings;
+    // The framework's domain comes from the installed bundle's Info.plist.
     auto error = vx_errorWithDescription("consumer");
-    std::printf("registry published: %s; framework domain: %s\n", sameSettings ? "yes" : "no", error->domain().c_str());
-    return sameSettings && error->domain() == "com.quillfen.OrvexSDKKit" ? 0 : 1;
+    const bool frameworkDomain = error->domain() == "com.quillfen.OrvexSDKKit";
+    const bool runLoop = runLoopDrivenByHostPoll();
+    const host::Error hostError{0, "none"};
+    const String hostName("consumer");
+
+    std::printf("%s: registry published: %s; framework domain: %s; run loop driven by poll: %s; host error: %s\n",
+                hostName.text().c_str(), sameSettings ? "yes" : "no", error->domain().c_str(), runLoop ? "yes" : "no",
+                hostError.message.c_str());
+    return sameSettings && frameworkDomain && runLoop ? 0 : 1;
 }
