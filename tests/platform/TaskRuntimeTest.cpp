@@ -50,6 +50,8 @@ struct Scenario {
     std::string expected;
 };
 
+void PrintTo(const Scenario& scenario, std::ostream* os) { *os << scenario.name; }
+
 class Greeter : public platform::Actor {
 public:
     using Actor::Actor;
