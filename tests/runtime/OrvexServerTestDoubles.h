@@ -39,11 +39,15 @@ public:
 
     // What the host does when a call is started; nothing by default.
     std::function<void(FakeExecutor&)> onExecute;
+    // What the host does whenever its delegate is read, before answering;
+    // nothing by default. Set before any other thread uses the executor.
+    std::function<void()> onDelegateRead;
 
     std::shared_ptr<VXOrvexServerEndpoint> endpoint() const override { return endpoint_; }
     std::shared_ptr<VXOrvexServerTarget> target() const override { return nullptr; }
     std::shared_ptr<VXOrvexServerCommand> command() const override { return command_; }
     std::shared_ptr<VXOrvexServerExecutorDelegate> delegate() const override {
+        if (onDelegateRead) onDelegateRead();
         std::lock_guard guard(mutex_);
         return delegate_.lock();
     }

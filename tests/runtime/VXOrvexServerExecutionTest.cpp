@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "OrvexServerTestDoubles.h"
@@ -122,6 +123,34 @@ TEST(VXOrvexServerExecutor, CompletionMayStartTheNextCallOnTheSameExecutor) {
         executor->execute([&](const ResponsePtr&) { order.push_back("second"); });
     });
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(executor->delegate());
+}
+
+// Once its last call has completed, the framework's delegate decides to leave
+// and then reads the executor's delegate to take itself off. A call started
+// in between installs a delegate of its own, which the leaving one must never
+// take away, or that call's response would find no one. The host starts it
+// exactly there: from inside that read.
+TEST(VXOrvexServerExecutor, ALeavingDelegateNeverRemovesTheOneANewerCallInstalled) {
+    auto executor = std::make_shared<FakeExecutor>();
+    bool startNextCall = false;
+    int secondRuns = 0;
+    executor->onDelegateRead = [&] {
+        if (!std::exchange(startNextCall, false)) return;
+        executor->execute([&](const ResponsePtr&) { ++secondRuns; });
+    };
+    executor->execute([&](const ResponsePtr&) { startNextCall = true; });
+    platform::UUID first;
+    executor->reportSent(first);
+    executor->reportResponse(first);
+    ASSERT_FALSE(startNextCall) << "the delegate left without reading the executor's delegate";
+    EXPECT_EQ(executor->executeCount, 2);
+    ASSERT_TRUE(executor->delegate()) << "the newer call's delegate was taken away";
+
+    platform::UUID second;
+    executor->reportSent(second);
+    executor->reportResponse(second);
+    EXPECT_EQ(secondRuns, 1);
     EXPECT_FALSE(executor->delegate());
 }
 
