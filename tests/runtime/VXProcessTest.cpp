@@ -2,20 +2,24 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
 
 #include <OrvexSDKKit/extensions/ErrorExtensions.h>
 #include <OrvexSDKKit/platform/base/PosixError.h>
 #include <OrvexSDKKit/runtime/process/VXProcess.h>
+#include "testkit/ScratchDirectory.h"
 
 namespace {
 
@@ -407,6 +411,40 @@ TEST_F(VXProcessConcurrency, StartingAgainAfterTheExitRunsANewChild) {
     ASSERT_TRUE(delegate->waitForExit());
     EXPECT_EQ(delegate->output(), "second");
     EXPECT_EQ(firstDelegate->exits(), 1);
+}
+
+// The delegate is still busy with the first child's first output when the
+// runner starts again. By then that child has written the rest and exited, and
+// its exit is being handled, waiting for the delegate: once released, none of
+// it may reach the delegate, neither the rest of its output nor its exit.
+TEST_F(VXProcessConcurrency, RestartingWhileTheDelegateHandlesOutputDeliversNothingMoreOfTheEarlierChild) {
+    testkit::ScratchDirectory folder;
+    auto go = (folder / "go").string();
+    ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+    auto config = shell("printf early; read line < '" + go + "'; printf late");
+    runner = makeRunner(config);
+    std::promise<void> restarted;
+    std::shared_future<void> released = restarted.get_future().share();
+    // Holds nothing of the test's frame: a failed check returns while the
+    // earlier child's calls may still run.
+    delegate->onData = [go, released, firstChunk = std::make_shared<std::atomic<bool>>(true)] {
+        if (!firstChunk->exchange(false)) return;
+        std::ofstream(go) << "go\n";  // the child writes the rest and exits
+        released.wait();
+    };
+    runner->start();
+    ASSERT_TRUE(delegate->waitUntil([&] { return !runner->isRunning(); }));
+
+    config->setArguments(std::vector<std::string>{"-c", "printf new"});
+    runner->start();
+    restarted.set_value();
+    ASSERT_TRUE(delegate->waitForExit());
+    // Everything still under way for either child holds the runner.
+    std::weak_ptr<VXProcess> watched = runner;
+    runner.reset();
+    ASSERT_TRUE(delegate->waitUntil([&] { return watched.expired(); }));
+    EXPECT_EQ(delegate->output(), "earlynew");
+    EXPECT_EQ(delegate->exits(), 1);
 }
 
 TEST_F(VXProcessConcurrency, StartingWhileAChildRunsLetsTheEarlierChildGo) {
