@@ -5,6 +5,7 @@
 #include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/graphics/ImageFilters.h>
+#include <OrvexSDKKit/extensions/detail/Tinting.h>
 
 namespace {
 
@@ -34,13 +35,19 @@ platform::BitmapImageRepPtr vx_resizedImageRepresentation(const platform::Data& 
     return bitmap;
 }
 
-platform::ImageRepPtr vx_tintedImageRepresentation(const platform::Data& data, const platform::Color& tintColor) {
+platform::ImageRepPtr extensions::detail::tintedRepresentation(const platform::Bitmap& pixels, platform::Size size,
+                                                               const platform::Color& tintColor) {
     auto tint = tintColor.sRGBComponents();
     if (!tint) return nullptr;
+    auto monochrome = platform::colorMonochrome(pixels, monochromeGrey, 1.0);
+    auto tinted = std::make_shared<platform::BitmapImageRep>(platform::multiplyCompositing(*tint, *monochrome));
+    tinted->setSize(size);
+    return tinted;
+}
+
+platform::ImageRepPtr vx_tintedImageRepresentation(const platform::Data& data, const platform::Color& tintColor) {
+    if (!tintColor.sRGBComponents()) return nullptr;
     auto input = platform::BitmapImageRep::imageRepWithData(data);
     if (!input) return nullptr;
-    auto monochrome = platform::colorMonochrome(*input->bitmap(), monochromeGrey, 1.0);
-    auto tinted = std::make_shared<platform::BitmapImageRep>(platform::multiplyCompositing(*tint, *monochrome));
-    tinted->setSize(input->size());
-    return tinted;
+    return extensions::detail::tintedRepresentation(*input->bitmap(), input->size(), tintColor);
 }

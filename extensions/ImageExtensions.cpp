@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <OrvexSDKKit/extensions/DataImageExtensions.h>
+#include <OrvexSDKKit/extensions/detail/Tinting.h>
 #include <OrvexSDKKit/platform/values/Base64.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
@@ -211,8 +212,12 @@ ImagePtr vx_maskedImageWithOverlay(const Image& image, const Image& overlay, con
 
 platform::ImageRepPtr vx_tintedImageRepresentation(const BitmapImageRep& representation,
                                                    const platform::Color& tintColor) {
-    auto tiff = representation.TIFFRepresentation();
-    return tiff ? vx_tintedImageRepresentation(*tiff, tintColor) : nullptr;
+    // The size in points as a file would record it: only when both sides
+    // have one, else the pixel size.
+    Size size = representation.size();
+    if (!(size.width > 0 && size.height > 0))
+        size = Size{static_cast<double>(representation.pixelsWide()), static_cast<double>(representation.pixelsHigh())};
+    return extensions::detail::tintedRepresentation(*representation.bitmap(), size, tintColor);
 }
 
 ImagePtr vx_tintedImage(const Image& image, const platform::Color& tintColor) {

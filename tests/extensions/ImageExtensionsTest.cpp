@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,29 @@ TEST(ImageExtensions, TintedImageTintsEachBitmapOrElseTheGeneratedOne) {
     EXPECT_PIXEL_NEAR(bitmapAt(fromPage, 0)->colorAt(1, 1), (Pixel{0, 0, 191, 255}));
 
     EXPECT_TRUE(vx_tintedImage(Image(Size{0, 0}), *tint)->representations().empty());
+}
+
+// A bitmap is tinted from its pixels, as its TIFF bytes would be, and keeps
+// its size in points exactly (the file's resolution would round it).
+TEST(ImageExtensions, TintingABitmapMatchesTintingItsFile) {
+    auto pixels = platform::Bitmap::create(20, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 20; ++x)
+            pixels->setPixel(x, y,
+                             {static_cast<std::uint8_t>(x * 13), static_cast<std::uint8_t>(y * 18),
+                              static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 12 + y)});
+    BitmapImageRep representation(pixels);
+    representation.setSize({10.3, 7.1});
+    auto tint = Color::sRGB(0.2, 0.6, 0.9, 0.8);
+    auto direct = std::dynamic_pointer_cast<BitmapImageRep>(vx_tintedImageRepresentation(representation, *tint));
+    auto viaFile = std::dynamic_pointer_cast<BitmapImageRep>(
+        vx_tintedImageRepresentation(*representation.TIFFRepresentation(), *tint));
+    ASSERT_TRUE(direct && viaFile);
+    EXPECT_TRUE(std::equal(direct->bitmap()->words(), direct->bitmap()->words() + 20 * 14, viaFile->bitmap()->words()));
+    EXPECT_EQ(direct->size(), (Size{10.3, 7.1}));
+
+    representation.setSize({0, 7.1});
+    EXPECT_EQ(vx_tintedImageRepresentation(representation, *tint)->size(), (Size{20, 14}));
 }
 
 TEST(ImageExtensions, MaskingCutsTheImageAtEverySize) {
