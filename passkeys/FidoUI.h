@@ -1,0 +1,19 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+namespace platform::fido {
+class KeyClientError;
+}
+
+// The passkey ceremony interface: one FIDO2 registration or authentication at
+// a time against the wired security key. Its nested types are defined in
+// their own headers (ceremony/, transport/).
+class ORVEXSDKKIT_EXPORT FidoUI {
+public:
+    struct ErrorInfo;
+    class Error;
+    struct ActiveSession;
+    class TransportControllerProtocol;
+    class TransportController;
+};

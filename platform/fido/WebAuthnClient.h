@@ -1,0 +1,111 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <OrvexSDKKit/platform/tasks/AsyncStream.h>
+#include <OrvexSDKKit/platform/tasks/Task.h>
+
+namespace platform::fido {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct ORVEXSDKKIT_EXPORT RelyingPartyEntity {
+    std::optional<std::string> id;
+    std::string name;
+};
+
+struct ORVEXSDKKIT_EXPORT UserEntity {
+    Bytes id;
+    std::optional<std::string> name;
+    std::optional<std::string> displayName;
+};
+
+// What a page asks for in navigator.credentials.create.
+struct ORVEXSDKKIT_EXPORT RegistrationOptions {
+    Bytes challenge;
+    RelyingPartyEntity rp;
+    UserEntity user;
+};
+
+// What a page asks for in navigator.credentials.get.
+struct ORVEXSDKKIT_EXPORT AuthenticationOptions {
+    Bytes challenge;
+    std::optional<std::string> rpId;
+};
+
+struct ORVEXSDKKIT_EXPORT RegistrationResponse {
+    Bytes credentialId;
+};
+
+// One signed assertion, with the user entity when the key returned it.
+struct ORVEXSDKKIT_EXPORT AuthenticationResponse {
+    Bytes credentialId;
+    std::optional<UserEntity> user;
+};
+
+// The answer to the client's question for the PIN.
+struct ORVEXSDKKIT_EXPORT PINAnswer {
+    enum class Kind : std::int32_t { pin, cancel };
+    Kind kind = Kind::cancel;
+    std::string pin;
+
+    static PINAnswer withPIN(std::string text) { return {Kind::pin, std::move(text)}; }
+    static PINAnswer cancel() { return {}; }
+};
+
+enum class UserVerificationPolicy : std::int32_t { preferred, skipped, required };
+
+// Handed with every ceremony call: how the client gets the PIN when the key
+// needs it, and whether the key's own user verification may be used.
+struct ORVEXSDKKIT_EXPORT CeremonyAuthorization {
+    std::function<Task<PINAnswer>()> providePIN;
+    UserVerificationPolicy uv = UserVerificationPolicy::preferred;
+};
+
+// An action the status offers, run asynchronously (cancel, fall back to PIN).
+using CeremonyAction = std::function<Task<void>()>;
+
+// The progress of one ceremony call.
+template <class Result>
+struct CeremonyStatus {
+    struct WaitingForUser {
+        CeremonyAction cancel;
+    };
+    struct WaitingForUserVerification {
+        CeremonyAction cancel;
+        // Absent when the client offers no switch to the PIN.
+        std::optional<CeremonyAction> usePIN;
+    };
+    struct Processing {};
+    struct Finished {
+        Result result;
+    };
+    std::variant<WaitingForUser, WaitingForUserVerification, Processing, Finished> value;
+};
+
+// The statuses of one ceremony call; it fails with KeyClientError.
+template <class Result>
+using CeremonyStatusStream = AsyncStream<CeremonyStatus<Result>>;
+
+// A WebAuthn client bound to one key session and one page origin.
+class ORVEXSDKKIT_EXPORT WebAuthnClient {
+public:
+    virtual ~WebAuthnClient() = default;
+    // Neither fails by itself: every failure arrives through the stream.
+    virtual CeremonyStatusStream<RegistrationResponse> makeCredential(RegistrationOptions options,
+                                                                      CeremonyAuthorization authorization) = 0;
+    virtual CeremonyStatusStream<std::vector<AuthenticationResponse>> getAssertion(
+        AuthenticationOptions options, CeremonyAuthorization authorization) = 0;
+};
+
+using WebAuthnClientPtr = std::shared_ptr<WebAuthnClient>;
+
+}  // namespace platform::fido
