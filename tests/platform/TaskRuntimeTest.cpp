@@ -48,7 +48,6 @@ struct Scenario {
     std::string name;
     std::function<void(const testkit::VirtualTime&, Trace&)> run;
     std::string expected;
-    friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* os) { *os << scenario.name; }
