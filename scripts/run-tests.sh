@@ -6,10 +6,14 @@ cd "$(dirname "$0")/.."
 # The release library as hosts get it: installed into a scratch prefix, its
 # dependencies and exported names checked, and used by a CMake host and by a
 # pkg-config host built without sanitizer flags.
-bash tests/consumer/check-package.sh build-release build-package
+bash tests/consumer/check-package.sh build-release build-package build
 
-# The library builds with clang as well (the release library, warnings as
-# errors); the tests run on the GCC builds.
+# The library builds without a warning in the other configurations a host may
+# choose: GCC at -O2 (RelWithDebInfo; the release build is -O3) and clang.
+# Only the library: the tests run on the sanitizer build.
+bash scripts/configure.sh build-relwithdebinfo -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
+cmake --build build-relwithdebinfo --parallel "$(nproc)"
 bash scripts/configure.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
 cmake --build build-clang --parallel "$(nproc)"

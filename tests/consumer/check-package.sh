@@ -4,7 +4,8 @@
 # Nothing here adds sanitizer flags; the library must need no sanitizer
 # runtime and export only the SDK's own names.
 #
-# Usage: check-package.sh RELEASE_BUILD_DIR SCRATCH_DIR
+# Usage: check-package.sh RELEASE_BUILD_DIR SCRATCH_DIR [SANITIZER_BUILD_DIR]
+# With a sanitizer build, also checks that installing that one is refused.
 set -euo pipefail
 consumer_source="$(cd "$(dirname "$0")" && pwd)"
 house="$consumer_source/../house"
@@ -13,6 +14,19 @@ scratch="$(realpath -m "$2")"
 prefix="$scratch/prefix"
 
 rm -rf "$scratch"
+if [ $# -ge 3 ]; then
+  echo "== installing the sanitizer build is refused"
+  if cmake --install "$3" --prefix "$scratch/refused" >"$scratch.refused.log" 2>&1; then
+    echo "the sanitizer build in $3 was installed" >&2
+    exit 1
+  fi
+  if ! grep -q "Build the release library" "$scratch.refused.log"; then
+    echo "installing the sanitizer build failed without saying how to build the release library:" >&2
+    cat "$scratch.refused.log" >&2
+    exit 1
+  fi
+  rm -rf "$scratch/refused" "$scratch.refused.log"
+fi
 cmake --install "$build" --prefix "$prefix" >/dev/null
 library="$(find "$prefix" -name 'libOrvexSDKKit.so.*.*' -type f | head -n 1)"
 libdir="$(dirname "$library")"
