@@ -13,6 +13,8 @@ pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(AVAHI REQUIRED IMPORTED_TARGET avahi-client)
 # Serial-device enumeration.
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
+# Text drawn into bitmaps, measured with real fonts.
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
@@ -23,5 +25,6 @@ function(orvex_link_dependencies target)
   target_link_libraries(${target} PRIVATE PkgConfig::AVAHI)
   # Serial-device enumeration.
   target_link_libraries(${target} PRIVATE PkgConfig::UDEV)
+  target_link_libraries(${target} PRIVATE PkgConfig::PANGO)
   target_compile_definitions(${target} PRIVATE BOOST_ASIO_NO_DEPRECATED)
 endfunction()

@@ -40,6 +40,19 @@ BezierPath BezierPath::roundedRect(const Rect& r, double xRadius, double yRadius
     return path;
 }
 
+BezierPath BezierPath::ovalInRect(const Rect& r) {
+    const double rx = r.width() / 2, ry = r.height() / 2, cx = rx * kappa, cy = ry * kappa;
+    const double mx = r.midX(), my = r.midY();
+    BezierPath path;
+    path.moveTo({r.maxX(), my});
+    path.curveTo({mx, r.maxY()}, {r.maxX(), my + cy}, {mx + cx, r.maxY()});
+    path.curveTo({r.minX(), my}, {mx - cx, r.maxY()}, {r.minX(), my + cy});
+    path.curveTo({mx, r.minY()}, {r.minX(), my - cy}, {mx - cx, r.minY()});
+    path.curveTo({r.maxX(), my}, {mx + cx, r.minY()}, {r.maxX(), my - cy});
+    path.closePath();
+    return path;
+}
+
 void BezierPath::moveTo(Point point) { elements_.push_back({ElementType::moveTo, {point, {}, {}}}); }
 void BezierPath::lineTo(Point point) { elements_.push_back({ElementType::lineTo, {point, {}, {}}}); }
 void BezierPath::curveTo(Point end, Point control1, Point control2) {
@@ -53,6 +66,10 @@ void BezierPath::append(const BezierPath& other) {
 
 void BezierPath::fill() const {
     if (auto context = GraphicsContext::current()) context->fill(*this);
+}
+
+void BezierPath::stroke() const {
+    if (auto context = GraphicsContext::current()) context->stroke(*this, lineWidth_);
 }
 
 void BezierPath::addClip() const {

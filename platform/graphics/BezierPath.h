@@ -24,6 +24,8 @@ public:
     // Corners are quarter ellipses of the radii, each clamped to half the
     // rectangle's side; radii of 0 give the plain rectangle.
     static BezierPath roundedRect(const Rect& rect, double xRadius, double yRadius);
+    // The ellipse inscribed in the rectangle, in four quarter curves.
+    static BezierPath ovalInRect(const Rect& rect);
 
     void moveTo(Point point);
     void lineTo(Point point);
@@ -35,15 +37,20 @@ public:
     bool isEmpty() const { return elements_.empty(); }
     WindingRule windingRule() const { return windingRule_; }
     void setWindingRule(WindingRule rule) { windingRule_ = rule; }
+    double lineWidth() const { return lineWidth_; }
+    void setLineWidth(double width) { lineWidth_ = width; }
 
     // Fill, or intersect the clip of, the current graphics context; nothing
     // without one.
     void fill() const;
+    // Strokes the outline in the context's stroke colour at lineWidth().
+    void stroke() const;
     void addClip() const;
 
 private:
     std::vector<Element> elements_;
     WindingRule windingRule_ = WindingRule::nonZero;
+    double lineWidth_ = 1;
 };
 
 }  // namespace platform

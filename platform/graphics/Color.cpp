@@ -283,6 +283,25 @@ ColorPtr Color::withAlphaComponent(double alpha) const {
     return self();
 }
 
+ColorPtr Color::withSystemEffect(SystemEffect effect) const {
+    if (effect == SystemEffect::none || type_ == Type::pattern) return self();
+    if (type_ == Type::catalog) {
+        return dynamic(catalogName_, colorName_ + ".effect" + std::to_string(static_cast<int>(effect)),
+                       light_->withSystemEffect(effect), dark_->withSystemEffect(effect));
+    }
+    auto components = components_;
+    if (effect == SystemEffect::disabled) {
+        components.back() *= 0.5;
+    } else {
+        const double factor = effect == SystemEffect::pressed       ? 0.8
+                              : effect == SystemEffect::deepPressed ? 0.6
+                                                                    : 1.1;
+        for (std::size_t i = 0; i + 1 < components.size(); ++i)
+            components[i] = factor > 1 ? components[i] + (1 - components[i]) * (factor - 1) : components[i] * factor;
+    }
+    return withComponents(*space_, std::move(components));
+}
+
 bool Color::isEqual(const Object& other) const {
     auto* color = dynamic_cast<const Color*>(&other);
     if (!color || color->type_ != type_) return false;

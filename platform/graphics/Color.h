@@ -162,6 +162,14 @@ public:
     ColorPtr resolved(const Appearance& appearance) const;
     ColorPtr withAlphaComponent(double alpha) const;
 
+    // How controls shade a colour for an interaction state, with the
+    // platform's raw values.
+    enum class SystemEffect { none = 0, pressed = 1, deepPressed = 2, disabled = 3, rollover = 4 };
+    // The colour as a control in that state shows it: pressed darkens to
+    // 80 % (deep pressed 60 %), rollover lightens by 10 %, disabled halves
+    // the alpha; a dynamic colour shades both variants, a pattern stays.
+    ColorPtr withSystemEffect(SystemEffect effect) const;
+
     // Catalogue and colour name of a dynamic colour; empty otherwise.
     const std::string& catalogName() const { return catalogName_; }
     const std::string& colorName() const { return colorName_; }

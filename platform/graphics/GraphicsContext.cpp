@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <pango/pangocairo.h>
+
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/detail/Cairo.h>
@@ -90,6 +92,13 @@ bool GraphicsContext::setFillColor(const Color& color) {
     return true;
 }
 
+bool GraphicsContext::setStrokeColor(const Color& color) {
+    auto rgba = color.sRGBComponents();
+    if (!rgba) return false;
+    setStrokeComponents(rgba->red, rgba->green, rgba->blue, rgba->alpha);
+    return true;
+}
+
 struct BitmapGraphicsContext::Private {
     detail::CairoSurface surface;
     detail::Cairo cairo;
@@ -156,6 +165,65 @@ void BitmapGraphicsContext::fill(const Rect& rect, CompositingOperation operatio
 void BitmapGraphicsContext::fill(const BezierPath& path) {
     addPath(private_->cairo.get(), path);
     fillCurrentPath(state_.operation, path.windingRule());
+}
+
+void BitmapGraphicsContext::setStrokeComponents(double red, double green, double blue, double alpha) {
+    state_.stroke[0] = red;
+    state_.stroke[1] = green;
+    state_.stroke[2] = blue;
+    state_.stroke[3] = alpha;
+}
+
+void BitmapGraphicsContext::stroke(const BezierPath& path, double lineWidth) {
+    if (!(lineWidth > 0)) return;
+    auto* cairo = private_->cairo.get();
+    addPath(cairo, path);
+    cairo_save(cairo);
+    cairo_set_operator(cairo, cairoOperator(state_.operation));
+    cairo_set_source_rgba(cairo, state_.stroke[0], state_.stroke[1], state_.stroke[2], state_.stroke[3]);
+    cairo_set_line_width(cairo, lineWidth);
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+}
+
+namespace {
+
+// The model's font names are its own; the font library picks the installed
+// face closest to the family, and the user-interface font is the default
+// sans-serif face.
+std::string pangoFamily(const std::string& fontName) {
+    if (fontName.empty() || fontName.rfind("SystemFont", 0) == 0 || fontName[0] == '.') return "Sans";
+    return fontName;
+}
+
+}  // namespace
+
+void BitmapGraphicsContext::drawText(const std::string& text, const std::string& fontName, double pointSize,
+                                     const Rect& rect) {
+    if (text.empty() || rect.isEmpty() || !(pointSize > 0)) return;
+    auto* cairo = private_->cairo.get();
+    cairo_save(cairo);
+    cairo_new_path(cairo);
+    cairo_rectangle(cairo, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_clip(cairo);
+    // Text runs downward; in a coordinate system whose y points up the line
+    // starts at the top edge and is turned upright.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    const bool yUp = matrix.yy < 0;
+    cairo_translate(cairo, rect.minX(), yUp ? rect.maxY() : rect.minY());
+    if (yUp) cairo_scale(cairo, 1, -1);
+    PangoLayout* layout = pango_cairo_create_layout(cairo);
+    PangoFontDescription* font = pango_font_description_from_string(pangoFamily(fontName).c_str());
+    pango_font_description_set_absolute_size(font, pointSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    cairo_set_operator(cairo, cairoOperator(state_.operation));
+    cairo_set_source_rgba(cairo, state_.fill[0], state_.fill[1], state_.fill[2], state_.fill[3]);
+    pango_cairo_show_layout(cairo, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_restore(cairo);
 }
 
 void BitmapGraphicsContext::fillCurrentPath(CompositingOperation operation, WindingRule rule) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/graphics/Bitmap.h>
@@ -45,6 +46,9 @@ public:
     // appearance shows it); a pattern colour, which has none, leaves the fill
     // colour as it is and returns false.
     bool setFillColor(const Color& color);
+    // The colour lines are stroked in, as the fill colour is set.
+    virtual void setStrokeComponents(double red, double green, double blue, double alpha) = 0;
+    bool setStrokeColor(const Color& color);
 
     virtual void translate(double dx, double dy) = 0;
     virtual void scale(double sx, double sy) = 0;
@@ -52,12 +56,20 @@ public:
     virtual void fill(const Rect& rect) = 0;  // with the context's compositing operation
     virtual void fill(const Rect& rect, CompositingOperation operation) = 0;
     virtual void fill(const BezierPath& path) = 0;
+    // Strokes the outline with lines `lineWidth` points wide, centred on it.
+    virtual void stroke(const BezierPath& path, double lineWidth) = 0;
     virtual void clip(const Rect& rect) = 0;
     virtual void clip(const BezierPath& path) = 0;
     // Draws the part `source` of the bitmap (in its pixels, top-left origin)
     // into `destination`, at opacity `fraction`.
     virtual void draw(const Bitmap& bitmap, const Rect& destination, const Rect& source,
                       CompositingOperation operation, double fraction) = 0;
+    // One line of text in the fill colour, in a font family at a size in
+    // points; the line box's top left is the rectangle's top left (its
+    // maximum y, or minimum y in a flipped coordinate system), and nothing
+    // shows outside the rectangle.
+    virtual void drawText(const std::string& text, const std::string& fontName, double pointSize,
+                          const Rect& rect) = 0;
     virtual void flush() = 0;
 
     // Device pixels per point.
@@ -90,6 +102,9 @@ public:
     void fill(const Rect& rect) override;
     void fill(const Rect& rect, CompositingOperation operation) override;
     void fill(const BezierPath& path) override;
+    void setStrokeComponents(double red, double green, double blue, double alpha) override;
+    void stroke(const BezierPath& path, double lineWidth) override;
+    void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect) override;
     void clip(const Rect& rect) override;
     void clip(const BezierPath& path) override;
     void draw(const Bitmap& bitmap, const Rect& destination, const Rect& source, CompositingOperation operation,
@@ -105,6 +120,7 @@ private:
         CompositingOperation operation = CompositingOperation::sourceOver;
         ImageInterpolation interpolation = ImageInterpolation::default_;
         double fill[4] = {0, 0, 0, 1};
+        double stroke[4] = {0, 0, 0, 1};
     };
     void fillCurrentPath(CompositingOperation operation, WindingRule rule);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
@@ -48,6 +49,22 @@ AppearancePtr Application::systemAppearance() const {
 void Application::setSystemAppearance(AppearancePtr appearance) {
     std::lock_guard lock(appearanceMutex_);
     systemAppearance_ = appearance ? std::move(appearance) : Appearance::named(Appearance::aqua);
+}
+
+void Application::activate() {
+    if (active_) return;
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(willBecomeActiveNotification, shared_from_this());
+    active_ = true;
+    center.post(didBecomeActiveNotification, shared_from_this());
+}
+
+void Application::deactivate() {
+    if (!active_) return;
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(willResignActiveNotification, shared_from_this());
+    active_ = false;
+    center.post(didResignActiveNotification, shared_from_this());
 }
 
 void Application::remember(const std::shared_ptr<Window>& window) {

@@ -55,6 +55,16 @@ public:
         return systemVersion_ >= OperatingSystemVersion{majorVersion, minorVersion, patchVersion};
     }
 
+    // Whether the application is the active one (at first it is).
+    // Activating and deactivating post the will- and did-notifications.
+    static constexpr const char* willBecomeActiveNotification = "NSApplicationWillBecomeActiveNotification";
+    static constexpr const char* didBecomeActiveNotification = "NSApplicationDidBecomeActiveNotification";
+    static constexpr const char* willResignActiveNotification = "NSApplicationWillResignActiveNotification";
+    static constexpr const char* didResignActiveNotification = "NSApplicationDidResignActiveNotification";
+    bool isActive() const { return active_; }
+    void activate();
+    void deactivate();
+
     // Who answers the modal runs: menus popped up, modal alerts, panels.
     ScriptedUser& user() { return user_; }
 
@@ -77,6 +87,7 @@ private:
     AppearancePtr appearance_;
     AppearancePtr systemAppearance_ = Appearance::named(Appearance::aqua);
     OperatingSystemVersion systemVersion_{14, 0, 0};
+    bool active_ = true;
     ScriptedUser user_;
 };
 

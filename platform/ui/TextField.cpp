@@ -1,10 +1,106 @@
 #include <OrvexSDKKit/platform/ui/TextField.h>
 
+#include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
+
+namespace {
+
+// A field made in code is an editable box of text: bezeled, on a background.
+TextFieldCellPtr fieldCell(TextFieldCellPtr cell) {
+    if (cell) return cell;
+    cell = std::make_shared<TextFieldCell>();
+    cell->setBezeled(true);
+    cell->setDrawsBackground(true);
+    return cell;
+}
+
+}  // namespace
+
+TextField::TextField() : Control(Rect{}, fieldCell(nullptr)) {}
+
+TextField::TextField(Rect frame) : Control(frame, fieldCell(nullptr)) {}
+
+TextField::TextField(Rect frame, TextFieldCellPtr cell) : Control(frame, fieldCell(std::move(cell))) {}
+
+void TextField::draw(Rect dirtyRect, GraphicsContext& context) {
+    auto editor = currentEditor();
+    if (!editor) return Control::draw(dirtyRect, context);
+    // While editing, the field shows the editor's text and the focus ring.
+    auto saved = cell()->objectValue();
+    cell()->setStringValue(editor->string());
+    Control::draw(dirtyRect, context);
+    cell()->setObjectValue(saved);
+    Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] {
+        drawing::strokePath(BezierPath::rect(bounds().insetBy(1, 1)), *Color::controlAccent(), 2);
+    });
+}
+
+std::shared_ptr<TextField> TextField::labelWithString(std::string text) {
+    auto label = std::make_shared<TextField>();
+    label->setStringValue(std::move(text));
+    label->setEditable(false);
+    label->setSelectable(false);
+    label->setBezeled(false);
+    label->setBordered(false);
+    label->setDrawsBackground(false);
+    label->cell()->setWraps(false);
+    label->setLineBreakMode(LineBreakMode::byClipping);
+    label->sizeToFit();
+    return label;
+}
+
+std::shared_ptr<TextField> TextField::wrappingLabelWithString(std::string text) {
+    auto label = labelWithString(std::move(text));
+    label->setSelectable(true);
+    label->cell()->setWraps(true);
+    return label;
+}
+
+TextFieldCellPtr TextField::textFieldCell() const { return std::dynamic_pointer_cast<TextFieldCell>(cell()); }
+
+ColorPtr TextField::textColor() const {
+    auto textCell = textFieldCell();
+    return textCell ? textCell->textColor() : nullptr;
+}
+
+void TextField::setTextColor(ColorPtr color) {
+    if (auto textCell = textFieldCell()) textCell->setTextColor(std::move(color));
+    setNeedsDisplay(true);
+}
+
+ColorPtr TextField::backgroundColor() const {
+    auto textCell = textFieldCell();
+    return textCell ? textCell->backgroundColor() : nullptr;
+}
+
+void TextField::setBackgroundColor(ColorPtr color) {
+    if (auto textCell = textFieldCell()) textCell->setBackgroundColor(std::move(color));
+    setNeedsDisplay(true);
+}
+
+bool TextField::drawsBackground() const {
+    auto textCell = textFieldCell();
+    return textCell && textCell->drawsBackground();
+}
+
+void TextField::setDrawsBackground(bool value) {
+    if (auto textCell = textFieldCell()) textCell->setDrawsBackground(value);
+    setNeedsDisplay(true);
+}
+
+std::string TextField::placeholderString() const {
+    auto textCell = textFieldCell();
+    return textCell ? textCell->placeholderString() : std::string();
+}
+
+void TextField::setPlaceholderString(std::string placeholder) {
+    if (auto textCell = textFieldCell()) textCell->setPlaceholderString(std::move(placeholder));
+    setNeedsDisplay(true);
+}
 
 std::string TextField::stringValue() const {
     // While editing, the value is what the editor shows.
@@ -23,7 +119,7 @@ bool TextField::becomeFirstResponder() {
     auto editor = window->fieldEditor();
     auto self = std::static_pointer_cast<TextField>(shared_from_this());
     editor->setString(Control::stringValue());
-    editor->setEditable(editable_);
+    editor->setEditable(isEditable());
     editor->setSelectable(isSelectable());
     editor->setDelegate(self);
     editor->setFrame(bounds());
@@ -41,5 +137,20 @@ void TextField::textDidEndEditing(TextView& editor) {
     editor.setDelegate(nullptr);
     editor.removeFromSuperview();
 }
+
+namespace {
+
+TextFieldCellPtr secureCell() {
+    auto cell = std::make_shared<SecureTextFieldCell>();
+    cell->setBezeled(true);
+    cell->setDrawsBackground(true);
+    return cell;
+}
+
+}  // namespace
+
+SecureTextField::SecureTextField() : TextField(Rect{}, secureCell()) {}
+
+SecureTextField::SecureTextField(Rect frame) : TextField(frame, secureCell()) {}
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/ui/Control.h>
+#include <OrvexSDKKit/platform/ui/TextFieldCell.h>
 
 namespace platform {
 
@@ -14,20 +15,52 @@ class TextView;
 // A single field of text. While it has the focus the window's field editor
 // edits it: the editor shows the field's text, typing changes the editor,
 // and ending the editing (the focus moving on) commits the editor's text.
+// Its text cell holds the look: colours, bezel, wrapping, placeholder.
 class ORVEXSDKKIT_EXPORT TextField : public Control {
 public:
-    using Control::Control;
+    TextField();
+    explicit TextField(Rect frame);
+    TextField(Rect frame, TextFieldCellPtr cell);
+
+    // A label: not editable, not selectable, no bezel, no background.
+    static std::shared_ptr<TextField> labelWithString(std::string text);
+    // A wrapping label.
+    static std::shared_ptr<TextField> wrappingLabelWithString(std::string text);
+
+    // The cell as a text field cell (a field given another kind of cell
+    // answers with a plain text field cell's defaults).
+    TextFieldCellPtr textFieldCell() const;
 
     std::string stringValue() const override;
     // While editing, the editor shows the new value at once.
     void setStringValue(std::string value) override;
-    bool isEditable() const { return editable_; }
-    void setEditable(bool editable) { editable_ = editable; }
+    bool isEditable() const { return cell()->isEditable(); }
+    void setEditable(bool editable) { cell()->setEditable(editable); }
     // An editable field is always selectable.
-    bool isSelectable() const { return selectable_ || editable_; }
-    void setSelectable(bool selectable) { selectable_ = selectable; }
+    bool isSelectable() const { return cell()->isSelectable(); }
+    void setSelectable(bool selectable) { cell()->setSelectable(selectable); }
+    bool isBezeled() const { return cell()->isBezeled(); }
+    void setBezeled(bool bezeled) { cell()->setBezeled(bezeled); }
+    bool isBordered() const { return cell()->isBordered(); }
+    void setBordered(bool bordered) { cell()->setBordered(bordered); }
+    ColorPtr textColor() const;
+    void setTextColor(ColorPtr color);
+    ColorPtr backgroundColor() const;
+    void setBackgroundColor(ColorPtr color);
+    bool drawsBackground() const;
+    void setDrawsBackground(bool value);
+    std::string placeholderString() const;
+    void setPlaceholderString(std::string placeholder);
+    LineBreakMode lineBreakMode() const { return cell()->lineBreakMode(); }
+    void setLineBreakMode(LineBreakMode mode) { cell()->setLineBreakMode(mode); }
+    bool usesSingleLineMode() const { return cell()->usesSingleLineMode(); }
+    void setUsesSingleLineMode(bool value) { cell()->setUsesSingleLineMode(value); }
+    // The widest a wrapping field may become before it wraps; 0 for none.
+    double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
+    void setPreferredMaxLayoutWidth(double width) { preferredMaxLayoutWidth_ = width; }
 
     bool acceptsFirstResponder() const override { return isEnabled() && isSelectable(); }
+    void draw(Rect dirtyRect, GraphicsContext& context) override;
     // Hands the focus to the window's field editor, all text selected.
     bool becomeFirstResponder() override;
 
@@ -38,10 +71,17 @@ private:
     void textDidChange(TextView& editor);
     void textDidEndEditing(TextView& editor);
 
-    bool editable_ = true;
-    bool selectable_ = true;
+    double preferredMaxLayoutWidth_ = 0;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;
+
+// A text field that shows bullets and whose text is not copied out.
+class ORVEXSDKKIT_EXPORT SecureTextField : public TextField {
+public:
+    SecureTextField();
+    explicit SecureTextField(Rect frame);
+    std::string className() const override { return "SecureTextField"; }
+};
 
 }  // namespace platform

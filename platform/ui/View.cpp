@@ -30,6 +30,9 @@ void View::setFrameSize(Size size) {
     if (old != size) {
         resizeSubviews(old);
         layout();
+        // A clip view keeps its document in view as the document changes size.
+        if (auto clip = std::dynamic_pointer_cast<ClipView>(superview()); clip && clip->documentView().get() == this)
+            clip->reflectDocumentFrame();
     }
 }
 
@@ -41,17 +44,29 @@ void View::resizeSubviews(Size oldSize) {
         if (!subview->translatesAutoresizingMask_) continue;
         const unsigned mask = subview->autoresizingMask_;
         Rect frame = subview->frame_;
-        // Share the change among the flexible parts of each axis.
-        auto share = [](double delta, bool minFlexible, bool sizeFlexible, bool maxFlexible, double& origin,
-                        double& length) {
+        // Share the change among the flexible parts of each axis in
+        // proportion to their sizes before the change (equally when they
+        // are all empty), as the platform does.
+        auto share = [](double delta, double oldExtent, bool minFlexible, bool sizeFlexible, bool maxFlexible,
+                        double& origin, double& length) {
             int parts = int(minFlexible) + int(sizeFlexible) + int(maxFlexible);
             if (parts == 0) return;
-            double each = delta / parts;
-            if (minFlexible) origin += each;
-            if (sizeFlexible) length += each;
+            const double before = std::max(0.0, origin), after = std::max(0.0, oldExtent - origin - length);
+            const double total = (minFlexible ? before : 0) + (sizeFlexible ? std::max(0.0, length) : 0) +
+                                 (maxFlexible ? after : 0);
+            auto portion = [&](bool flexible, double part) {
+                if (!flexible) return 0.0;
+                return total > 0 ? delta * part / total : delta / parts;
+            };
+            const double toMin = portion(minFlexible, before);
+            const double toSize = portion(sizeFlexible, std::max(0.0, length));
+            origin += toMin;
+            length += toSize;
         };
-        share(dw, mask & minXMargin, mask & widthSizable, mask & maxXMargin, frame.origin.x, frame.size.width);
-        share(dh, mask & minYMargin, mask & heightSizable, mask & maxYMargin, frame.origin.y, frame.size.height);
+        share(dw, oldSize.width, mask & minXMargin, mask & widthSizable, mask & maxXMargin, frame.origin.x,
+              frame.size.width);
+        share(dh, oldSize.height, mask & minYMargin, mask & heightSizable, mask & maxYMargin, frame.origin.y,
+              frame.size.height);
         subview->setFrame(frame);
     }
 }
@@ -234,6 +249,7 @@ void View::displayWithSubviews(Rect dirtyRect, GraphicsContext& context) {
         subview->displayWithSubviews(subview->convertRectFromView(visible, this), context);
         context.restoreGraphicsState();
     }
+    Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] { drawAfterSubviews(dirtyRect, context); });
 }
 
 AppearancePtr View::effectiveAppearance() const {

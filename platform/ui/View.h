@@ -123,6 +123,9 @@ public:
     void setToolTip(std::string toolTip) { toolTip_ = std::move(toolTip); }
 
 protected:
+    // Drawn over the subviews (scrollers, focus rings), in the view's
+    // coordinates.
+    virtual void drawAfterSubviews(Rect, GraphicsContext&) {}
     virtual void viewDidMoveToWindow() {}
     virtual void viewDidMoveToSuperview() {}
 

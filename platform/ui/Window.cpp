@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <atomic>
 
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
 
 namespace platform {
@@ -20,6 +26,68 @@ std::int64_t nextWindowNumber() {
 Window::Window() : windowNumber_(nextWindowNumber()) {}
 
 Window::Window(Rect frame) : frame_(frame), windowNumber_(nextWindowNumber()) {}
+
+Window::Window(Rect frame, std::uint64_t styleMask)
+    : frame_(frame), styleMask_(styleMask), windowNumber_(nextWindowNumber()) {}
+
+ColorPtr Window::backgroundColor() const { return backgroundColor_ ? backgroundColor_ : Color::windowBackground(); }
+
+void Window::toggleFullScreen(const std::shared_ptr<Object>&) {
+    using Outcome = FullScreenTransition::Outcome;
+    const auto transition = fullScreenTransition_;
+    if (transition.outcome == Outcome::ignored) return;
+    const bool entering = !isInFullScreen();
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(entering ? willEnterFullScreenNotification : willExitFullScreenNotification, shared_from_this());
+    if (transition.outcome == Outcome::stalls) return;
+    std::weak_ptr<Window> weak = self();
+    RunLoop::main().schedule(transition.duration, [weak, entering, outcome = transition.outcome] {
+        auto window = weak.lock();
+        if (!window) return;
+        auto& center = NotificationCenter::defaultCenter();
+        if (outcome == Outcome::fails) {
+            center.post(entering ? didFailToEnterFullScreenNotification : didFailToExitFullScreenNotification, window);
+            return;
+        }
+        window->styleMask_ = entering ? (window->styleMask_ | fullScreen) : (window->styleMask_ & ~std::uint64_t{fullScreen});
+        center.post(entering ? didEnterFullScreenNotification : didExitFullScreenNotification, window);
+    });
+}
+
+namespace {
+
+bool offerKeyEquivalent(const View& view, const std::string& characters, std::uint64_t modifierFlags) {
+    if (view.isHidden()) return false;
+    if (auto* button = dynamic_cast<const Button*>(&view)) {
+        if (const_cast<Button*>(button)->performKeyEquivalent(characters, modifierFlags)) return true;
+    }
+    for (const auto& subview : view.subviews())
+        if (offerKeyEquivalent(*subview, characters, modifierFlags)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Window::performKeyEquivalent(const std::string& characters, std::uint64_t modifierFlags) {
+    return contentView_ && offerKeyEquivalent(*contentView_, characters, modifierFlags);
+}
+
+std::shared_ptr<BitmapImageRep> Window::displayIntoBitmap() {
+    if (!contentView_) return nullptr;
+    const Rect bounds = contentView_->bounds();
+    auto bitmap = contentView_->bitmapImageRepForCachingDisplayInRect(bounds);
+    if (!bitmap) return nullptr;
+    {
+        auto context = BitmapGraphicsContext::create(*bitmap);
+        Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] {
+            context->setFillColor(*backgroundColor());
+            context->fill({{0, 0}, bitmap->size()});
+        });
+        context->flush();
+    }
+    contentView_->cacheDisplayInRect(bounds, *bitmap);
+    return bitmap;
+}
 
 std::shared_ptr<Window> Window::self() { return std::static_pointer_cast<Window>(shared_from_this()); }
 

@@ -17,14 +17,52 @@
 
 namespace platform {
 
+class BitmapImageRep;
+class Color;
 class TextView;
 
 // A window: a frame on screen, a content view and the first responder that
 // receives keyboard input.
 class ORVEXSDKKIT_EXPORT Window : public Responder {
 public:
+    // The platform's style mask bits; 0 is a borderless window.
+    enum StyleMask : std::uint64_t {
+        borderless = 0,
+        titled = 1 << 0,
+        closable = 1 << 1,
+        miniaturizable = 1 << 2,
+        resizable = 1 << 3,
+        utilityWindow = 1 << 4,
+        docModalWindow = 1 << 6,
+        nonactivatingPanel = 1 << 7,
+        hudWindow = 1 << 13,
+        fullScreen = 1 << 14,
+        fullSizeContentView = 1 << 15,
+    };
+    static constexpr std::uint64_t defaultStyleMask = titled | closable | miniaturizable | resizable;
+
+    // Posted about the window as it goes into and out of full screen.
+    static constexpr const char* willEnterFullScreenNotification = "NSWindowWillEnterFullScreenNotification";
+    static constexpr const char* didEnterFullScreenNotification = "NSWindowDidEnterFullScreenNotification";
+    static constexpr const char* willExitFullScreenNotification = "NSWindowWillExitFullScreenNotification";
+    static constexpr const char* didExitFullScreenNotification = "NSWindowDidExitFullScreenNotification";
+    static constexpr const char* didFailToEnterFullScreenNotification = "NSWindowDidFailToEnterFullScreenNotification";
+    static constexpr const char* didFailToExitFullScreenNotification = "NSWindowDidFailToExitFullScreenNotification";
+
+    // What the window system does with a request to toggle full screen: the
+    // will-notification at once and, after `duration` seconds of the main
+    // run loop's clock, the did-notification (completes) or the
+    // failure notification (fails); or only the will-notification (stalls);
+    // or nothing at all (ignored).
+    struct FullScreenTransition {
+        enum class Outcome { completes, fails, stalls, ignored };
+        Outcome outcome = Outcome::completes;
+        double duration = 0.5;
+    };
+
     Window();
     explicit Window(Rect frame);
+    Window(Rect frame, std::uint64_t styleMask);
 
     void setUp() override;
 
@@ -33,6 +71,28 @@ public:
     void setFrameOrigin(Point origin) { frame_.origin = origin; }
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
+    std::uint64_t styleMask() const { return styleMask_; }
+    void setStyleMask(std::uint64_t mask) { styleMask_ = mask; }
+    // The colour behind the content view (the window background colour
+    // unless set).
+    std::shared_ptr<Color> backgroundColor() const;
+    void setBackgroundColor(std::shared_ptr<Color> color) { backgroundColor_ = std::move(color); }
+
+    // Full screen: the request goes to the window system, which answers as
+    // the window's transition says; the state changes when it completes.
+    bool isInFullScreen() const { return (styleMask_ & fullScreen) != 0; }
+    void toggleFullScreen(const std::shared_ptr<Object>& sender);
+    const FullScreenTransition& fullScreenTransition() const { return fullScreenTransition_; }
+    void setFullScreenTransition(FullScreenTransition transition) { fullScreenTransition_ = transition; }
+
+    // Offers a key press to the buttons of the window (front to back in the
+    // view tree) as a key equivalent; returns whether one took it.
+    bool performKeyEquivalent(const std::string& characters, std::uint64_t modifierFlags = 0);
+
+    // The display pass: the background and every visible view of the
+    // content, drawn into a bitmap of the content's size at the main
+    // screen's scale. Nothing for an empty window.
+    std::shared_ptr<BitmapImageRep> displayIntoBitmap();
 
     std::shared_ptr<View> contentView() const { return contentView_; }
     void setContentView(const std::shared_ptr<View>& view);
@@ -92,6 +152,9 @@ private:
 
     Rect frame_{0, 0, 480, 360};
     std::string title_;
+    std::uint64_t styleMask_ = defaultStyleMask;
+    std::shared_ptr<Color> backgroundColor_;
+    FullScreenTransition fullScreenTransition_;
     std::shared_ptr<View> contentView_;
     std::weak_ptr<Responder> firstResponder_;
     bool visible_ = false;

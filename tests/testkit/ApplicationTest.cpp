@@ -9,6 +9,7 @@ void ApplicationTest::TearDown() {
     application->setAppearance(nullptr);
     application->setSystemAppearance(nullptr);
     application->setSystemVersion({14, 0, 0});
+    application->activate();
     application->user().forgetPendingActions();
 }
 

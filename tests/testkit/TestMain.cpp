@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+// The font configuration library keeps its caches of font patterns for the
+// life of the process without a pointer the leak checker can see; text
+// drawn into bitmaps fills them once. They are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     // Death tests re-run the program for each case so that every stop sees
     // fresh process-wide state (the registry, shared caches).

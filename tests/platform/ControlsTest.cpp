@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
+
+#include "testkit/ApplicationTest.h"
+#include "testkit/Snapshot.h"
+
+using namespace platform;
+
+namespace {
+
+// An object that counts the actions it receives, and who sent them.
+struct ActionSink : Object {
+    int received = 0;
+    std::shared_ptr<Object> lastSender;
+    explicit ActionSink(const Selector& action) {
+        registerSelector(action, [this](const Arguments& arguments) {
+            ++received;
+            lastSender = std::any_cast<std::shared_ptr<Object>>(arguments.at(0));
+            return std::any{};
+        });
+    }
+};
+
+struct WindowWithButton {
+    std::shared_ptr<Window> window = create<Window>(Rect{0, 0, 300, 200});
+    std::shared_ptr<Button> button = Button::buttonWithTitle("OK", nullptr, "confirm:");
+    WindowWithButton() { window->contentView()->addSubview(button); }
+};
+
+}  // namespace
+
+class TargetAction : public testkit::ApplicationTest {};
+
+TEST_F(TargetAction, GoesToTheTargetOrAlongTheResponderChain) {
+    WindowWithButton w;
+    auto target = std::make_shared<ActionSink>("confirm:");
+    w.button->setTarget(target);
+    w.button->performClick();
+    EXPECT_EQ(target->received, 1);
+    EXPECT_EQ(target->lastSender, w.button);
+
+    // Without a target the first object of the chain that answers takes it:
+    // here the window, which is first responder while no view is.
+    w.button->setTarget(nullptr);
+    auto chainReceived = 0;
+    w.window->registerSelector("confirm:", [&](const Arguments&) {
+        ++chainReceived;
+        return std::any{};
+    });
+    w.button->performClick();
+    EXPECT_EQ(chainReceived, 1);
+    EXPECT_EQ(target->received, 1);
+}
+
+TEST_F(TargetAction, NothingIsSentByADisabledControlOrForAVanishedTarget) {
+    WindowWithButton w;
+    auto chainReceived = 0;
+    w.window->registerSelector("confirm:", [&](const Arguments&) {
+        ++chainReceived;
+        return std::any{};
+    });
+    {
+        auto target = std::make_shared<ActionSink>("confirm:");
+        w.button->setTarget(target);
+    }
+    EXPECT_FALSE(w.button->sendAction()) << "the target that was set has gone";
+    EXPECT_EQ(chainReceived, 0) << "its message is not handed to someone else";
+
+    w.button->setTarget(nullptr);
+    w.button->setEnabled(false);
+    w.button->performClick();
+    EXPECT_EQ(chainReceived, 0);
+    w.button->setEnabled(true);
+    w.button->setAction("");
+    EXPECT_FALSE(w.button->sendAction());
+}
+
+TEST_F(TargetAction, KeyEquivalentsClickTheMatchingButton) {
+    WindowWithButton w;
+    auto target = std::make_shared<ActionSink>("confirm:");
+    w.button->setTarget(target);
+    w.button->setKeyEquivalent("\r");
+    EXPECT_FALSE(w.window->performKeyEquivalent("\r", EventModifierFlag::command)) << "modifiers must match";
+    EXPECT_TRUE(w.window->performKeyEquivalent("\r"));
+    EXPECT_EQ(target->received, 1);
+    w.button->setHidden(true);
+    EXPECT_FALSE(w.window->performKeyEquivalent("\r"));
+}
+
+struct ClickCase {
+    const char* name;
+    ButtonType type;
+    bool allowsMixed;
+    std::vector<ControlStateValue> statesAfterClicks;
+};
+
+class ButtonClicks : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ButtonClicks, MoveThroughTheStatesTheirTypeShows) {
+    auto button = std::make_shared<Button>(Rect{0, 0, 80, 20});
+    button->setButtonType(GetParam().type);
+    button->setAllowsMixedState(GetParam().allowsMixed);
+    std::vector<ControlStateValue> seen;
+    for (std::size_t i = 0; i < GetParam().statesAfterClicks.size(); ++i) {
+        button->performClick();
+        seen.push_back(button->state());
+    }
+    EXPECT_EQ(seen, GetParam().statesAfterClicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ButtonClicks,
+    ::testing::Values(ClickCase{"push", ButtonType::momentaryPushIn, false, {0, 0}},
+                      ClickCase{"checkBox", ButtonType::switch_, false, {1, 0, 1}},
+                      ClickCase{"checkBoxWithMixed", ButtonType::switch_, true, {1, -1, 0}},
+                      ClickCase{"radio", ButtonType::radio, false, {1, 1}},
+                      ClickCase{"pushOnPushOff", ButtonType::pushOnPushOff, false, {1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cells, CopiesHoldTheSameSettingsAndShareReferences) {
+    auto cell = std::make_shared<ButtonCell>("Title");
+    auto image = std::make_shared<Image>(Size{16, 16});
+    auto target = std::make_shared<Object>();
+    cell->setImage(image);
+    cell->setAlternateTitle("Other");
+    cell->setTarget(target);
+    cell->setAction("go:");
+    cell->setState(controlStateOn);
+    auto copy = std::dynamic_pointer_cast<ButtonCell>(cell->copy());
+    ASSERT_TRUE(copy) << "a copy keeps the class";
+    EXPECT_EQ(copy->title(), "Title");
+    EXPECT_EQ(copy->alternateTitle(), "Other");
+    EXPECT_EQ(copy->image(), image);
+    EXPECT_EQ(copy->target(), target);
+    EXPECT_EQ(copy->state(), controlStateOn);
+    copy->setTitle("Changed");
+    EXPECT_EQ(cell->title(), "Title") << "the copy is a cell of its own";
+}
+
+TEST(Cells, ValuesReadBackInEachForm) {
+    Cell cell;
+    cell.setIntegerValue(42);
+    EXPECT_EQ(cell.stringValue(), "42");
+    cell.setDoubleValue(2.5);
+    EXPECT_EQ(cell.stringValue(), "2.5");
+    cell.setStringValue("17 apples");
+    EXPECT_EQ(cell.integerValue(), 17);
+    cell.setStringValue("none");
+    EXPECT_EQ(cell.doubleValue(), 0);
+    cell.setAttributedStringValue(std::make_shared<AttributedString>("styled"));
+    EXPECT_EQ(cell.stringValue(), "styled");
+}
+
+TEST(Cells, WrappingTextNeedsMoreLinesInANarrowerRectangle) {
+    TextFieldCell cell("twenty characters!!!");  // 20 characters, 7.8 points each in 13-point text
+    cell.setWraps(true);
+    const double line = TextMeasurer::current()->lineHeight(*Font::systemFont(0));
+    // The text area is 4 points narrower than the bounds.
+    EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 20 * 7.8 + 4, 1e9}).height, line);
+    EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 10 * 7.8 + 4, 1e9}).height, 2 * line);
+    cell.setWraps(false);
+    EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 10 * 7.8 + 4, 1e9}).height, line) << "a scrolling cell keeps one line";
+}
+
+TEST(Cells, ASecureFieldShowsOneBulletPerCharacter) {
+    auto field = std::make_shared<SecureTextField>(Rect{0, 0, 200, 22});
+    field->setStringValue("pa\u0301ss");  // an accent that combines: four characters
+    testkit::RecordingScope recording;
+    field->draw(field->bounds(), recording.context());
+    auto texts = recording.context().operationsOfKind(RecordingGraphicsContext::Kind::drawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "\u2022\u2022\u2022\u2022");
+    EXPECT_EQ(field->stringValue(), "pa\u0301ss");
+}
+
+// Full screen: the window system answers as the window's transition says,
+// on the main run loop's (virtual) clock.
+class FullScreen : public testkit::ApplicationTest {
+protected:
+    void SetUp() override { RunLoop::main().setClock(clock); }
+    void TearDown() override {
+        RunLoop::main().runFor(10);
+        RunLoop::main().setClock(nullptr);
+        testkit::ApplicationTest::TearDown();
+    }
+
+    std::vector<std::string> observe(const std::shared_ptr<Window>& window) {
+        for (const char* name : {Window::willEnterFullScreenNotification, Window::didEnterFullScreenNotification,
+                                 Window::didFailToEnterFullScreenNotification, Window::willExitFullScreenNotification,
+                                 Window::didExitFullScreenNotification}) {
+            observations.push_back(NotificationCenter::defaultCenter().addObserver(
+                name, window, [this](const Notification& note) { posted.push_back(note.name); }));
+        }
+        return posted;
+    }
+
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    std::vector<NotificationCenter::ObservationPtr> observations;
+    std::vector<std::string> posted;
+};
+
+TEST_F(FullScreen, ACompletedTransitionPostsWillThenDidAndChangesTheState) {
+    auto window = create<Window>(Rect{0, 0, 200, 100});
+    observe(window);
+    window->toggleFullScreen(nullptr);
+    EXPECT_EQ(posted, std::vector<std::string>{Window::willEnterFullScreenNotification});
+    EXPECT_FALSE(window->isInFullScreen());
+    RunLoop::main().runFor(0.5);
+    EXPECT_EQ(posted.back(), Window::didEnterFullScreenNotification);
+    EXPECT_TRUE(window->isInFullScreen());
+    window->toggleFullScreen(nullptr);
+    RunLoop::main().runFor(0.5);
+    EXPECT_EQ(posted.size(), 4u);
+    EXPECT_EQ(posted.back(), Window::didExitFullScreenNotification);
+    EXPECT_FALSE(window->isInFullScreen());
+}
+
+TEST_F(FullScreen, FailedStalledAndIgnoredRequests) {
+    using Outcome = Window::FullScreenTransition::Outcome;
+    auto window = create<Window>(Rect{0, 0, 200, 100});
+    observe(window);
+    window->setFullScreenTransition({Outcome::fails, 1.0});
+    window->toggleFullScreen(nullptr);
+    RunLoop::main().runFor(1.0);
+    EXPECT_EQ(posted, (std::vector<std::string>{Window::willEnterFullScreenNotification,
+                                                Window::didFailToEnterFullScreenNotification}));
+    EXPECT_FALSE(window->isInFullScreen());
+    posted.clear();
+    window->setFullScreenTransition({Outcome::stalls, 1.0});
+    window->toggleFullScreen(nullptr);
+    RunLoop::main().runFor(5);
+    EXPECT_EQ(posted, std::vector<std::string>{Window::willEnterFullScreenNotification});
+    posted.clear();
+    window->setFullScreenTransition({Outcome::ignored, 1.0});
+    window->toggleFullScreen(nullptr);
+    RunLoop::main().runFor(5);
+    EXPECT_TRUE(posted.empty());
+}
+
+TEST_F(TargetAction, DeactivatingAndActivatingTheApplicationPostsItsNotifications) {
+    auto application = Application::shared();
+    std::vector<std::string> posted;
+    std::vector<NotificationCenter::ObservationPtr> observations;
+    for (const char* name : {Application::didBecomeActiveNotification, Application::didResignActiveNotification})
+        observations.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, nullptr, [&](const Notification& note) { posted.push_back(note.name); }));
+    ASSERT_TRUE(application->isActive());
+    application->deactivate();
+    application->deactivate();
+    EXPECT_FALSE(application->isActive());
+    application->activate();
+    EXPECT_EQ(posted, (std::vector<std::string>{Application::didResignActiveNotification,
+                                                Application::didBecomeActiveNotification}));
+}
