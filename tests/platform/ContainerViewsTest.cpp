@@ -53,6 +53,7 @@ struct SplitCase {
     SplitView::DividerStyle style;
     std::vector<Rect> panes;
     Rect firstDivider;
+    friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SplitViews : public ::testing::TestWithParam<SplitCase> {};

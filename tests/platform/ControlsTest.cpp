@@ -99,6 +99,7 @@ struct ClickCase {
     ButtonType type;
     bool allowsMixed;
     std::vector<ControlStateValue> statesAfterClicks;
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ButtonClicks : public ::testing::TestWithParam<ClickCase> {};
