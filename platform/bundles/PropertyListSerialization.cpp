@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/bundles/PropertyListSerialization.h>
 
+#include <OrvexSDKKit/platform/bundles/detail/PropertyListCheck.h>
+
 #include <plist/plist.h>
 
 #include <cstdlib>
@@ -32,6 +34,18 @@ std::string takeText(char* text) {
     return owned ? std::string(owned.get()) : std::string();
 }
 
+// Whether an integer node holds an unsigned value: libplist 2.2 has no
+// accessor for the sign, but its writer gives such a value the 16-byte form
+// (marker 0x14) that it keeps for unsigned values past the signed range.
+bool heldAsUnsigned(plist_t node) {
+    char* bytes = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(node, &bytes, &length);
+    std::unique_ptr<char, TextDeleter> owned(bytes);
+    constexpr std::size_t headerSize = 8;
+    return owned && length > headerSize && static_cast<unsigned char>(owned.get()[headerSize]) == 0x14;
+}
+
 // Sets `out` to the node's value; false for a node that has none (or lies
 // too deep), which spoils the whole list.
 bool convert(plist_t node, int depth, PropertyListValue& out) {
@@ -45,10 +59,14 @@ bool convert(plist_t node, int depth, PropertyListValue& out) {
         }
         case PLIST_UINT: {
             // The library keeps every integer in 64 bits; negative ones come
-            // back as their two's complement.
+            // back as their two's complement, unsigned ones past the signed
+            // range as themselves.
             std::uint64_t value = 0;
             plist_get_uint_val(node, &value);
-            out = PropertyListValue(Number(static_cast<std::int64_t>(value)));
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) && heldAsUnsigned(node))
+                out = PropertyListValue(Number(value));
+            else
+                out = PropertyListValue(Number(static_cast<std::int64_t>(value)));
             return true;
         }
         case PLIST_REAL: {
@@ -86,11 +104,18 @@ bool convert(plist_t node, int depth, PropertyListValue& out) {
             return true;
         }
         case PLIST_ARRAY: {
+            // The iterator, not the index: libplist finds an item of a binary
+            // list by walking from the first one.
             PropertyListValue::Array array;
-            std::uint32_t size = plist_array_get_size(node);
-            array.reserve(size);
-            for (std::uint32_t i = 0; i < size; ++i) {
-                if (!convert(plist_array_get_item(node, i), depth + 1, array.emplace_back())) return false;
+            array.reserve(plist_array_get_size(node));
+            plist_array_iter iterator = nullptr;
+            plist_array_new_iter(node, &iterator);
+            std::unique_ptr<void, decltype(&std::free)> ownedIterator(iterator, &std::free);
+            for (;;) {
+                plist_t item = nullptr;
+                plist_array_next_item(node, iterator, &item);
+                if (!item) break;
+                if (!convert(item, depth + 1, array.emplace_back())) return false;
             }
             out = PropertyListValue(std::move(array));
             return true;
@@ -122,8 +147,21 @@ bool convert(plist_t node, int depth, PropertyListValue& out) {
 
 std::optional<PropertyListValue> propertyListWithData(const Data& data) {
     if (data.empty() || data.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    // libplist trusts what it reads and frees what it made recursively, so
+    // both formats are checked before it sees them: the structure of a
+    // binary list, the element nesting of an XML one.
+    const auto* text = reinterpret_cast<const char*>(data.data());
+    const auto size = static_cast<std::uint32_t>(data.size());
     plist_t root = nullptr;
-    plist_from_memory(reinterpret_cast<const char*>(data.data()), static_cast<std::uint32_t>(data.size()), &root);
+    if (plist_is_binary(text, size)) {
+        if (!detail::binaryPropertyListIsSound(data.bytes(), maximumDepth)) return std::nullopt;
+        plist_from_bin(text, size, &root);
+    } else {
+        // Elements: the plist element, the top value at depth 0, and one more
+        // per level of values.
+        if (!detail::xmlPropertyListIsPlain(std::string_view(text, size), maximumDepth + 2)) return std::nullopt;
+        plist_from_xml(text, size, &root);
+    }
     PlistPtr owned(root);
     PropertyListValue value;
     if (!convert(root, 0, value)) return std::nullopt;
