@@ -46,8 +46,8 @@ int hexDigit(char32_t c) {
 
 // One unsigned 64-bit hexadecimal number as the platform's scanner reads
 // it; an overflowing number reads as the largest value, as there.
-std::optional<std::uint64_t> scanHex(std::string_view text) {
-    const std::u32string scalars = platform::unicodeScalars(text);
+template <class Scalars>
+std::optional<std::uint64_t> scanHex(const Scalars& scalars) {
     std::size_t i = 0;
     while (i < scalars.size() && u_isUWhiteSpace(static_cast<UChar32>(scalars[i]))) ++i;
     if (i + 2 < scalars.size() && scalars[i] == '0' && (scalars[i + 1] == 'x' || scalars[i + 1] == 'X') &&
@@ -65,6 +65,12 @@ std::optional<std::uint64_t> scanHex(std::string_view text) {
     }
     if (!any) return std::nullopt;
     return overflow ? UINT64_MAX : value;
+}
+
+// ASCII text is its own scalars.
+std::optional<std::uint64_t> scanHex(std::string_view text) {
+    if (platform::isASCII(text)) return scanHex<std::string_view>(text);
+    return scanHex(platform::unicodeScalars(text));
 }
 
 long componentByte(double component) { return std::lround(component * 255.0); }

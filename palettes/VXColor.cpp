@@ -2,25 +2,10 @@
 
 #include <OrvexSDKKit/extensions/ColorExtensions.h>
 #include <OrvexSDKKit/palettes/VXColorPalette.h>
+#include <OrvexSDKKit/palettes/detail/ColorMembers.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 
 namespace {
-
-// The member's text when it is present and not empty.
-std::optional<std::string> nonEmptyMember(const std::map<std::string, std::string>& object, const char* key) {
-    auto found = object.find(key);
-    if (found == object.end() || found->second.empty()) return std::nullopt;
-    return found->second;
-}
-
-// The colour of a hexadecimal text, or nothing when it is no such text.
-platform::ColorPtr colorOrNothing(const std::string& text) {
-    try {
-        return vx_colorWithHexString(text);
-    } catch (const platform::ErrorException&) {
-        return nullptr;
-    }
-}
 
 // The palette file stores colours without alpha.
 std::optional<std::string> hexOrNothing(const platform::ColorPtr& color) {
@@ -43,18 +28,10 @@ VXColor::VXColor(std::string name, std::string terminalMapping, platform::ColorP
 }
 
 std::shared_ptr<VXColor> VXColor::withJSONObject(const std::map<std::string, std::string>& object) {
-    auto name = nonEmptyMember(object, "name");
-    if (!name) platform::raise(Errors::invalidJSONName);
-    auto text = nonEmptyMember(object, "color");
-    if (!text) platform::raise(Errors::invalidJSONColor);
-    auto plain = colorOrNothing(*text);
-    if (!plain) platform::raise(Errors::invalidJSONColor);
-
-    auto color = std::make_shared<VXColor>(std::move(*name), std::move(plain));
-    if (auto light = nonEmptyMember(object, "lightColor")) color->setLightColor(colorOrNothing(*light));
-    if (auto dark = nonEmptyMember(object, "darkColor")) color->setDarkColor(colorOrNothing(*dark));
-    if (auto mapping = nonEmptyMember(object, "terminalMapping")) color->setTerminalMapping(std::move(mapping));
-    return color;
+    return palettes::detail::colorWithMembers([&object](const char* key) -> const std::string* {
+        auto found = object.find(key);
+        return found == object.end() ? nullptr : &found->second;
+    });
 }
 
 std::string VXColor::fullName() const {

@@ -1,8 +1,9 @@
 #include <OrvexSDKKit/palettes/VXColorPalette.h>
 
 #include <algorithm>
-#include <map>
+#include <typeinfo>
 
+#include <OrvexSDKKit/palettes/detail/ColorMembers.h>
 #include <OrvexSDKKit/platform/base/ErrorReporting.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/files/FileIO.h>
@@ -35,19 +36,16 @@ bool truthValue(const JSON& object, const char* key) {
 
 // The colour objects of "colors" when it is a non-empty list of objects whose
 // members are all strings.
-std::optional<std::vector<std::map<std::string, std::string>>> colorObjects(const JSON& palette) {
+const JSON* colorObjects(const JSON& palette) {
     auto colors = palette.find("colors");
-    if (colors == palette.end() || !colors->is_array() || colors->empty()) return std::nullopt;
-    std::vector<std::map<std::string, std::string>> objects;
+    if (colors == palette.end() || !colors->is_array() || colors->empty()) return nullptr;
     for (const auto& element : *colors) {
-        if (!element.is_object()) return std::nullopt;
-        std::map<std::string, std::string>& object = objects.emplace_back();
-        for (const auto& [key, value] : element.items()) {
-            if (!value.is_string()) return std::nullopt;
-            object[key] = value.get<std::string>();
+        if (!element.is_object()) return nullptr;
+        for (const auto& member : element) {
+            if (!member.is_string()) return nullptr;
         }
     }
-    return objects;
+    return &*colors;
 }
 
 }  // namespace
@@ -69,11 +67,15 @@ std::shared_ptr<VXColorPalette> VXColorPalette::withJSONData(const platform::Dat
     }
     auto palette = std::make_shared<VXColorPalette>(name->get<std::string>(), truthValue(file, "userInterface"),
                                                     truthValue(file, "terminal"));
-    auto objects = colorObjects(file);
+    const JSON* objects = colorObjects(file);
     if (!objects) platform::raise(Errors::invalidJSONColors);
     for (const auto& object : *objects) {
         try {
-            palette->addColor(VXColor::withJSONObject(object));
+            // Read from the document as VXColor::withJSONObject reads a dictionary.
+            palette->addColor(palettes::detail::colorWithMembers([&object](const char* key) -> const std::string* {
+                auto found = object.find(key);
+                return found == object.end() ? nullptr : &found->get_ref<const std::string&>();
+            }));
         } catch (const platform::ErrorException&) {
             // One unreadable colour does not spoil the palette.
         }
@@ -101,7 +103,12 @@ void VXColorPalette::addColor(const VXColorPtr& color) {
     mutableColors_.push_back(color);
 }
 
-std::int64_t VXColorPalette::numberOfColors() const { return static_cast<std::int64_t>(colors().size()); }
+std::int64_t VXColorPalette::numberOfColors() const {
+    // The count of `colors`, which a subclass may give otherwise; this class
+    // gives its own list, which need not be copied to be counted.
+    if (typeid(*this) == typeid(VXColorPalette)) return static_cast<std::int64_t>(mutableColors_.size());
+    return static_cast<std::int64_t>(colors().size());
+}
 
 VXColorPtr VXColorPalette::colorAtIndex(std::int64_t index) const {
     if (index < 0 || index >= static_cast<std::int64_t>(mutableColors_.size())) return nullptr;

@@ -5,7 +5,8 @@ Each row was timed as "<row>/sdk/<n>" and "<row>/alternative/<n>" at inputs
 of n = 1, 4 and 16 units. The ratio is the SDK's time over the alternative's
 (the worst of the three inputs decides the goal); growth is the SDK's time
 at 4 and 16 units over its time at 1 unit, which a linear operation keeps at
-or below 4 and 16.
+or below 4 and 16 (beside it the alternative's own growth, for memory effects
+that both share).
 """
 import json
 import sys
@@ -47,7 +48,8 @@ def load(paths):
 
 def main(paths):
     times = load(paths)
-    header = f"{'operation':<54} {'ratio 1x':>8} {'4x':>6} {'16x':>6} {'goal':>5}  {'growth 4x':>9} {'16x':>6}  result"
+    header = (f"{'operation':<54} {'ratio 1x':>8} {'4x':>6} {'16x':>6} {'goal':>5}  {'growth 4x':>9} {'16x':>6}"
+              f"  {'(alt 4x':>7} {'16x)':>6}  result")
     print(header)
     print("-" * len(header))
     missing = False
@@ -61,11 +63,13 @@ def main(paths):
             continue
         ratios = [s / a for s, a in zip(sdk, alternative)]
         growth = [sdk[1] / sdk[0], sdk[2] / sdk[0]]
+        alternativeGrowth = [alternative[1] / alternative[0], alternative[2] / alternative[0]]
         linear = growth[0] <= 4 * LINEAR_SLACK and growth[1] <= 16 * LINEAR_SLACK
         met = max(ratios) <= goal
         verdict = ("met" if met else "MISSED") + ("" if linear else ", NOT LINEAR")
         print(f"{title:<54} {ratios[0]:>7.2f}x {ratios[1]:>5.2f}x {ratios[2]:>5.2f}x {goal:>4.1f}x"
-              f"  {growth[0]:>8.2f}x {growth[1]:>5.2f}x  {verdict}")
+              f"  {growth[0]:>8.2f}x {growth[1]:>5.2f}x  {alternativeGrowth[0]:>6.2f}x {alternativeGrowth[1]:>5.2f}x"
+              f"  {verdict}")
     return 1 if missing else 0
 
 

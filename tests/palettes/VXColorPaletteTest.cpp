@@ -129,6 +129,31 @@ TEST(VXColorPaletteLookUp, StripsOnlyItsOwnNameAsPrefix) {
     EXPECT_EQ(palette->colorNamed(".Red"), dotted);
 }
 
+// The count is the count of `colors`, also where a subclass gives those.
+TEST(VXColorPaletteLookUp, TheCountFollowsTheColorsASubclassGives) {
+    struct Doubled : VXColorPalette {
+        using VXColorPalette::VXColorPalette;
+        std::vector<VXColorPtr> colors() const override {
+            auto own = ownColors();
+            own.insert(own.end(), ownColors().begin(), ownColors().end());
+            return own;
+        }
+    };
+    struct Plain : VXColorPalette {
+        using VXColorPalette::VXColorPalette;
+    };
+    auto doubled = std::make_shared<Doubled>("D");
+    auto plain = std::make_shared<Plain>("P");
+    for (const std::shared_ptr<VXColorPalette>& palette :
+         {std::shared_ptr<VXColorPalette>(doubled), std::shared_ptr<VXColorPalette>(plain)}) {
+        palette->addColor(std::make_shared<VXColor>("Red", hex("#FF0000")));
+        palette->addColor(std::make_shared<VXColor>("Blue", hex("#0000FF")));
+    }
+    EXPECT_EQ(doubled->numberOfColors(), 4);
+    EXPECT_EQ(doubled->colorAtIndex(3), nullptr);  // addressing stays on the own list
+    EXPECT_EQ(plain->numberOfColors(), 2);
+}
+
 TEST(VXColorPaletteLookUp, AddressesByIndexAndIdentity) {
     auto palette = std::make_shared<VXColorPalette>("P", false, true);
     auto red = std::make_shared<VXColor>("Red", hex("#FF0000"));
