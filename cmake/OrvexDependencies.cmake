@@ -15,6 +15,8 @@ pkg_check_modules(AVAHI REQUIRED IMPORTED_TARGET avahi-client)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 # Text drawn into bitmaps, measured with real fonts.
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+# Security keys over USB HID.
+pkg_check_modules(FIDO2 REQUIRED IMPORTED_TARGET libfido2)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
@@ -26,5 +28,6 @@ function(orvex_link_dependencies target)
   # Serial-device enumeration.
   target_link_libraries(${target} PRIVATE PkgConfig::UDEV)
   target_link_libraries(${target} PRIVATE PkgConfig::PANGO)
+  target_link_libraries(${target} PRIVATE PkgConfig::FIDO2)
   target_compile_definitions(${target} PRIVATE BOOST_ASIO_NO_DEPRECATED)
 endfunction()

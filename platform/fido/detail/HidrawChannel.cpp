@@ -1,0 +1,71 @@
+#include <OrvexSDKKit/platform/fido/detail/HidrawChannel.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace platform::fido::detail {
+
+HidrawChannel::HidrawChannel(int descriptor, std::function<void()> gone)
+    : descriptor_(descriptor), wakeDescriptor_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), onGone_(std::move(gone)) {}
+
+HidrawChannel::~HidrawChannel() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (wakeDescriptor_ >= 0) ::close(wakeDescriptor_);
+}
+
+void HidrawChannel::wake() {
+    woken_.store(true);
+    std::uint64_t one = 1;
+    [[maybe_unused]] auto written = ::write(wakeDescriptor_, &one, sizeof one);
+}
+
+void HidrawChannel::markGone() {
+    if (!gone_.exchange(true) && onGone_) onGone_();
+}
+
+int HidrawChannel::read(unsigned char* buffer, std::size_t length, int milliseconds) {
+    if (woken_.load() || gone_.load() || descriptor_ < 0) return -1;
+    const int limit = readLimit();
+    const int timeout = milliseconds < 0 ? limit : (limit < 0 ? milliseconds : std::min(milliseconds, limit));
+    pollfd watched[2] = {{descriptor_, POLLIN, 0}, {wakeDescriptor_, POLLIN, 0}};
+    int ready;
+    do {
+        ready = ::poll(watched, 2, timeout);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0 || woken_.load()) return -1;
+    if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        markGone();
+        return -1;
+    }
+    ssize_t got;
+    do {
+        got = ::read(descriptor_, buffer, length);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        if (errno == ENODEV || errno == EIO) markGone();
+        return -1;
+    }
+    if (got == 0) {  // the other end of a test's pipe went away
+        markGone();
+        return -1;
+    }
+    return static_cast<int>(got);
+}
+
+int HidrawChannel::write(const unsigned char* buffer, std::size_t length) {
+    if (woken_.load() || gone_.load() || descriptor_ < 0) return -1;
+    ssize_t sent;
+    do {
+        sent = ::write(descriptor_, buffer, length);
+    } while (sent < 0 && errno == EINTR);
+    if (sent < 0) {
+        if (errno == ENODEV || errno == EIO || errno == EPIPE || errno == ECONNRESET) markGone();
+        return -1;
+    }
+    return static_cast<int>(sent);
+}
+
+}  // namespace platform::fido::detail
