@@ -38,6 +38,15 @@ if readelf -d "$library" | grep -E 'lib(a|ub|t|l)san'; then
   exit 1
 fi
 
+echo "== public headers free of the libraries behind the SDK"
+# A host builds against the SDK alone: none of the libraries the SDK uses
+# inside may reach it through an installed header.
+third_party='^\s*#\s*include\s*[<"](boost|nlohmann|pugixml|cairo|openssl|unicode|plist|avahi-[a-z]+|libudev|tiff|jpeglib|fido|cbor|glib)[/.]'
+if grep -rnE "$third_party" "$prefix/include"; then
+  echo "an installed header includes a library that the SDK uses inside" >&2
+  exit 1
+fi
+
 echo "== exported names"
 python3 "$house/check_exported_symbols.py" "$library"
 
