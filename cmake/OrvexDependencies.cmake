@@ -5,6 +5,8 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# Custom-image XML from outside is read by a conforming parser.
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET cairo libtiff-4 libjpeg)
 # Palette files (JSON) and another terminal program's preferences (property lists).
 find_package(nlohmann_json 3 REQUIRED)
@@ -22,7 +24,7 @@ function(orvex_link_dependencies target)
   target_link_libraries(${target}
     PUBLIC Threads::Threads
     PRIVATE Boost::headers
-    PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::IMAGING ${CMAKE_DL_LIBS})
+    PRIVATE ICU::uc ICU::i18n OpenSSL::Crypto PkgConfig::PUGIXML PkgConfig::LIBXML2 PkgConfig::IMAGING ${CMAKE_DL_LIBS})
   target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json PkgConfig::PLIST)
   target_link_libraries(${target} PRIVATE PkgConfig::AVAHI)
   # Serial-device enumeration.

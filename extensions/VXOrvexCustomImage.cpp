@@ -1,8 +1,13 @@
 #include <OrvexSDKKit/extensions/VXOrvexCustomImage.h>
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -51,22 +56,65 @@ std::optional<std::int64_t> parseInt64(const std::string& text) {
     return static_cast<std::int64_t>(magnitude);
 }
 
-void appendText(const pugi::xml_node& node, std::string& text) {
-    for (auto child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-        else if (child.type() == pugi::node_element)
-            appendText(child, text);
+// libxml2 keeps process-wide tables that must be set up once, before any
+// two threads parse.
+void initialiseXMLParser() {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+}
+
+struct DocumentFree {
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+};
+
+// A name as written, with its prefix.
+bool hasName(const xmlNode* node, const char* name) {
+    const auto* local = reinterpret_cast<const char*>(node->name);
+    if (!node->ns || !node->ns->prefix) return std::strcmp(local, name) == 0;
+    std::string qualified = reinterpret_cast<const char*>(node->ns->prefix);
+    qualified.append(":").append(local);
+    return qualified == name;
+}
+
+// The text of one node of content: text and CDATA as they are, a reference
+// to an entity of the document type as written, since entities are never
+// expanded.
+void appendContent(const xmlNode* node, std::string& text) {
+    if ((node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content)
+        text += reinterpret_cast<const char*>(node->content);
+    else if (node->type == XML_ENTITY_REF_NODE)
+        text.append("&").append(reinterpret_cast<const char*>(node->name)).append(";");
+}
+
+// The whole text below an element, walked without recursion so that deep
+// nesting cannot exhaust the stack.
+std::string textContent(const xmlNode* element) {
+    std::string text;
+    const xmlNode* node = element->children;
+    while (node) {
+        appendContent(node, text);
+        if (node->type == XML_ELEMENT_NODE && node->children) {
+            node = node->children;
+            continue;
+        }
+        while (node && node != element && !node->next) node = node->parent;
+        node = node && node != element ? node->next : nullptr;
     }
+    return text;
 }
 
 // The root's attribute, else the whole text of its first child element of
 // that name, else empty.
-std::string field(const pugi::xml_node& root, const char* name) {
-    if (auto attribute = root.attribute(name)) return attribute.value();
-    std::string text;
-    if (auto child = root.child(name)) appendText(child, text);
-    return text;
+std::string field(const xmlNode* root, const char* name) {
+    for (const xmlAttr* attribute = root->properties; attribute; attribute = attribute->next) {
+        if (!hasName(reinterpret_cast<const xmlNode*>(attribute), name)) continue;
+        std::string value;
+        for (const xmlNode* part = attribute->children; part; part = part->next) appendContent(part, value);
+        return value;
+    }
+    for (const xmlNode* child = root->children; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE && hasName(child, name)) return textContent(child);
+    return {};
 }
 
 std::vector<platform::BitmapImageRepPtr> bitmapsOf(const Image& image) {
@@ -147,12 +195,16 @@ std::string VXOrvexCustomImage::xmlRepresentation() const {
 }
 
 VXOrvexCustomImagePtr VXOrvexCustomImage::customImageFrom(const std::string& xml) {
-    // Text and white space as written; a document type declaration is
-    // skipped, never processed, so no entity of it is expanded or loaded.
-    constexpr unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
-    pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8)) return nullptr;
-    auto root = document.document_element();
+    // A conforming parser: anything not well formed gives nothing. Text and
+    // white space stay as written; entities are neither expanded nor
+    // loaded, and nothing is fetched from the network.
+    initialiseXMLParser();
+    if (xml.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+    constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    std::unique_ptr<xmlDoc, DocumentFree> document(
+        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", options));
+    if (!document) return nullptr;
+    const xmlNode* root = xmlDocGetRootElement(document.get());
     if (!root) return nullptr;
     auto data = field(root, imageDataName);
     auto sizeText = field(root, sizeName);

@@ -99,6 +99,32 @@ TEST(CustomImageXML, LoadsNoExternalEntityAndExpandsNoDTD) {
     EXPECT_EQ(entry->data(), "&word;&secret;");
 }
 
+TEST(CustomImageXML, RefusesDocumentsThatAreNotWellFormed) {
+    const char* documents[] = {
+        R"(<x ImageData="AAAA" Size="32"/><y/>)",
+        R"(<x ImageData="AAAA" Size="32"/>trailing text)",
+        R"(<x ImageData="AAAA" Size="32" Size="64"/>)",
+        R"(<x ImageData="AA<AA" Size="32"/>)",
+        R"(<x Size="32"><ImageData>AAAA&undeclared;</ImageData></x>)",
+    };
+    for (const char* xml : documents) EXPECT_FALSE(VXOrvexCustomImage::customImageFrom(xml)) << xml;
+}
+
+TEST(CustomImageXML, DeeplyNestedImageDataEndsCleanly) {
+    // 50,000 levels inside the image data: the text below it is collected
+    // without recursion, or the parser's own nesting limit refuses it.
+    std::string xml = R"(<x Size="32"><ImageData>)";
+    for (int level = 0; level < 50000; ++level) xml += "<a>";
+    xml += "AAAA";
+    for (int level = 0; level < 50000; ++level) xml += "</a>";
+    xml += "</ImageData></x>";
+    EXPECT_FALSE(VXOrvexCustomImage::customImageFrom(xml));
+    // Nesting a document may well hold still gives its whole text.
+    auto nested = VXOrvexCustomImage::customImageFrom(R"(<x Size="32"><ImageData>A<a>A<b>A</b></a>A</ImageData></x>)");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->data(), "AAAA");
+}
+
 TEST(CustomImages, NormalisesToTheEntryWidths) {
     struct Case {
         const char* name;
