@@ -9,7 +9,9 @@
 #include <OrvexSDKKit/platform/base/Object.h>
 
 // Every predefined document object type, in declaration order. Each
-// constant's raw value is its own name.
+// constant's raw value is its own name. (The formatter would stair-step
+// the list.)
+// clang-format off
 #define VX_ORVEX_DOCUMENT_DATA_TYPES(X)                                                                      \
     X(base) X(folder) X(document) X(dynamicFolder) X(trash) X(information) X(todo) X(appSettings)            \
     X(crashReport) X(orvexServer) X(secureGateway) X(remoteDesktopGateway) X(credential) X(dynamicCredential) \
@@ -18,6 +20,7 @@
     X(windowsEventsConnection) X(windowsProcessesConnection) X(windowsServicesConnection)                    \
     X(terminalServicesConnection) X(powerShellConnection) X(hyperVConnection) X(proxmoxConnection)           \
     X(appConnection) X(performanceConnection)
+// clang-format on
 
 // The groups of data types, each a list of the very constants above.
 #define VX_ORVEX_DOCUMENT_DATA_TYPE_GROUPS(X) \

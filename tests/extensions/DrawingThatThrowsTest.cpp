@@ -36,7 +36,10 @@ TEST_P(DrawingThatThrows, LeavesTheCallersContextCurrent) {
 INSTANTIATE_TEST_SUITE_P(
     Extensions, DrawingThatThrows,
     testing::Values(ThrowingDrawing{"GeneratedBitmap", [] { vx_generatedBitmapImageRepresentation(*throwingImage()); }},
-                    ThrowingDrawing{"ResizedImage", [] { vx_resizedImage(*throwingImage(), Size{2, 2}); }},
+                    ThrowingDrawing{"ResizedImage",
+                                    [] {
+                                        vx_resizedImage(*throwingImage(), {2, 2});
+                                    }},
                     ThrowingDrawing{"DimmedImage", [] { vx_dimmedImage(*throwingImage(), 0.5); }},
                     ThrowingDrawing{"Screenshot",
                                     [] {

@@ -76,20 +76,25 @@ TEST_P(DrawingThatThrows, LeavesTheCallersContextCurrent) {
     expectCallersContextBack();
 }
 
+void cacheDisplay(platform::View& view) {
+    auto bitmap = view.bitmapImageRepForCachingDisplayInRect(view.bounds());
+    ASSERT_TRUE(bitmap);
+    view.cacheDisplayInRect(view.bounds(), *bitmap);
+}
+
+platform::ImagePtr throwingImage(bool flipped) {
+    return Image::withDrawingHandler(Size{2, 2}, flipped, throwingDrawingHandler);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sites, DrawingThatThrows,
-    testing::Values(
-        ThrowingDrawing{"ImageDrawnByAHandler",
-                     [] { Image::withDrawingHandler(Size{2, 2}, false, throwingDrawingHandler)->draw(Rect(0, 0, 2, 2)); }},
-        ThrowingDrawing{"FocusLockedOnAnImageDrawnByAHandler",
-                     [] { Image::withDrawingHandler(Size{2, 2}, true, throwingDrawingHandler)->lockFocus(); }},
-        ThrowingDrawing{"ViewCachedIntoABitmap",
-                     [] {
-                         auto view = std::make_shared<ThrowingView>(Rect(0, 0, 2, 2));
-                         auto bitmap = view->bitmapImageRepForCachingDisplayInRect(view->bounds());
-                         ASSERT_TRUE(bitmap);
-                         view->cacheDisplayInRect(view->bounds(), *bitmap);
-                     }}),
+    testing::Values(ThrowingDrawing{"ImageDrawnByAHandler", [] { throwingImage(false)->draw(Rect(0, 0, 2, 2)); }},
+                    ThrowingDrawing{"FocusLockedOnAnImageDrawnByAHandler", [] { throwingImage(true)->lockFocus(); }},
+                    ThrowingDrawing{"ViewCachedIntoABitmap",
+                                    [] {
+                                        ThrowingView view(Rect(0, 0, 2, 2));
+                                        cacheDisplay(view);
+                                    }}),
     testkit::NamedBy<&ThrowingDrawing::name>());
 
 TEST_F(CallersContext, ImageUnlockedAfterAThrowDuringItsFocusIsCurrentNoMore) {
