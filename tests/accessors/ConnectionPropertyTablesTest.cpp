@@ -21,6 +21,7 @@
 #include <OrvexSDKKit/accessors/TerminalProperties.h>
 #include <OrvexSDKKit/accessors/VNCProperties.h>
 #include <OrvexSDKKit/accessors/WebProperties.h>
+#include "PublishedConnectionProperties.h"
 #include "testkit/PropertyTableRows.h"
 
 namespace {
@@ -269,6 +270,12 @@ PropertyCounts countsOf(const std::string& className) {
 
 TEST(ConnectionPropertyTables, EveryRowReadsAndWritesUnderItsKey) {
     for (const auto& table : tables()) testkit::checkRows(table.name, table.rows);
+}
+
+TEST(ConnectionPropertyTables, EveryRowIsThePublishedOneLetterForLetter) {
+    std::vector<testkit::ClassPropertyRows> declared;
+    for (const auto& table : tables()) declared.push_back({table.className, table.rows});
+    testkit::expectRowsArePublished(declared, testkit::publishedConnectionProperties);
 }
 
 TEST(ConnectionPropertyTables, CountsPerValueTypeAreTheObjectTypes) {

@@ -15,6 +15,7 @@
 #include <OrvexSDKKit/datamodel/DocumentProperties.h>
 #include <OrvexSDKKit/datamodel/InformationProperties.h>
 #include <OrvexSDKKit/datamodel/TaskProperties.h>
+#include "PublishedDocumentProperties.h"
 #include "testkit/PropertyTableRows.h"
 
 namespace {
@@ -121,6 +122,12 @@ constexpr testkit::PropertyRow appSettingsThirdGroupRows[] = {
 #undef VX_PROPERTY
 };
 
+constexpr testkit::PropertyRow unsafeReflectionRows[] = {
+#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Base::UnsafeReflection, Accessors::Base, __VA_ARGS__)
+#include <OrvexSDKKit/datamodel/tables/UnsafeReflection.inc>
+#undef VX_PROPERTY
+};
+
 const std::vector<PropertyTable>& tables() {
     static const auto& tables = *new std::vector<PropertyTable>{
         {"Store", storeRows, {{}, 0, 1}},
@@ -148,6 +155,16 @@ TEST(DocumentPropertyTables, EveryRowReadsAndWritesUnderItsKey) {
     for (const auto& table : tables()) testkit::checkRows(table.name, table.rows);
 }
 
+// Table names start with their class.
+std::string classOf(const PropertyTable& table) { return table.name.substr(0, table.name.find(' ')); }
+
+TEST(DocumentPropertyTables, EveryRowIsThePublishedOneLetterForLetter) {
+    std::vector<testkit::ClassPropertyRows> declared;
+    for (const auto& table : tables()) declared.push_back({classOf(table), table.rows});
+    declared.push_back({"Base::UnsafeReflection", unsafeReflectionRows});
+    testkit::expectRowsArePublished(declared, testkit::publishedDocumentProperties);
+}
+
 TEST(DocumentPropertyTables, CountsPerValueTypeAreTheObjectTypes) {
     for (const auto& table : tables()) EXPECT_EQ(testkit::countRows(table.rows), table.expected) << table.name;
 }
@@ -159,7 +176,7 @@ TEST(DocumentPropertyTables, TheBaseObjectHasSeventyTwoKeys) {
 TEST(DocumentPropertyTables, KeysAreUniqueWithinEachClass) {
     std::map<std::string, std::set<std::string>> keysByClass;
     for (const auto& table : tables()) {
-        auto className = table.name.substr(0, table.name.find(' '));
+        auto className = classOf(table);
         for (const auto& row : table.rows) {
             EXPECT_TRUE(keysByClass[className].insert(row.key).second) << className << " " << row.key;
         }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -45,6 +49,36 @@ void checkRows(const std::string& table, std::span<const PropertyRow> rows) {
         EXPECT_EQ(row.check != nullptr, access != "KeyOnly");
         if (row.check) (*row.check)(row.key);
     }
+}
+
+namespace {
+
+// One row's names as one text, so that a difference shows in one line.
+std::string describe(const char* property, const char* key, const char* valueType, const char* access) {
+    return std::string(property) + " \"" + key + "\" " + valueType + " " + access;
+}
+
+}  // namespace
+
+void expectRowsArePublished(const std::vector<ClassPropertyRows>& tables,
+                            std::span<const PublishedPropertyRow> published) {
+    std::map<std::string, std::vector<std::string>> declared, expected;
+    for (const auto& table : tables) {
+        for (const auto& row : table.rows) {
+            declared[table.className].push_back(describe(row.property, row.key, row.valueType, row.access));
+            EXPECT_EQ(row.keyConstant(), row.key) << table.className << "::" << row.property;
+        }
+    }
+    for (const auto& row : published)
+        expected[row.className].push_back(describe(row.property, row.key, row.valueType, row.access));
+    for (const auto& [className, rows] : expected) {
+        const auto& actual = declared[className];
+        EXPECT_EQ(actual.size(), rows.size()) << className << ": number of rows";
+        for (std::size_t i = 0; i < std::min(actual.size(), rows.size()); ++i)
+            EXPECT_EQ(actual[i], rows[i]) << className << " row " << i + 1;
+    }
+    for (const auto& [className, rows] : declared)
+        EXPECT_TRUE(expected.contains(className)) << className << " is no published class";
 }
 
 template struct PropertyRowCheckOf<VXDataPropertyValues::String>;

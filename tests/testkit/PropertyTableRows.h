@@ -18,6 +18,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <OrvexSDKKit/datamodel/BaseObjectProperties.h>
 #include <OrvexSDKKit/datamodel/VXDataPropertyAccessor.h>
@@ -58,6 +59,28 @@ PropertyCounts operator+(PropertyCounts a, const PropertyCounts& b);
 
 // Runs every row's checks, naming the table and key of a failing row.
 void checkRows(const std::string& table, std::span<const PropertyRow> rows);
+
+// A row as the document format's own tables give it.
+struct PublishedPropertyRow {
+    const char* className;
+    const char* property;
+    const char* key;
+    const char* valueType;
+    const char* access;
+};
+
+// Rows of one class as the library declares them; a class whose rows come in
+// several tables has one of these per table, in declaration order.
+struct ClassPropertyRows {
+    std::string className;
+    std::span<const PropertyRow> rows;
+};
+
+// Compares the library's rows with the published ones class by class, row by
+// row in declaration order and letter for letter, and each row's key constant
+// with its key; every row that differs is named.
+void expectRowsArePublished(const std::vector<ClassPropertyRows>& tables,
+                            std::span<const PublishedPropertyRow> published);
 
 // The checks of a row, for a value type, on an accessor of the row's class:
 // - the getter sends the value type's read with the row's key and nothing
@@ -135,6 +158,9 @@ inline constexpr PropertyRowCheckOf<ValueType> propertyRowCheck<Accessor, ValueT
         VX_TEST_ROW_CHECK_##Access(AccessorClass, ValueType, property, Key)},
 
 #define VX_TEST_ROW_CHECK_KeyOnly(AccessorClass, ValueType, property, Key) nullptr
+// Readers inside an unsafe-reflection context are driven by the data context
+// tests; as rows they only give their names.
+#define VX_TEST_ROW_CHECK_UnsafeReflection(AccessorClass, ValueType, property, Key) nullptr
 #define VX_TEST_ROW_CHECK_ReadOnly(AccessorClass, ValueType, property, Key) \
     &testkit::propertyRowCheck<AccessorClass, VXDataPropertyValues::ValueType, &AccessorClass::property, nullptr>
 #define VX_TEST_ROW_CHECK_ReadWrite(AccessorClass, ValueType, property, Key)                                    \
