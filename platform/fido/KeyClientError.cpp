@@ -19,18 +19,19 @@ KeyClientError::KeyClientError(Kind kind, std::string message) : kind_(kind), me
     describe();
 }
 
-KeyClientError KeyClientError::pinRejected(std::int64_t retriesRemaining) {
-    KeyClientError error(Kind::pinRejected);
+KeyClientError KeyClientError::withRetries(Kind kind, std::int64_t retriesRemaining) {
+    KeyClientError error(kind);
     error.retries_ = retriesRemaining;
     error.describe();
     return error;
 }
 
+KeyClientError KeyClientError::pinRejected(std::int64_t retriesRemaining) {
+    return withRetries(Kind::pinRejected, retriesRemaining);
+}
+
 KeyClientError KeyClientError::uvRejected(std::int64_t retriesRemaining) {
-    KeyClientError error(Kind::uvRejected);
-    error.retries_ = retriesRemaining;
-    error.describe();
-    return error;
+    return withRetries(Kind::uvRejected, retriesRemaining);
 }
 
 KeyClientError KeyClientError::ctapError(std::uint8_t status) {

@@ -55,6 +55,7 @@ public:
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
+    static KeyClientError withRetries(Kind kind, std::int64_t retriesRemaining);
     void describe();
 
     Kind kind_;
