@@ -17,106 +17,12 @@
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 
+#include "testkit/ScriptedHidKey.h"
+
 namespace {
 
 using namespace platform::fido;
 using platform::Task;
-
-// The far end of a HID device: answers CTAPHID INIT and authenticatorGetInfo
-// over a packet socket, or stays silent as a wedged key does.
-class ScriptedKeyEnd {
-public:
-    explicit ScriptedKeyEnd(int descriptor) : descriptor_(descriptor), thread_([this] { serve(); }) {}
-    ~ScriptedKeyEnd() {
-        ::shutdown(descriptor_, SHUT_RDWR);
-        thread_.join();
-        ::close(descriptor_);
-    }
-    std::atomic<bool> silent = false;
-    // Hangs up, as a pulled key's node does.
-    void hangUp() { ::shutdown(descriptor_, SHUT_RDWR); }
-
-private:
-    void serve() {
-        std::array<std::uint8_t, 65> report{};
-        while (true) {
-            auto got = ::recv(descriptor_, report.data(), report.size(), 0);
-            if (got <= 0) return;
-            if (silent) continue;
-            const std::uint8_t* packet = report.data() + 1;  // after the report ID
-            const std::uint8_t command = packet[4];
-            if (command == 0x86) {  // INIT: echo the nonce, give channel 1
-                std::vector<std::uint8_t> data(packet + 7, packet + 15);
-                data.insert(data.end(), {0, 0, 0, 1, 2, 1, 0, 0, 0x04});
-                send(packet, 0x86, data);
-            } else if (command == 0x90 && packet[7] == 0x04) {  // CBOR getInfo
-                send(packet, 0x90, info());
-            }
-        }
-    }
-    static std::vector<std::uint8_t> info() {
-        std::vector<std::uint8_t> answer = {0x00, 0xA4, 0x01, 0x81, 0x68};
-        for (char c : std::string("FIDO_2_0")) answer.push_back(static_cast<std::uint8_t>(c));
-        answer.insert(answer.end(), {0x03, 0x50});
-        for (int i = 0; i < 16; ++i) answer.push_back(static_cast<std::uint8_t>(i));
-        answer.insert(answer.end(), {0x04, 0xA1, 0x69});
-        for (char c : std::string("clientPin")) answer.push_back(static_cast<std::uint8_t>(c));
-        answer.insert(answer.end(), {0xF5, 0x0D, 0x06});
-        return answer;
-    }
-    void send(const std::uint8_t* request, std::uint8_t command, const std::vector<std::uint8_t>& data) {
-        std::array<std::uint8_t, 64> packet{};
-        std::memcpy(packet.data(), request, 4);
-        packet[4] = command;
-        packet[5] = static_cast<std::uint8_t>(data.size() >> 8);
-        packet[6] = static_cast<std::uint8_t>(data.size());
-        std::memcpy(packet.data() + 7, data.data(), data.size());
-        ::send(descriptor_, packet.data(), packet.size(), MSG_NOSIGNAL);
-    }
-
-    int descriptor_;
-    std::thread thread_;
-};
-
-// One test key on a socket pair instead of a hidraw node.
-class TestDevices final : public HidDeviceSource {
-public:
-    TestDevices() {
-        int ends[2];
-        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
-        hostEnd_ = ends[0];
-        key = std::make_unique<ScriptedKeyEnd>(ends[1]);
-    }
-    ~TestDevices() override {
-        key.reset();
-        if (hostEnd_ >= 0) ::close(hostEnd_);
-    }
-    std::vector<std::string> fidoDevicePaths() override {
-        return present ? std::vector<std::string>{"/dev/hidraw-test"} : std::vector<std::string>{};
-    }
-    int open(const std::string&) override { return ::dup(hostEnd_); }
-    std::shared_ptr<void> onRemoval(const std::string&, std::function<void()> removed) override {
-        std::lock_guard lock(mutex_);
-        removals_.push_back(std::move(removed));
-        return nullptr;
-    }
-    void remove() {
-        std::vector<std::function<void()>> removals;
-        {
-            std::lock_guard lock(mutex_);
-            removals = removals_;
-        }
-        for (auto& removed : removals) removed();
-    }
-
-    bool present = true;
-    std::unique_ptr<ScriptedKeyEnd> key;
-
-private:
-    int hostEnd_ = -1;
-    std::mutex mutex_;
-    std::vector<std::function<void()>> removals_;
-};
 
 // These tests wait for real threads, so the main loop runs on the system
 // clock; the bounds are generous and only stop a hang.
@@ -141,7 +47,7 @@ KeySessionError::Kind failureKind(const platform::TaskHandle<T>& handle) {
 
 class HidrawKeyClientTest : public ::testing::Test {
 protected:
-    std::shared_ptr<TestDevices> devices = std::make_shared<TestDevices>();
+    std::shared_ptr<testkit::ScriptedHidDevices> devices = std::make_shared<testkit::ScriptedHidDevices>();
     HidrawKeyClient client{devices, HidrawKeyClient::Options{50}};
     KeyConnectionPtr connect() { return finish(client.openConnection()).result(); }
 };

@@ -1,8 +1,11 @@
 #include "testkit/VirtualTime.h"
 
+#include <gtest/gtest.h>
+
 namespace testkit {
 
-VirtualTime::VirtualTime() : previous_(platform::RunLoop::main().clock()) {
+VirtualTime::VirtualTime()
+    : previous_(platform::RunLoop::main().clock()), timersBefore_(platform::RunLoop::main().pendingTimerCount()) {
     platform::RunLoop::main().setClock(clock_);
 }
 
@@ -10,6 +13,10 @@ VirtualTime::~VirtualTime() {
     // Whatever the test left queued runs now, against the virtual clock, so
     // that nothing of it reaches the next test.
     run();
+    // A timer left behind would fire in a later test against another clock
+    // and resume a task whose test is gone.
+    EXPECT_EQ(platform::RunLoop::main().pendingTimerCount(), timersBefore_)
+        << "a test left a sleeping task or a timer on the main run loop";
     platform::RunLoop::main().setClock(previous_);
 }
 

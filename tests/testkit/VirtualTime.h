@@ -44,6 +44,7 @@ public:
 private:
     std::shared_ptr<platform::VirtualClock> clock_ = std::make_shared<platform::VirtualClock>(1000);
     std::shared_ptr<platform::Clock> previous_;
+    std::size_t timersBefore_;
 };
 
 }  // namespace testkit

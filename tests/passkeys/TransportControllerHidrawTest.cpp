@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <OrvexSDKKit/passkeys/transport/TransportController.h>
+#include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>
+#include <OrvexSDKKit/platform/tasks/TaskHandle.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+
+#include "testkit/ScriptedHidKey.h"
+
+namespace {
+
+// The controller over the real key client: libfido2 on our I/O functions,
+// worker threads, a key at the far end of a socket pair. The main loop runs on
+// the system clock since real threads answer; no test waits for a timer.
+class TransportControllerHidrawTest : public ::testing::Test {
+protected:
+    std::shared_ptr<testkit::ScriptedHidDevices> devices = std::make_shared<testkit::ScriptedHidDevices>();
+    std::shared_ptr<FidoUI::TransportController> controller = FidoUI::TransportController::create(
+        {"https://example.com", "example.com"}, [](const std::string&) { return false; },
+        std::make_shared<platform::fido::HidrawKeyClient>(devices), platform::mainExecutor());
+
+    template <class T>
+    T finish(platform::Task<T> task) {
+        auto handle = platform::spawn(std::move(task));
+        EXPECT_TRUE(platform::RunLoop::main().runUntil([&] { return handle.isFinished(); }, 20));
+        return handle.result();
+    }
+    void TearDown() override { finish(controller->shutdown()); }
+};
+
+TEST_F(TransportControllerHidrawTest, PublishesTheKeyAndWithdrawsItWhenRemoved) {
+    finish(controller->start());
+    auto session = finish(controller->waitForSession());
+    EXPECT_TRUE(session.hasPin);
+    EXPECT_EQ(session.minPINLength, 6);
+
+    devices->present = false;
+    devices->remove();
+    EXPECT_TRUE(platform::RunLoop::main().runUntil(
+        [&] {
+            auto handle = platform::spawn(controller->currentSession());
+            platform::RunLoop::main().runUntilIdle();
+            return handle.isFinished() && !handle.result();
+        },
+        20));
+}
+
+}  // namespace
