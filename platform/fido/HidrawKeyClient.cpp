@@ -263,14 +263,18 @@ public:
     explicit HidrawSession(std::shared_ptr<HidrawConnection> connection) : connection_(std::move(connection)) {}
 
     Task<AuthenticatorInfo> getInfo() override {
+        // Jobs hold the connection by plain pointer: the awaiting task holds it
+        // for as long as the job runs, and the connection must never be
+        // released on its own worker thread (that would join itself).
         auto connection = connection_;
-        std::function<AuthenticatorInfo()> job = [connection] {
+        HidrawConnection* on = connection.get();
+        std::function<AuthenticatorInfo()> job = [on] {
             fido_cbor_info_t* info = fido_cbor_info_new();
             if (!info) throw KeySessionError(KeySessionError::Kind::transport, "out of memory");
-            int result = fido_dev_get_cbor_info(connection->device(), info);
+            int result = fido_dev_get_cbor_info(on->device(), info);
             if (result != FIDO_OK) {
                 fido_cbor_info_free(&info);
-                throw connection->sessionError(result);
+                throw on->sessionError(result);
             }
             auto answer = readInfo(info);
             fido_cbor_info_free(&info);
@@ -294,10 +298,10 @@ public:
 private:
     Task<void> pinCall(const std::string& newPIN, std::optional<std::string> currentPIN) {
         auto connection = connection_;
-        std::function<void()> job = [connection, &newPIN, &currentPIN] {
-            int result = fido_dev_set_pin(connection->device(), newPIN.c_str(),
-                                          currentPIN ? currentPIN->c_str() : nullptr);
-            if (result != FIDO_OK) throw connection->sessionError(result);
+        HidrawConnection* on = connection.get();
+        std::function<void()> job = [on, &newPIN, &currentPIN] {
+            int result = fido_dev_set_pin(on->device(), newPIN.c_str(), currentPIN ? currentPIN->c_str() : nullptr);
+            if (result != FIDO_OK) throw on->sessionError(result);
         };
         std::exception_ptr failure;
         try {
@@ -361,7 +365,8 @@ Task<KeyConnectionPtr> HidrawKeyClient::openConnection() {
 Task<KeySessionPtr> HidrawKeyClient::makeSession(KeyConnectionPtr connection) {
     auto hidraw = std::dynamic_pointer_cast<HidrawConnection>(connection);
     if (!hidraw) throw KeySessionError(KeySessionError::Kind::connectionClosed, "not a connection of this client");
-    std::function<void()> open = [hidraw] { hidraw->openDevice(); };
+    HidrawConnection* on = hidraw.get();
+    std::function<void()> open = [on] { on->openDevice(); };
     co_await hidraw->onWorker<void>(std::move(open));
     co_return std::make_shared<HidrawSession>(hidraw);
 }
