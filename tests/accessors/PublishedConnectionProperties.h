@@ -1,11 +1,8 @@
 #pragma once
 
-// The property tables of the document format row by row: class, property,
-// key, value type and access. Transcribed from the format's own tables
-// and kept apart from the .inc files the library is built from, so
-// that a key misspelt or two keys swapped there (which would read and write
-// the wrong document entry) cannot pass unseen. Keys are the host's stored
-// data: letter for letter, odd capitals included.
+// The property tables of the connection, gateway, crash-report, link and
+// to-do object types, row by row as the format publishes them (see
+// PublishedPropertyRow).
 
 #include "testkit/PropertyTableRows.h"
 

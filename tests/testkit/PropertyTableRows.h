@@ -60,7 +60,12 @@ PropertyCounts operator+(PropertyCounts a, const PropertyCounts& b);
 // Runs every row's checks, naming the table and key of a failing row.
 void checkRows(const std::string& table, std::span<const PropertyRow> rows);
 
-// A row as the document format's own tables give it.
+// A row as the document format's own tables give it: class, property, key,
+// value type and access. Transcribed from those tables and kept apart from the
+// .inc files the library is built from, so that a key misspelt or two keys
+// swapped there (which would read and write the wrong document entry) cannot
+// pass unseen. Keys are the host's stored data: letter for letter, odd
+// capitals included.
 struct PublishedPropertyRow {
     const char* className;
     const char* property;
