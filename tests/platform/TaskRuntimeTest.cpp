@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/tasks/Actor.h>
+#include <OrvexSDKKit/platform/tasks/AsyncStream.h>
 #include <OrvexSDKKit/platform/tasks/Cancellation.h>
 #include <OrvexSDKKit/platform/tasks/Continuation.h>
 #include <OrvexSDKKit/platform/tasks/Sleep.h>
@@ -300,6 +301,46 @@ TEST_F(TaskRuntimeTest, RemovedHandlerNeverRuns) {
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(handle.isCancelled());
     afterwards.continuation->resume();
+}
+
+// Reads a stream to its end; a failure becomes the last entry.
+Task<std::vector<std::string>> readAll(platform::AsyncStream<std::string> stream) {
+    std::vector<std::string> seen;
+    while (true) {
+        std::optional<std::string> next;
+        try {
+            next = co_await stream.next();
+        } catch (const std::runtime_error& error) {
+            seen.push_back(std::string("failed: ") + error.what());
+        }
+        if (!next) co_return seen;
+        seen.push_back(*next);
+    }
+}
+
+TEST_F(TaskRuntimeTest, AStreamDeliversItsValuesInOrderThenItsEnd) {
+    auto [stream, producer] = platform::AsyncStream<std::string>::make();
+    auto reader = time.start(readAll(stream));
+    producer.yield("one");
+    producer.yield("two");
+    time.run();
+    EXPECT_FALSE(reader.isFinished());
+    producer.yield("three");
+    producer.fail(std::runtime_error("key gone"));
+    producer.yield("after the end");
+    time.run();
+    EXPECT_EQ(reader.result(), (std::vector<std::string>{"one", "two", "three", "failed: key gone"}));
+}
+
+TEST_F(TaskRuntimeTest, AStreamEndsWhenItsProducerGoesAway) {
+    auto made = platform::AsyncStream<std::string>::make();
+    auto reader = time.start(readAll(made.first));
+    {
+        auto producer = std::move(made.second);
+        producer.yield("only");
+    }
+    time.run();
+    EXPECT_EQ(reader.result(), std::vector<std::string>{"only"});
 }
 
 // An actor on the worker threads: its members run off the main thread, and
