@@ -15,6 +15,10 @@ namespace platform {
 
 namespace {
 
+// A condition that another thread makes true posts nothing that would wake
+// the loop, so a loop waiting for one looks again at least this often.
+constexpr double conditionCheckInterval = 0.002;
+
 double clampSlice(double seconds) {
     if (std::isnan(seconds) || seconds < 0) return 0;
     return std::min(seconds, 86400.0);
@@ -161,7 +165,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds)
             auto virtualClock = std::static_pointer_cast<VirtualClock>(clock);
             virtualClock->advance(std::min(next.value_or(deadline), deadline) - now);
         } else {
-            double wait = std::min(deadline - now, nextTimerDue().value_or(deadline) - now);
+            double wait = std::min({deadline - now, nextTimerDue().value_or(deadline) - now, conditionCheckInterval});
             engine_->context.run_one_for(std::chrono::duration_cast<std::chrono::nanoseconds>(
                 std::chrono::duration<double>(std::max(wait, 0.0))));
             engine_->context.restart();

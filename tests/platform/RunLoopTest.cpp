@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
@@ -62,6 +64,25 @@ TEST_F(RunLoopTest, WorkPostedFromOtherThreadsRunsOnTheDrivingThread) {
     poster.join();
     loop.runUntilIdle();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(SystemClockRunLoop, RunUntilNoticesAConditionAnotherThreadMakesTrue) {
+    // As a call that waits for the main thread does: the other thread posts
+    // its work, waits until it ran, then makes the condition true without
+    // posting anything more. The loop must look again on its own instead of
+    // sleeping out its bound.
+    RunLoop loop;
+    std::atomic<bool> ran = false;
+    std::atomic<bool> done = false;
+    std::thread other([&] {
+        loop.post([&] { ran = true; });
+        while (!ran) std::this_thread::yield();
+        done = true;
+    });
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(loop.runUntil([&] { return done.load(); }, 60));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    other.join();
 }
 
 TEST_F(RunLoopTest, BadSlicesAreClamped) {
