@@ -264,9 +264,17 @@ std::optional<std::vector<std::string>>& preferenceOverride() {
     return languages;
 }
 
-std::atomic<std::shared_ptr<const StringTableProblemHandler>>& problemHandler() {
-    static auto& handler = *new std::atomic<std::shared_ptr<const StringTableProblemHandler>>();
-    return handler;
+// Behind a mutex rather than in an atomic shared pointer: GCC 12's atomic
+// shared pointer unlocks with relaxed ordering, which ThreadSanitizer
+// reports as a race and which would hide real ones.
+struct ProblemHandlerSlot {
+    std::mutex mutex;
+    std::shared_ptr<const StringTableProblemHandler> handler;
+};
+
+ProblemHandlerSlot& problemHandler() {
+    static auto& slot = *new ProblemHandlerSlot();
+    return slot;
 }
 
 }  // namespace
@@ -436,11 +444,20 @@ void setPreferredLanguages(std::optional<std::vector<std::string>> languages) {
 }
 
 void setStringTableProblemHandler(StringTableProblemHandler handler) {
-    problemHandler().store(handler ? std::make_shared<const StringTableProblemHandler>(std::move(handler)) : nullptr);
+    auto installed = handler ? std::make_shared<const StringTableProblemHandler>(std::move(handler)) : nullptr;
+    auto& slot = problemHandler();
+    std::lock_guard lock(slot.mutex);
+    slot.handler = std::move(installed);
 }
 
 void reportStringTableProblem(const std::string& path, const std::string& problem) {
-    if (auto handler = problemHandler().load()) {
+    std::shared_ptr<const StringTableProblemHandler> handler;
+    {
+        auto& slot = problemHandler();
+        std::lock_guard lock(slot.mutex);
+        handler = slot.handler;
+    }
+    if (handler) {
         (*handler)(path, problem);
         return;
     }

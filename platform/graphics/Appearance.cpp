@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -83,10 +84,10 @@ void Appearance::performAsCurrentDrawing(const AppearancePtr& appearance, const 
     work();
 }
 
-void Appearance::setDefaultDrawingProvider(std::function<AppearancePtr()> provider) {
+std::function<AppearancePtr()> Appearance::setDefaultDrawingProvider(std::function<AppearancePtr()> provider) {
     auto& state = drawingState();
     std::lock_guard lock(state.mutex);
-    state.provider = std::move(provider);
+    return std::exchange(state.provider, std::move(provider));
 }
 
 }  // namespace platform

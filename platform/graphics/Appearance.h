@@ -56,8 +56,9 @@ public:
     // restores the previous one afterwards, also when `work` throws.
     static void performAsCurrentDrawing(const AppearancePtr& appearance, const std::function<void()>& work);
     // Where the drawing appearance comes from when none is installed; an
-    // empty function restores plain light.
-    static void setDefaultDrawingProvider(std::function<AppearancePtr()> provider);
+    // empty function restores plain light. Gives the provider it replaces,
+    // so that a caller can put it back.
+    static std::function<AppearancePtr()> setDefaultDrawingProvider(std::function<AppearancePtr()> provider);
 
     std::string className() const override { return "Appearance"; }
 

@@ -2,8 +2,8 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <OrvexSDKKit/platform/processes/Connection.h>
@@ -43,5 +43,12 @@ public:
     static void invalidateConnection(const std::shared_ptr<platform::Connection>& connection);
 
 private:
-    std::atomic<std::shared_ptr<platform::Connection>> connection_;
+    std::shared_ptr<platform::Connection> loadConnection() const;
+    std::shared_ptr<platform::Connection> exchangeConnection(std::shared_ptr<platform::Connection> connection);
+
+    // Behind a mutex rather than in an atomic shared pointer: GCC 12's atomic
+    // shared pointer unlocks with relaxed ordering, which ThreadSanitizer
+    // reports as a race and which would hide real ones.
+    mutable std::mutex mutex_;
+    std::shared_ptr<platform::Connection> connection_;
 };

@@ -109,7 +109,12 @@ TEST(Color, DynamicColoursFollowTheDrawingAppearance) {
 }
 
 TEST(Color, TheDefaultDrawingAppearanceComesFromTheProvider) {
-    Appearance::setDefaultDrawingProvider([] { return Appearance::named(Appearance::darkAqua); });
+    // The application may have installed its provider already; it is put
+    // back whatever happens here.
+    struct RestoreProvider {
+        std::function<platform::AppearancePtr()> previous;
+        ~RestoreProvider() { Appearance::setDefaultDrawingProvider(std::move(previous)); }
+    } restore{Appearance::setDefaultDrawingProvider([] { return Appearance::named(Appearance::darkAqua); })};
     EXPECT_DOUBLE_EQ(Color::text()->usingColorSpace(ColorSpace::genericGray)->whiteComponent(), 1.0);
     Appearance::setDefaultDrawingProvider({});
     EXPECT_DOUBLE_EQ(Color::text()->usingColorSpace(ColorSpace::genericGray)->whiteComponent(), 0.0);

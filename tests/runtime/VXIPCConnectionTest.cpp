@@ -188,6 +188,8 @@ TEST_F(OtherUser, ServerOfAnotherUserIsNotTrusted) {
     ASSERT_EQ(::pipe(done), 0);
     pid_t pid = ::fork();
     if (pid == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
         if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
         auto connection = std::make_shared<platform::Connection>();
         char registered = connection->registerName(name) ? 1 : 0;
@@ -197,13 +199,25 @@ TEST_F(OtherUser, ServerOfAnotherUserIsNotTrusted) {
         [[maybe_unused]] auto r = ::read(done[0], &byte, 1);
         ::_exit(0);
     }
+    // Each side keeps only its own ends, so that a child that dies early
+    // ends the parent's read instead of leaving it waiting for ever; the
+    // child is let go and waited for however the test ends.
+    ::close(ready[1]);
+    ::close(done[0]);
+    struct Child {
+        pid_t pid;
+        int ready;
+        int done;
+        ~Child() {
+            ::close(done);
+            ::close(ready);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } child{pid, ready[0], done[1]};
     char registered = 0;
-    ASSERT_EQ(::read(ready[0], &registered, 1), 1);
+    ASSERT_EQ(::read(child.ready, &registered, 1), 1) << "the child process ended before it registered the name";
     EXPECT_EQ(registered, 1);
     EXPECT_FALSE(DistantObject::rootProxyForConnectionWithRegisteredName(name));
-    ASSERT_EQ(::write(done[1], "x", 1), 1);
-    ::waitpid(pid, nullptr, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 // Counts how often it is invalidated.
