@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
 #include "testkit/ImageFixtures.h"
@@ -87,14 +89,16 @@ TEST(Image, HandsOutExactBitmapsAndDrawsEverythingElse) {
 TEST(Image, DrawingIntoAnImageLeavesTheCallersContextCurrent) {
     testkit::MainScreen retina(2);
     auto callers = platform::BitmapGraphicsContext::create(platform::Bitmap::create(1, 1), {1, 1});
-    GraphicsContext::setCurrent(callers);
+    // The caller's context is current until the scope ends, also when an
+    // assertion ends the test early.
+    std::optional<platform::GraphicsContextScope> caller(std::in_place, callers);
     Image image(Size{3, 2});
     image.lockFocus();
     ASSERT_NE(GraphicsContext::current(), callers);
     GraphicsContext::current()->fill(Rect(0, 0, 3, 1));
     image.unlockFocus();
     EXPECT_EQ(GraphicsContext::current(), callers);
-    GraphicsContext::setCurrent(nullptr);
+    caller.reset();
 
     ASSERT_EQ(image.representations().size(), 1u);
     auto bitmap = std::dynamic_pointer_cast<BitmapImageRep>(image.representations()[0]);
