@@ -14,7 +14,7 @@ namespace {
 // The controller over the real key client: libfido2 on our I/O functions,
 // worker threads, a key at the far end of a socket pair. The main loop runs on
 // the system clock since real threads answer; no test waits for a timer.
-class TransportControllerHidrawTest : public ::testing::Test {
+class TransportControllerHidrawConcurrencyTest : public ::testing::Test {
 protected:
     std::shared_ptr<testkit::ScriptedHidDevices> devices = std::make_shared<testkit::ScriptedHidDevices>();
     std::shared_ptr<FidoUI::TransportController> controller = FidoUI::TransportController::create(
@@ -30,7 +30,7 @@ protected:
     void TearDown() override { finish(controller->shutdown()); }
 };
 
-TEST_F(TransportControllerHidrawTest, PublishesTheKeyAndWithdrawsItWhenRemoved) {
+TEST_F(TransportControllerHidrawConcurrencyTest, PublishesTheKeyAndWithdrawsItWhenRemoved) {
     finish(controller->start());
     auto session = finish(controller->waitForSession());
     EXPECT_TRUE(session.hasPin);

@@ -45,14 +45,14 @@ KeySessionError::Kind failureKind(const platform::TaskHandle<T>& handle) {
     return KeySessionError::Kind::invalidResponse;
 }
 
-class HidrawKeyClientTest : public ::testing::Test {
+class HidrawKeyClientConcurrencyTest : public ::testing::Test {
 protected:
     std::shared_ptr<testkit::ScriptedHidDevices> devices = std::make_shared<testkit::ScriptedHidDevices>();
     HidrawKeyClient client{devices, HidrawKeyClient::Options{50}};
     KeyConnectionPtr connect() { return finish(client.openConnection()).result(); }
 };
 
-TEST_F(HidrawKeyClientTest, ReadsTheKeysInformationThroughLibfido2) {
+TEST_F(HidrawKeyClientConcurrencyTest, ReadsTheKeysInformationThroughLibfido2) {
     auto connection = connect();
     auto session = finish(client.makeSession(connection)).result();
     auto info = finish(session->getInfo()).result();
@@ -63,7 +63,7 @@ TEST_F(HidrawKeyClientTest, ReadsTheKeysInformationThroughLibfido2) {
     finish(connection->close());
 }
 
-TEST_F(HidrawKeyClientTest, NoKeyPresentFailsTheOpenAtOnce) {
+TEST_F(HidrawKeyClientConcurrencyTest, NoKeyPresentFailsTheOpenAtOnce) {
     devices->present = false;
     auto handle = finish(client.openConnection());
     try {
@@ -74,7 +74,7 @@ TEST_F(HidrawKeyClientTest, NoKeyPresentFailsTheOpenAtOnce) {
     }
 }
 
-TEST_F(HidrawKeyClientTest, AWedgedKeyFailsTheSessionWithoutClosingTheConnection) {
+TEST_F(HidrawKeyClientConcurrencyTest, AWedgedKeyFailsTheSessionWithoutClosingTheConnection) {
     devices->key->silent = true;
     auto connection = connect();
     auto session = finish(client.makeSession(connection));
@@ -83,7 +83,7 @@ TEST_F(HidrawKeyClientTest, AWedgedKeyFailsTheSessionWithoutClosingTheConnection
     finish(connection->close());
 }
 
-TEST_F(HidrawKeyClientTest, CloseWakesAPendingReadAndEndsTheCall) {
+TEST_F(HidrawKeyClientConcurrencyTest, CloseWakesAPendingReadAndEndsTheCall) {
     devices->key->silent = true;
     HidrawKeyClient patient(devices, HidrawKeyClient::Options{600000});
     auto connection = finish(patient.openConnection()).result();
@@ -94,7 +94,7 @@ TEST_F(HidrawKeyClientTest, CloseWakesAPendingReadAndEndsTheCall) {
     EXPECT_EQ(failureKind(session), KeySessionError::Kind::connectionClosed);
 }
 
-TEST_F(HidrawKeyClientTest, RemovingTheKeyClosesTheConnection) {
+TEST_F(HidrawKeyClientConcurrencyTest, RemovingTheKeyClosesTheConnection) {
     auto connection = connect();
     auto session = finish(client.makeSession(connection)).result();
     auto closed = platform::spawn(connection->waitUntilClosed());
@@ -106,7 +106,7 @@ TEST_F(HidrawKeyClientTest, RemovingTheKeyClosesTheConnection) {
     EXPECT_EQ(failureKind(finish(session->getInfo())), KeySessionError::Kind::connectionClosed);
 }
 
-TEST_F(HidrawKeyClientTest, ADeviceThatHangsUpCountsAsGone) {
+TEST_F(HidrawKeyClientConcurrencyTest, ADeviceThatHangsUpCountsAsGone) {
     auto connection = connect();
     auto session = finish(client.makeSession(connection)).result();
     devices->key->hangUp();

@@ -355,7 +355,7 @@ public:
     int count = 0;
 };
 
-TEST(TaskRuntimeThreads, CallsIntoAnActorComeBackToTheCallersExecutor) {
+TEST(TaskRuntimeConcurrency, CallsIntoAnActorComeBackToTheCallersExecutor) {
     (void)platform::RunLoop::main();  // the test thread is the main thread
     Counter counter;
     std::atomic<int> done = 0;
