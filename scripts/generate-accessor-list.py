@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes docs/property-accessors.md: every member of every property accessor
 class, read from the property tables (*.inc) and the class bodies that include
-them. The members exist only through the table macros, so no search over the
-headers finds them; this list does.
+them, and the members the palette tables make. The members exist only
+through the table macros, so no search over the headers finds them; this
+list does.
 
 Usage: generate-accessor-list.py [--check] [SOURCE_ROOT]
   without --check: (re)writes SOURCE_ROOT/docs/property-accessors.md
@@ -161,7 +162,9 @@ def render(root):
         shown_base = f'[`{short(base)}`](#{anchor(base)})' if base in classes else f'`{base}`'
         out.append(f'| [`{short(name)}`](#{anchor(name)}) | {shown_base} | {len(rows_of[name])} |')
     total = sum(len(rows) for rows in rows_of.values())
-    out += ['', f'{len(names)} classes, {total} table rows.', '']
+    out += ['', f'{len(names)} classes, {total} table rows. The members that the palette tables make (the',
+            'terminal palette\'s slots, the iTerm2 profile\'s values) follow at the',
+            '[end](#other-members-made-from-tables).', '']
     for name in names:
         c = classes[name]
         out += [f'## {name}', '']
@@ -186,7 +189,51 @@ def render(root):
             shown = f'`{value}`' if value else ''
             out.append(f'| {getter} | {setter} | {shown} | `"{key}"` |')
         out.append('')
+    out += ['# Other members made from tables', '']
+    out += render_palette_tables(root)
     return '\n'.join(out)
+
+
+SLOT = re.compile(r'^\s*VX_TERMINAL_SLOT\(\s*(\w+)\s*,\s*(\w+)\s*,\s*"([^"]*)"\s*,\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\)')
+FIELD = re.compile(r'^\s*VX_ITERM2_FIELD\(\s*(\w+)\s*,\s*(\w+)\s*,\s*"([^"]*)"\s*,\s*(.*?)\s*\)\s*$')
+# The C++ types of the iTerm2 profile's value kinds (VXiTerm2Bookmark).
+FIELD_KINDS = {'ColorText': 'std::string', 'Text': 'std::string', 'Boolean': 'bool', 'Integer': 'std::int64_t',
+               'Real': 'double', 'YesText': 'bool', 'Texts': 'std::vector<std::string>'}
+
+
+def table_rows(root, table, pattern):
+    rows = []
+    with open(os.path.join(root, table), encoding='utf-8') as file:
+        for number, line in enumerate(file, 1):
+            code = line.split('//')[0]
+            if match := pattern.match(code):
+                rows.append(match.groups())
+            elif code.strip():
+                sys.exit(f'{table}:{number}: a row this script cannot read: {line.strip()}')
+    return rows
+
+
+def render_palette_tables(root):
+    """The other classes whose members are made from tables: the terminal
+    palette's slots and the iTerm2 profile's values."""
+    out = ['## VXTerminalColorPalette', '',
+           'Header `<OrvexSDKKit/palettes/VXTerminalColorPalette.h>`; table `palettes/tables/TerminalColorSlots.inc`.',
+           'The slot\'s text is what palette files store in "terminalMapping"; a slot the palette leaves out',
+           'answers with a colour of the default name and value.', '',
+           '| getter | setter | slot text | default name | default colour |', '|---|---|---|---|---|']
+    for slot, word, raw, name, colour in table_rows(root, 'palettes/tables/TerminalColorSlots.inc', SLOT):
+        out.append(f'| `{slot}()` | `set{word}(const VXColorPtr&)` | `"{raw}"` | "{name}" | {colour} |')
+    out += ['', '## VXiTerm2Bookmark', '',
+            'Header `<OrvexSDKKit/palettes/VXiTerm2Bookmark.h>`; table `palettes/tables/iTerm2BookmarkFields.inc`.',
+            'Each getter gives the value of the profile key, or the fallback when the key is absent or holds a',
+            'value of another kind.', '',
+            '| getter | kind | type | profile key | fallback |', '|---|---|---|---|---|']
+    for kind, member, key, fallback in table_rows(root, 'palettes/tables/iTerm2BookmarkFields.inc', FIELD):
+        if kind not in FIELD_KINDS:
+            sys.exit(f'palettes/tables/iTerm2BookmarkFields.inc: unknown kind {kind}')
+        out.append(f'| `{member}()` | {kind} | `{FIELD_KINDS[kind]}` | `"{key}"` | `{fallback}` |')
+    out.append('')
+    return out
 
 
 def short(name):
