@@ -72,6 +72,26 @@ void ButtonCell::setButtonType(ButtonType type) {
     }
 }
 
+void ButtonCell::setStringValue(std::string value) {
+    Cell::setStringValue(std::move(value));
+    state_.attributedTitle = nullptr;
+}
+
+void ButtonCell::setAlternateTitle(std::string title) {
+    state_.alternateTitle = std::move(title);
+    state_.attributedAlternateTitle = nullptr;
+}
+
+void ButtonCell::setAttributedTitle(AttributedStringPtr title) {
+    Cell::setStringValue(title ? title->string() : std::string());
+    state_.attributedTitle = std::move(title);
+}
+
+void ButtonCell::setAttributedAlternateTitle(AttributedStringPtr title) {
+    state_.alternateTitle = title ? title->string() : std::string();
+    state_.attributedAlternateTitle = std::move(title);
+}
+
 AttributedStringPtr ButtonCell::attributedTitle() const {
     if (state_.attributedTitle) return state_.attributedTitle;
     return std::make_shared<AttributedString>(title(), TextAttributes{effectiveFont(), nullptr, std::nullopt});

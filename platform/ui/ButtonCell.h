@@ -68,16 +68,18 @@ public:
     void setButtonType(ButtonType type);
     ButtonType buttonType() const { return state_.buttonType; }
 
-    // The title is the cell's string value.
+    // The title is the cell's string value; setting it drops a styled title.
     std::string title() const { return stringValue(); }
     void setTitle(std::string title) { setStringValue(std::move(title)); }
+    void setStringValue(std::string value) override;
     const std::string& alternateTitle() const { return state_.alternateTitle; }
-    void setAlternateTitle(std::string title) { state_.alternateTitle = std::move(title); }
-    // The title styled; none set gives the title in the cell's font.
+    void setAlternateTitle(std::string title);
+    // The title styled; none set gives the title in the cell's font. Setting
+    // a styled title sets the title to its text.
     AttributedStringPtr attributedTitle() const;
-    void setAttributedTitle(AttributedStringPtr title) { state_.attributedTitle = std::move(title); }
+    void setAttributedTitle(AttributedStringPtr title);
     AttributedStringPtr attributedAlternateTitle() const;
-    void setAttributedAlternateTitle(AttributedStringPtr title) { state_.attributedAlternateTitle = std::move(title); }
+    void setAttributedAlternateTitle(AttributedStringPtr title);
 
     ImagePtr alternateImage() const { return state_.alternateImage; }
     void setAlternateImage(ImagePtr image) { state_.alternateImage = std::move(image); }

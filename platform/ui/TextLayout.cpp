@@ -60,17 +60,42 @@ std::vector<LineFragment> layOutLines(const std::string& text, const Font& font,
         lines.push_back(line);
         line = LineFragment{{next, 0}, {0.0}, line.top + height, height};
     };
-    for (const auto& character : graphemeClusters(text)) {
+    const auto clusters = graphemeClusters(text);
+    // Where the current line may break: after its last space or tab (the
+    // cluster index and text position that start the next line).
+    std::size_t breakCluster = 0;
+    std::int64_t breakPosition = -1;
+    for (std::size_t index = 0; index < clusters.size(); ++index) {
+        const auto& character = clusters[index];
         const auto units = static_cast<std::int64_t>(utf16Length(character));
         if (isLineBreak(character)) {
             finish(position + units);
+            breakPosition = -1;
         } else {
             const double advance = measurer->advance(character, font);
-            if (line.characters.length > 0 && line.width() + advance > width) finish(position);
+            if (line.characters.length > 0 && line.width() + advance > width) {
+                if (breakPosition > line.characters.location) {
+                    // Words stay whole: the line ends after its last space
+                    // and the word that did not fit starts the next one.
+                    const auto kept = breakPosition - line.characters.location;
+                    line.characters.length = kept;
+                    line.offsets.resize(static_cast<std::size_t>(kept) + 1);
+                    finish(breakPosition);
+                    position = breakPosition;
+                    index = breakCluster - 1;
+                    breakPosition = -1;
+                    continue;
+                }
+                finish(position);
+            }
             const double start = line.width();
             for (std::int64_t unit = 1; unit < units; ++unit) line.offsets.push_back(start);
             line.offsets.push_back(start + advance);
             line.characters.length += units;
+            if (character == " " || character == "\t") {
+                breakPosition = position + units;
+                breakCluster = index + 1;
+            }
         }
         position += units;
     }

@@ -9,6 +9,7 @@
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 #include "testkit/ApplicationTest.h"
+#include "testkit/MainLoopClock.h"
 #include "testkit/Snapshot.h"
 
 using namespace platform;
@@ -160,7 +161,7 @@ TEST(Cells, ValuesReadBackInEachForm) {
 }
 
 TEST(Cells, WrappingTextNeedsMoreLinesInANarrowerRectangle) {
-    TextFieldCell cell("twenty characters!!!");  // 20 characters, 7.8 points each in 13-point text
+    TextFieldCell cell("twentycharacters!!!!");  // 20 characters, 7.8 points each in 13-point text
     cell.setWraps(true);
     const double line = TextMeasurer::current()->lineHeight(*Font::systemFont(0));
     // The text area is 4 points narrower than the bounds.
@@ -185,12 +186,6 @@ TEST(Cells, ASecureFieldShowsOneBulletPerCharacter) {
 // on the main run loop's (virtual) clock.
 class FullScreen : public testkit::ApplicationTest {
 protected:
-    void SetUp() override { RunLoop::main().setClock(clock); }
-    void TearDown() override {
-        RunLoop::main().runFor(10);
-        RunLoop::main().setClock(nullptr);
-        testkit::ApplicationTest::TearDown();
-    }
 
     std::vector<std::string> observe(const std::shared_ptr<Window>& window) {
         for (const char* name : {Window::willEnterFullScreenNotification, Window::didEnterFullScreenNotification,
@@ -202,7 +197,7 @@ protected:
         return posted;
     }
 
-    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    testkit::MainLoopVirtualClock clock;
     std::vector<NotificationCenter::ObservationPtr> observations;
     std::vector<std::string> posted;
 };
