@@ -3,7 +3,7 @@
 #include <any>
 
 std::optional<std::string> vx_string(const platform::Bundle& bundle, const std::string& infoDictionaryKey) {
-    return bundle.infoString(infoDictionaryKey);
+    return bundle.localizedInfoString(infoDictionaryKey);
 }
 
 namespace {

@@ -7,8 +7,9 @@
 
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 
-// The information-dictionary value for the key when it is a string; nothing
-// when it is missing or of another kind (a version stored as a number).
+// The information-dictionary value for the key when it is a string, its
+// localized text (the bundle's "InfoPlist" table) first; nothing when it is
+// missing or of another kind (a version stored as a number).
 ORVEXSDKKIT_EXPORT std::optional<std::string> vx_string(const platform::Bundle& bundle, const std::string& infoDictionaryKey);
 
 // Each reads one key through the selector "vx_stringForInfoDictionaryKey:",

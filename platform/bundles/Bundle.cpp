@@ -213,22 +213,27 @@ std::shared_ptr<const StringTable> Bundle::searchTable(const std::string& name,
     return searchTables_.emplace(name, std::move(merged)).first->second;
 }
 
-std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
-    static const std::string localizable = "Localizable";
-    const std::string& name = table.empty() ? localizable : table;
+std::optional<std::string> Bundle::lookUpLocalized(const std::string& key, const std::string& name) const {
     // One merged table answers as the search, table by table, would.
-    std::optional<std::string> text;
     const auto& preferred = detail::currentPreferredLanguages();
     std::unique_lock lock(resourcesMutex_);
     auto found = searchTables_.find(name);
-    if (searchTablesGeneration_ == preferred.generation && found != searchTables_.end()) {
-        text = found->second->lookup(key);
-    } else {
-        lock.unlock();
-        text = searchTable(name, preferred)->lookup(key);
-    }
-    if (text) return std::move(*text);
+    if (searchTablesGeneration_ == preferred.generation && found != searchTables_.end())
+        return found->second->lookup(key);
+    lock.unlock();
+    return searchTable(name, preferred)->lookup(key);
+}
+
+std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
+    static const std::string localizable = "Localizable";
+    if (auto text = lookUpLocalized(key, table.empty() ? localizable : table)) return std::move(*text);
     return value.empty() ? key : value;
+}
+
+std::optional<std::string> Bundle::localizedInfoString(const std::string& key) const {
+    static const std::string infoPlist = "InfoPlist";
+    if (auto text = lookUpLocalized(key, infoPlist)) return text;
+    return infoString(key);
 }
 
 bool Bundle::isEqual(const Object& other) const {

@@ -43,6 +43,9 @@ public:
     std::optional<std::string> infoValue(const std::string& key) const;
     // The value only when the property list holds it as a string.
     std::optional<std::string> infoString(const std::string& key) const;
+    // The value as the user sees it: the text of the "InfoPlist" string
+    // table for the user's languages when it has the key, else infoString.
+    std::optional<std::string> localizedInfoString(const std::string& key) const;
     const std::map<std::string, std::string>& infoDictionary() const { return info_; }
 
     // Path of "<name>.<extension>" in the bundle (or a folder inside it),
@@ -71,6 +74,8 @@ public:
     std::size_t hash() const override;
 
 private:
+    // The text of `key` in the string table `name` for the user's languages.
+    std::optional<std::string> lookUpLocalized(const std::string& key, const std::string& name) const;
     std::shared_ptr<const StringTable> stringTable(const std::string& name, const std::string& localization) const;
     std::vector<std::string> preferredLocalizations(const std::vector<std::string>& languages) const;
     // The tables of `name` for these languages, merged in search order, and

@@ -2,13 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include <OrvexSDKKit/extensions/BundleExtensions.h>
 #include <OrvexSDKKit/extensions/VXBundleInfo.h>
 #include <OrvexSDKKit/extensions/VXMacOSVersion.h>
 #include <OrvexSDKKit/extensions/VXSerialPort.h>
 #include <OrvexSDKKit/extensions/VXSystemPreferences.h>
+#include <OrvexSDKKit/platform/bundles/StringTable.h>
 #include <OrvexSDKKit/platform/system/SerialDeviceRegistry.h>
 #include <OrvexSDKKit/platform/system/SystemVersion.h>
 #include <OrvexSDKKit/platform/processes/Workspace.h>
@@ -85,6 +89,24 @@ TEST_F(BundleInformation, StringsOnlyAndEmptyWhenMissing) {
     EXPECT_EQ(info.shortVersionString(), "");
     EXPECT_EQ(info.copyright(), "© Example");
     EXPECT_EQ(info.bundle(), bundle);
+}
+
+TEST_F(BundleInformation, LocalizedValuesComeFirst) {
+    fs::create_directories(folder / "de.lproj");
+    std::ofstream(folder / "de.lproj" / "InfoPlist.strings")
+        << "\"CFBundleName\" = \"Werkzeug\";\n\"CFBundleVersion\" = \"zweiundvierzig\";\n";
+    struct RestoreLanguages {
+        ~RestoreLanguages() { platform::setPreferredLanguages(std::nullopt); }
+    } restore;
+    platform::setPreferredLanguages(std::vector<std::string>{"de"});
+    auto bundle = std::make_shared<platform::Bundle>(folder.string());
+    EXPECT_EQ(vx_bundleName(*bundle), "Werkzeug");
+    EXPECT_EQ(vx_string(*bundle, "CFBundleVersion"), "zweiundvierzig");
+    EXPECT_EQ(vx_minimumSystemVersion(*bundle), "14.0");  // not localized
+    EXPECT_EQ(bundle->infoString("CFBundleName"), "Tool");
+
+    platform::setPreferredLanguages(std::vector<std::string>{"fr"});
+    EXPECT_EQ(vx_bundleName(*bundle), "Tool");
 }
 
 TEST_F(BundleInformation, ABundleThatAnswersOtherwiseIsHonoured) {
