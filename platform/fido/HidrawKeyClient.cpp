@@ -309,7 +309,9 @@ private:
         } catch (...) {
             failure = std::current_exception();
         }
-        if (currentPIN) WipedOnExit{*currentPIN};
+        if (currentPIN) {
+            WipedOnExit wipe{*currentPIN};
+        }
         if (failure) std::rethrow_exception(failure);
     }
 
