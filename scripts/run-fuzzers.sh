@@ -14,8 +14,8 @@ seconds="${ORVEX_FUZZ_SECONDS:-8}"
 jobs="${ORVEX_FUZZ_JOBS:-4}"
 build=build-fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON >/dev/null
+bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)" --target fuzzers
 
 harnesses=()
