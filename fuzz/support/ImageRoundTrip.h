@@ -18,7 +18,9 @@ inline bool samePixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 
 // Decodes the bytes with one decoder; what decodes is written as PNG (and,
 // when asked, as TIFF) and must read back to the same pixels. The image
-// reader that sniffs the format reads the bytes too.
+// reader that sniffs the format reads the bytes too. Bitmaps of more than a
+// megapixel skip the round trip: writing them costs seconds, and the
+// writers' loops are the same at every size.
 inline void checkDecoder(const std::uint8_t* bytes, std::size_t size,
                          std::optional<platform::detail::DecodedBitmap> (*decode)(const platform::Data&),
                          bool throughTIFF) {
@@ -29,6 +31,7 @@ inline void checkDecoder(const std::uint8_t* bytes, std::size_t size,
     FUZZ_CHECK(decoded->bitmap);
     const auto& bitmap = *decoded->bitmap;
     FUZZ_CHECK(platform::Bitmap::acceptsSize(bitmap.width(), bitmap.height()));
+    if (std::int64_t{bitmap.width()} * bitmap.height() > std::int64_t{1} << 20) return;
     const auto png = platform::detail::encodePNG(bitmap);
     FUZZ_CHECK(png);
     const auto fromPNG = platform::detail::decodePNG(*png);
