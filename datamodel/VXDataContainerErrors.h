@@ -17,6 +17,6 @@ enum class VXDataContainerErrors : std::int32_t {
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXDataContainerErrors> {
-    static constexpr std::string_view domain = "VXDataContainerErrors";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXDataContainerErrors";
     static std::string_view description(VXDataContainerErrors error);
 };

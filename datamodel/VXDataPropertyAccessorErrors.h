@@ -13,6 +13,6 @@ enum class VXDataPropertyAccessorErrors {
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXDataPropertyAccessorErrors> {
-    static constexpr std::string_view domain = "VXDataPropertyAccessorErrors";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXDataPropertyAccessorErrors";
     static std::string_view description(VXDataPropertyAccessorErrors value);
 };

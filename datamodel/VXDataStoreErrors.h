@@ -14,6 +14,6 @@ enum class VXDataStoreErrors : std::int32_t {
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXDataStoreErrors> {
-    static constexpr std::string_view domain = "VXDataStoreErrors";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXDataStoreErrors";
     static std::string_view description(VXDataStoreErrors error);
 };

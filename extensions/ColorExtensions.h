@@ -29,7 +29,7 @@ ORVEXSDKKIT_EXPORT platform::ErrorPtr error(Errors error, std::string_view text 
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXNSColor::Errors> {
-    static constexpr std::string_view domain = "NSColor.Errors";
+    static constexpr std::string_view domain = "OrvexSDKKit.NSColor.Errors";
     // The message with an empty text for the cases that name one.
     static std::string_view description(VXNSColor::Errors error);
 };

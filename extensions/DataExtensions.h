@@ -22,7 +22,7 @@ enum class AppendErrors : std::int32_t {
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXString::AppendErrors> {
-    static constexpr std::string_view domain = "String.AppendErrors";
+    static constexpr std::string_view domain = "OrvexSDKKit.String.AppendErrors";
     static std::string_view description(VXString::AppendErrors error);
 };
 

@@ -23,7 +23,7 @@ enum class DotNETFormatErrors : std::int32_t {
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXString::DotNETFormatErrors> {
-    static constexpr std::string_view domain = "String.DotNETFormatErrors";
+    static constexpr std::string_view domain = "OrvexSDKKit.String.DotNETFormatErrors";
     static std::string_view description(VXString::DotNETFormatErrors error);
 };
 

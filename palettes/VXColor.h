@@ -86,6 +86,6 @@ using VXColorPtr = std::shared_ptr<VXColor>;
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXColor::Errors> {
-    static constexpr std::string_view domain = "VXColor.Errors";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXColor.Errors";
     static std::string_view description(VXColor::Errors error);
 };

@@ -112,6 +112,6 @@ using VXColorPalettePtr = std::shared_ptr<VXColorPalette>;
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXColorPalette::Errors> {
-    static constexpr std::string_view domain = "VXColorPalette.Errors";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXColorPalette.Errors";
     static std::string_view description(VXColorPalette::Errors error);
 };

@@ -6,7 +6,7 @@ namespace {
 
 platform::ErrorPtr platformError(FidoUI::Error::Kind kind, const std::optional<platform::fido::KeyClientError>& e) {
     auto info = e ? FidoUI::ErrorInfo(*e) : FidoUI::ErrorInfo::cancelled();
-    return platform::Error::make("FidoUI.Error", static_cast<std::int64_t>(kind), info.message);
+    return platform::Error::make("OrvexSDKKit.FidoUI.Error", static_cast<std::int64_t>(kind), info.message);
 }
 
 }  // namespace

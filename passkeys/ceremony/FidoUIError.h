@@ -11,7 +11,7 @@
 #include <OrvexSDKKit/platform/fido/KeyClientError.h>
 
 // How a ceremony ends when it does not succeed: the key client's failure, or
-// cancelled. As a platform error its domain is "FidoUI.Error", its code the
+// cancelled. As a platform error its domain is "OrvexSDKKit.FidoUI.Error", its code the
 // case's position and its description the message of the error table's row.
 class ORVEXSDKKIT_EXPORT FidoUI::Error : public platform::ErrorException {
 public:

@@ -67,12 +67,12 @@ private:
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXWebProxyConfiguration::EndpointCreationError> {
-    static constexpr std::string_view domain = "VXWebProxyConfiguration.EndpointCreationError";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXWebProxyConfiguration.EndpointCreationError";
     static std::string_view description(VXWebProxyConfiguration::EndpointCreationError error);
 };
 
 template <>
 struct ORVEXSDKKIT_EXPORT platform::ErrorEnumInfo<VXWebProxyConfiguration::Errors> {
-    static constexpr std::string_view domain = "VXWebProxyConfiguration.Errors";
+    static constexpr std::string_view domain = "OrvexSDKKit.VXWebProxyConfiguration.Errors";
     static std::string_view description(VXWebProxyConfiguration::Errors error);
 };

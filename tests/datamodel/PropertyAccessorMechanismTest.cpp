@@ -20,7 +20,7 @@ using testkit::raisedError;
 
 TEST(PropertyAccessorErrors, TheContainerErrorCarriesItsDomainCodeAndText) {
     auto error = platform::errorFrom(VXDataPropertyAccessorErrors::dataContainerNilError);
-    EXPECT_EQ(error->domain(), "VXDataPropertyAccessorErrors");
+    EXPECT_EQ(error->domain(), "OrvexSDKKit.VXDataPropertyAccessorErrors");
     EXPECT_EQ(error->code(), 0);
     EXPECT_EQ(error->localizedDescription(), "dataContainer is nil");
 }

@@ -33,12 +33,12 @@ TEST(VXDataContainerErrors, CarryTheirDomainCodeAndText) {
         std::string text;
     };
     const Case cases[] = {
-        {platform::errorFrom(VXDataContainerErrors::unknown), "VXDataContainerErrors", 0, "Unknown error"},
-        {platform::errorFrom(VXDataContainerErrors::valueNilError), "VXDataContainerErrors", 1,
+        {platform::errorFrom(VXDataContainerErrors::unknown), "OrvexSDKKit.VXDataContainerErrors", 0, "Unknown error"},
+        {platform::errorFrom(VXDataContainerErrors::valueNilError), "OrvexSDKKit.VXDataContainerErrors", 1,
          "The value for the specified key was nil"},
-        {platform::errorFrom(VXDataContainerErrors::valueConversionError), "VXDataContainerErrors", 2,
+        {platform::errorFrom(VXDataContainerErrors::valueConversionError), "OrvexSDKKit.VXDataContainerErrors", 2,
          "Failed to convert the value to the specified type"},
-        {platform::errorFrom(VXDataStoreErrors::dataContainerNotFoundError), "VXDataStoreErrors", 0,
+        {platform::errorFrom(VXDataStoreErrors::dataContainerNotFoundError), "OrvexSDKKit.VXDataStoreErrors", 0,
          "dataContainer was not found"},
     };
     for (const auto& c : cases) {

@@ -55,7 +55,7 @@ TEST_P(CompositeFormatMalformed, RaisesTheError) {
         FAIL() << "no error for " << GetParam().format;
     } catch (const platform::ErrorException& exception) {
         EXPECT_TRUE(platform::isError(exception.error(), GetParam().error)) << exception.error()->code();
-        EXPECT_EQ(exception.error()->domain(), "String.DotNETFormatErrors");
+        EXPECT_EQ(exception.error()->domain(), "OrvexSDKKit.String.DotNETFormatErrors");
     }
 }
 

@@ -205,7 +205,7 @@ TEST(VXColorPaletteWriting, FailsForAColorWithoutHexForm) {
     platform::ErrorPtr error;
     EXPECT_EQ(palette->jsonData(&error), std::nullopt);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->domain(), "NSColor.Errors");
+    EXPECT_EQ(error->domain(), "OrvexSDKKit.NSColor.Errors");
 }
 
 std::string contents(const std::filesystem::path& path) {
@@ -226,7 +226,7 @@ TEST(VXColorPaletteFile, ReplacesTheFileOnlyWhenTheNewOneIsComplete) {
     palette->addColor(std::make_shared<VXColor>("Wide", wideColor()));
     platform::ErrorPtr error;
     EXPECT_FALSE(palette->writeToURL(url, &error));
-    EXPECT_EQ(error->domain(), "NSColor.Errors");
+    EXPECT_EQ(error->domain(), "OrvexSDKKit.NSColor.Errors");
     EXPECT_EQ(contents(path), saved);
 
     auto missing = platform::URL::fileURL((folder / "no-such-folder" / "palette.json").string());

@@ -58,7 +58,7 @@ TEST(VXColorReading, GivesTheErrorsTheirFixedTexts) {
     EXPECT_EQ(color->localizedDescription(),
               "Failed to parse JSON as the required key \"color\" was either not found, empty or not in the expected "
               "format.");
-    EXPECT_EQ(color->domain(), "VXColor.Errors");
+    EXPECT_EQ(color->domain(), "OrvexSDKKit.VXColor.Errors");
     EXPECT_EQ(color->code(), 1);
 }
 
@@ -106,7 +106,7 @@ TEST(VXColorWriting, LeavesOutAVariantWithoutHexButFailsForThePlainColor) {
         wide.encode();
         FAIL() << "a plain colour without hex form must fail";
     } catch (const platform::ErrorException& exception) {
-        EXPECT_EQ(exception.error()->domain(), "NSColor.Errors");
+        EXPECT_EQ(exception.error()->domain(), "OrvexSDKKit.NSColor.Errors");
     }
 }
 

@@ -114,7 +114,7 @@ TEST(ErrorTable, CancelledErrorAndCancelledClientErrorReadTheSame) {
     EXPECT_EQ(FidoUI::Error::webAuthn(KeyClientError(Kind::cancelled)).errorDescription(),
               "The operation was cancelled.");
     auto error = FidoUI::Error::cancelled().error();
-    EXPECT_EQ(error->domain(), "FidoUI.Error");
+    EXPECT_EQ(error->domain(), "OrvexSDKKit.FidoUI.Error");
     EXPECT_EQ(error->code(), 1);
     EXPECT_EQ(FidoUI::Error::webAuthn(KeyClientError(Kind::timeout)).error()->code(), 0);
 }

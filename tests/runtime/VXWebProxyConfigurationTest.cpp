@@ -60,7 +60,7 @@ TEST_F(WebProxy, EndpointsThatCannotBeMadeAreRefused) {
             EXPECT_FALSE(applied) << "'" << testCase.host << "'";
             ASSERT_NE(error, nullptr) << "'" << testCase.host << "'";
             EXPECT_TRUE(platform::isError(error, testCase.error)) << "'" << testCase.host << "'";
-            EXPECT_EQ(error->domain(), "VXWebProxyConfiguration.EndpointCreationError");
+            EXPECT_EQ(error->domain(), "OrvexSDKKit.VXWebProxyConfiguration.EndpointCreationError");
             EXPECT_EQ(error->localizedDescription(), testCase.description);
             EXPECT_EQ(store.proxyConfigurations(), before) << "'" << testCase.host << "'";
         }
@@ -149,7 +149,7 @@ TEST(WebProxyKind, RawValues) {
 TEST(WebProxyConfiguration, IsSupportedAndItsUnsupportedErrorReadsAsGiven) {
     EXPECT_TRUE(VXWebProxyConfiguration::isSupported());
     auto error = platform::errorFrom(VXWebProxyConfiguration::Errors::unsupported);
-    EXPECT_EQ(error->domain(), "VXWebProxyConfiguration.Errors");
+    EXPECT_EQ(error->domain(), "OrvexSDKKit.VXWebProxyConfiguration.Errors");
     EXPECT_EQ(error->code(), 0);
     EXPECT_EQ(error->localizedDescription(), "Web Proxies are supported only on macOS 14.0 or higher.");
     EXPECT_EQ(platform::errorFrom(EndpointCreationError::portParsing)->code(), 1);
