@@ -392,4 +392,8 @@ TEST_F(TaskRuntimeDeathTest, ResumingAContinuationTwiceStopsTheProgram) {
         "a continuation was resumed more than once");
 }
 
+TEST(TaskRuntimeDeathTests, AwaitingOutsideATaskStopsTheProgram) {
+    EXPECT_DEATH(platform::TaskContext::requireCurrent(), "an asynchronous function was awaited outside a task");
+}
+
 }  // namespace

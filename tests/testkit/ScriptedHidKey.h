@@ -106,7 +106,7 @@ public:
         for (auto& removed : removals) removed();
     }
 
-    bool present = true;
+    std::atomic<bool> present = true;
     std::unique_ptr<ScriptedKeyEnd> key;
 
 private:
