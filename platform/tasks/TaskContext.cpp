@@ -51,12 +51,12 @@ void TaskContext::removeCancellationHandler(HandlerID id) {
 }
 
 ExecutorPtr TaskContext::executor() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(executorMutex_);
     return executor_;
 }
 
 void TaskContext::setExecutor(ExecutorPtr executor) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(executorMutex_);
     executor_ = std::move(executor);
 }
 

@@ -56,6 +56,9 @@ private:
     mutable std::recursive_mutex mutex_;
     std::map<HandlerID, std::function<void()>> handlers_;
     HandlerID nextHandler_ = 1;
+    // Apart from the handlers' lock: a handler running under that lock may
+    // wait for code that is resuming this task, which needs the executor.
+    mutable std::mutex executorMutex_;
     ExecutorPtr executor_;
 };
 

@@ -377,6 +377,34 @@ TEST(TaskRuntimeConcurrency, CallsIntoAnActorComeBackToTheCallersExecutor) {
     EXPECT_EQ(total.result(), 50);
 }
 
+// Sleepers on the worker threads cancelled from another thread while they
+// arm their timers: every one ends, with CancellationError, and no lock
+// order between the task and its wait can hang them.
+TEST(TaskRuntimeConcurrency, SleepersCancelledWhileTheyArmEndAtOnce) {
+    const auto timersBefore = platform::RunLoop::main().pendingTimerCount();
+    constexpr int count = 200;
+    std::vector<platform::TaskHandle<void>> sleepers;
+    sleepers.reserve(count);
+    std::atomic<int> started = 0;
+    auto sleeper = [&]() -> Task<void> {
+        ++started;
+        co_await platform::sleep(3600);
+    };
+    for (int i = 0; i < count; ++i) sleepers.push_back(platform::spawn(sleeper(), platform::backgroundExecutor()));
+    std::thread canceller([&] {
+        for (auto& handle : sleepers) handle.cancel();
+    });
+    canceller.join();
+    auto allEnded = [&] {
+        for (const auto& handle : sleepers)
+            if (!handle.isFinished()) return false;
+        return true;
+    };
+    ASSERT_TRUE(platform::RunLoop::main().runUntil(allEnded, 30));
+    for (const auto& handle : sleepers) EXPECT_THROW(handle.result(), CancellationError);
+    EXPECT_EQ(platform::RunLoop::main().pendingTimerCount(), timersBefore);
+}
+
 using TaskRuntimeDeathTest = TaskRuntimeTest;
 
 TEST_F(TaskRuntimeDeathTest, ResumingAContinuationTwiceStopsTheProgram) {
