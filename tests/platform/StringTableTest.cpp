@@ -261,6 +261,9 @@ TEST_F(BundleStrings, SearchOrderNamesTheBundlesOwnFolders) {
 TEST_F(BundleStrings, ConcurrencyOfLookUpsWhileTheLanguagesChange) {
     std::atomic<bool> done{false};
     std::atomic<int> wrong{0};
+    // The readers start with one of the two languages already chosen, so
+    // that only the change between them is raced.
+    platform::setPreferredLanguages(std::vector<std::string>{"de"});
     std::vector<std::thread> readers;
     for (int t = 0; t < 4; ++t) {
         readers.emplace_back([&] {
