@@ -1,6 +1,5 @@
 #include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 
-#include <array>
 #include <charconv>
 
 #include <OrvexSDKKit/extensions/StringExtensions.h>
@@ -10,9 +9,7 @@ namespace {
 // Takes the content between the first opening and the first closing tag out
 // of the text, tags included. Empty content, or a closing tag that does not
 // come after the opening one, leaves the text as it is.
-std::optional<std::string> extractTag(std::string& text, std::string_view tag) {
-    const std::string opening = std::string("<").append(tag).append(">");
-    const std::string closing = std::string("</").append(tag).append(">");
+std::optional<std::string> extractTag(std::string& text, std::string_view opening, std::string_view closing) {
     const auto open = text.find(opening);
     if (open == std::string::npos) return std::nullopt;
     const auto close = text.find(closing);
@@ -41,31 +38,41 @@ std::optional<std::int64_t> parsePort(const std::string& content) {
     return value;
 }
 
-// The platform's newline set, each character a separator on its own.
-constexpr std::array<std::string_view, 7> lineSeparators = {
-    "\n", "\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+// The platform's newline set, each character a separator on its own: the
+// length of the separator that starts at `position`, or 0.
+std::size_t separatorAt(std::string_view text, std::size_t position) {
+    switch (text[position]) {
+        case '\n':
+        case '\r':
+        case '\v':
+        case '\f':
+            return 1;
+        case '\xC2':
+            return text.substr(position, 2) == "\xC2\x85" ? 2 : 0;  // next line
+        case '\xE2': {
+            auto three = text.substr(position, 3);
+            return three == "\xE2\x80\xA8" || three == "\xE2\x80\xA9" ? 3 : 0;  // line, paragraph separator
+        }
+        default:
+            return 0;
+    }
+}
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls take(line) for each line, the last one included even when empty.
+template <class Take>
+void forEachLine(std::string_view text, Take take) {
     std::size_t start = 0;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        std::size_t separatorLength = 0;
-        for (auto separator : lineSeparators)
-            if (text.substr(position, separator.size()) == separator) {
-                separatorLength = separator.size();
-                break;
-            }
+    for (std::size_t position = 0; position < text.size();) {
+        std::size_t separatorLength = separatorAt(text, position);
         if (separatorLength == 0) {
             ++position;
             continue;
         }
-        lines.push_back(text.substr(start, position - start));
+        take(text.substr(start, position - start));
         position += separatorLength;
         start = position;
     }
-    lines.push_back(text.substr(start));
-    return lines;
+    take(text.substr(start));
 }
 
 }  // namespace
@@ -81,9 +88,9 @@ VXTaggedComputerString::VXTaggedComputerString(std::string computerName,
 
 VXTaggedComputerString::VXTaggedComputerString(std::string_view taggedString) {
     std::string working(taggedString);
-    name_ = extractTag(working, "Name");
-    if (auto port = extractTag(working, "Port")) port_ = parsePort(*port);
-    protocol_ = extractTag(working, "Protocol");
+    name_ = extractTag(working, "<Name>", "</Name>");
+    if (auto port = extractTag(working, "<Port>", "</Port>")) port_ = parsePort(*port);
+    protocol_ = extractTag(working, "<Protocol>", "</Protocol>");
     computerName_ = working.substr(0, working.find('<'));
 }
 
@@ -112,10 +119,9 @@ std::string VXTaggedComputerString::taggedString() const {
 std::vector<VXTaggedComputerString::Ptr> VXTaggedComputerString::taggedComputerStrings(
     std::string_view lineBreakSeparatedStrings) {
     std::vector<Ptr> entries;
-    for (auto line : splitLines(lineBreakSeparatedStrings)) {
-        if (vx_isNilOrEmptyOrWhitespace(line)) continue;
-        entries.push_back(std::make_shared<VXTaggedComputerString>(line));
-    }
+    forEachLine(lineBreakSeparatedStrings, [&entries](std::string_view line) {
+        if (!vx_isNilOrEmptyOrWhitespace(line)) entries.push_back(std::make_shared<VXTaggedComputerString>(line));
+    });
     return entries;
 }
 

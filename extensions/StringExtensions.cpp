@@ -14,7 +14,12 @@
 #include <OrvexSDKKit/platform/values/UUID.h>
 
 bool vx_isNilOrEmptyOrWhitespace(std::string_view text) {
-    for (char32_t scalar : platform::unicodeScalars(text))
+    // ASCII has two whitespace characters; the first other one decides.
+    std::size_t i = 0;
+    for (; i < text.size() && static_cast<unsigned char>(text[i]) < 0x80; ++i)
+        if (text[i] != ' ' && text[i] != '\t') return false;
+    // From the first byte outside ASCII on, scalar by scalar.
+    for (char32_t scalar : platform::unicodeScalars(text.substr(i)))
         if (!platform::isPlatformWhitespace(scalar)) return false;
     return true;
 }
