@@ -1,7 +1,7 @@
-// Generated property accessors beside the container calls they send.
+// Generated property accessors beside the container calls they send, made
+// directly the way the host interface asks (a write's failure and error
+// looked at).
 #include <OrvexSDKKit/datamodel/ObjectProperties.h>
-
-#include <stdexcept>
 
 #include "support/InMemoryDataContainer.h"
 #include "support/Pairs.h"
@@ -44,7 +44,8 @@ void int32SetSDK(benchmark::State& state) {
 }
 void int32SetDirect(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t i) {
-        if (!f.container->setInt32(i, f.int32Key, nullptr)) throw std::runtime_error("the container refused the value");
+        platform::ErrorPtr error;
+        if (!f.container->setInt32(i, f.int32Key, &error)) throw platform::ErrorException(error);
     });
 }
 void boolGetSDK(benchmark::State& state) {
@@ -58,8 +59,8 @@ void boolSetSDK(benchmark::State& state) {
 }
 void boolSetDirect(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t i) {
-        if (!f.container->setBool((i & 1) != 0, f.boolKey, nullptr))
-            throw std::runtime_error("the container refused the value");
+        platform::ErrorPtr error;
+        if (!f.container->setBool((i & 1) != 0, f.boolKey, &error)) throw platform::ErrorException(error);
     });
 }
 

@@ -3,25 +3,15 @@
 #include <mutex>
 
 #include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
+#include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 #include <OrvexSDKKit/core/VXGenericError.h>
 
 using platform::ErrorPtr;
 
 namespace {
 
-template <class Getter>
-auto plainRead(VXDataContainer& container, Getter getter, const std::string& key) {
-    ErrorPtr error;
-    auto value = (container.*getter)(key, &error);
-    if (!value) VXGenericError::raiseHostFailure(std::move(error));
-    return std::move(*value);
-}
-
-template <class Setter, class Value>
-void plainWrite(VXDataContainer& container, Setter setter, const Value& value, const std::string& key) {
-    ErrorPtr error;
-    if (!(container.*setter)(value, key, &error)) VXGenericError::raiseHostFailure(std::move(error));
-}
+using VXDataPropertyValues::detail::hostRead;
+using VXDataPropertyValues::detail::hostWrite;
 
 // The container the host passed into an action. Passing nothing is the
 // host's fault; it becomes an error of the call rather than a crash.
@@ -83,7 +73,7 @@ template <class Setter, class Value>
 void writeWithinContext(VXDataContainer& self, const VXDataContextPtr& context, Setter setter, const Value& value,
                         const std::string& key) {
     runWithinContext<NoResult>(self, context, [setter, value, key](VXDataContainer& container) {
-        plainWrite(container, setter, value, key);
+        hostWrite(container, setter, value, key);
         return NoResult{};
     });
 }
@@ -93,25 +83,25 @@ auto readWithinContext(VXDataContainer& self, const VXDataContextPtr& context, G
                        const std::string& key) {
     using T = typename std::invoke_result_t<Getter, VXDataContainer&, const std::string&, ErrorPtr*>::value_type;
     return readWithinContext<T>(self, context,
-                                [getter, key](VXDataContainer& container) { return plainRead(container, getter, key); });
+                                [getter, key](VXDataContainer& container) { return hostRead(container, getter, key); });
 }
 
 }  // namespace
 
 bool VXDataContainer::boolFor(const std::string& key) {
-    return plainRead(*this, &VXDataContainer::boolNumberForKey, key).boolValue();
+    return hostRead(*this, &VXDataContainer::boolNumberForKey, key).boolValue();
 }
 
 std::int32_t VXDataContainer::int32For(const std::string& key) {
-    return plainRead(*this, &VXDataContainer::int32NumberForKey, key).int32Value();
+    return hostRead(*this, &VXDataContainer::int32NumberForKey, key).int32Value();
 }
 
 std::int64_t VXDataContainer::int64For(const std::string& key) {
-    return plainRead(*this, &VXDataContainer::int64NumberForKey, key).int64Value();
+    return hostRead(*this, &VXDataContainer::int64NumberForKey, key).int64Value();
 }
 
 double VXDataContainer::doubleFor(const std::string& key) {
-    return plainRead(*this, &VXDataContainer::doubleNumberForKey, key).doubleValue();
+    return hostRead(*this, &VXDataContainer::doubleNumberForKey, key).doubleValue();
 }
 
 std::string VXDataContainer::stringFor(const std::string& key, const VXDataContextPtr& context) {

@@ -13,6 +13,8 @@ namespace VXDataPropertyAccessors {
 
 Base::Base(const std::shared_ptr<VXDataContainer>& dataContainer) : dataContainer_(dataContainer) {}
 
+void Base::raiseDataContainerNil() { platform::raise(VXDataPropertyAccessorErrors::dataContainerNilError); }
+
 std::shared_ptr<VXDataContainer> Base::dataContainer() const {
     return dataContainer_.lock();
 }

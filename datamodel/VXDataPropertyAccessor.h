@@ -38,13 +38,19 @@ public:
 protected:
     // The steps of every generated member: hold the container for the call
     // (or raise dataContainerNilError and send nothing), then one message.
+    // Written out here rather than through dataContainerOrThrow(), so that a
+    // getter costs little more than the message itself.
     template <class ValueType>
     typename ValueType::Value readProperty(const std::string& key) const {
-        return ValueType::read(*dataContainerOrThrow(), key);
+        auto container = dataContainer();
+        if (!container) raiseDataContainerNil();
+        return ValueType::read(*container, key);
     }
     template <class ValueType>
     void writeProperty(const std::string& key, typename ValueType::Argument value) const {
-        ValueType::write(*dataContainerOrThrow(), key, value);
+        auto container = dataContainer();
+        if (!container) raiseDataContainerNil();
+        ValueType::write(*container, key, value);
     }
     template <class ValueType>
     typename ValueType::Value readPropertyWithinContext(
@@ -53,6 +59,7 @@ protected:
     }
 
 private:
+    [[noreturn]] static void raiseDataContainerNil();
     static std::shared_ptr<VXDataContext> contextOf(
         const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context);
 

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/core/VXGenericError.h>
+#include <OrvexSDKKit/datamodel/VXDataContainer.h>
 #include <OrvexSDKKit/platform/values/Data.h>
 #include <OrvexSDKKit/platform/values/Date.h>
 #include <OrvexSDKKit/platform/values/UUID.h>
-
-class VXDataContainer;
-class VXDataContext;
 
 namespace VXDataPropertyValues {
 
@@ -33,16 +32,54 @@ namespace VXDataPropertyValues {
                                        const std::shared_ptr<VXDataContext>& context);              \
     };
 
+namespace detail {
+
+// The host's getter and setter sent; a failure raised as the host's own
+// error, or as the generic error when the host gave none.
+template <class Getter>
+auto hostRead(VXDataContainer& container, Getter getter, const std::string& key) {
+    platform::ErrorPtr error;
+    auto value = (container.*getter)(key, &error);
+    if (!value) VXGenericError::raiseHostFailure(std::move(error));
+    return std::move(*value);
+}
+template <class Setter, class Value>
+void hostWrite(VXDataContainer& container, Setter setter, const Value& value, const std::string& key) {
+    platform::ErrorPtr error;
+    if (!(container.*setter)(value, key, &error)) VXGenericError::raiseHostFailure(std::move(error));
+}
+
+}  // namespace detail
+
+// Booleans and numbers are read as the container's typed reads (boolFor,
+// int32For, ...) read them and written with the host's setter, here in the
+// header, so that a generated member sends its message directly.
+#define VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Name, ValueType, getter, conversion, setter)          \
+    struct Name {                                                                               \
+        using Value = ValueType;                                                                \
+        using Argument = ValueType;                                                             \
+        static constexpr const char* name = #Name;                                              \
+        static Value read(VXDataContainer& container, const std::string& key) {                 \
+            return detail::hostRead(container, &VXDataContainer::getter, key).conversion();     \
+        }                                                                                       \
+        static void write(VXDataContainer& container, const std::string& key, Argument value) { \
+            detail::hostWrite(container, &VXDataContainer::setter, value, key);                 \
+        }                                                                                       \
+        static Value readWithinContext(VXDataContainer& container, const std::string& key,      \
+                                       const std::shared_ptr<VXDataContext>& context);          \
+    };
+
 VX_DATA_PROPERTY_VALUE_TYPE(String, std::string, const std::string&)
-VX_DATA_PROPERTY_VALUE_TYPE(Bool, bool, bool)
-VX_DATA_PROPERTY_VALUE_TYPE(Int32, std::int32_t, std::int32_t)
-VX_DATA_PROPERTY_VALUE_TYPE(Int64, std::int64_t, std::int64_t)
-VX_DATA_PROPERTY_VALUE_TYPE(Double, double, double)
+VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Bool, bool, boolNumberForKey, boolValue, setBool)
+VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Int32, std::int32_t, int32NumberForKey, int32Value, setInt32)
+VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Int64, std::int64_t, int64NumberForKey, int64Value, setInt64)
+VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Double, double, doubleNumberForKey, doubleValue, setDouble)
 VX_DATA_PROPERTY_VALUE_TYPE(UUID, platform::UUID, const platform::UUID&)
 VX_DATA_PROPERTY_VALUE_TYPE(Date, platform::Date, const platform::Date&)
 VX_DATA_PROPERTY_VALUE_TYPE(StringArray, std::vector<std::string>, const std::vector<std::string>&)
 VX_DATA_PROPERTY_VALUE_TYPE(Data, platform::Data, const platform::Data&)
 
 #undef VX_DATA_PROPERTY_VALUE_TYPE
+#undef VX_DATA_PROPERTY_BOXED_VALUE_TYPE
 
 }  // namespace VXDataPropertyValues

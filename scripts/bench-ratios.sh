@@ -10,8 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-MIN_TIME=0.2
-REPETITIONS=5
+# Several short repetitions in random order, of which the table takes the
+# fastest: on a machine that other work shares, that is the steadiest figure.
+MIN_TIME=0.05
+REPETITIONS=12
 if [ "${1:-}" = "--quick" ]; then
   MIN_TIME=0.0001
   REPETITIONS=1
@@ -31,7 +33,8 @@ rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
 for program in "${PROGRAMS[@]}"; do
   "$BUILD/bin/$program" --benchmark_min_time="$MIN_TIME" --benchmark_repetitions="$REPETITIONS" \
-    --benchmark_report_aggregates_only=true --benchmark_format=json --benchmark_out_format=json \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$RESULTS/$program.json" >/dev/null
 done
 python3 scripts/bench-table.py "$RESULTS"/*.json

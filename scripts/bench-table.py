@@ -34,15 +34,18 @@ LINEAR_SLACK = 1.5
 
 
 def load(paths):
+    """The fastest repetition of each benchmark: on a shared machine the other
+    work only ever adds time, so the minimum is the steadiest figure."""
     times = {}
     for path in paths:
         with open(path) as handle:
             report = json.load(handle)
         for entry in report.get("benchmarks", []):
-            if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
+            if entry.get("run_type") == "aggregate":
                 continue
             name = entry.get("run_name", entry["name"])
-            times[name] = entry["cpu_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
+            time = entry["cpu_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
+            times[name] = min(time, times.get(name, time))
     return times
 
 

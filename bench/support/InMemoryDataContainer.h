@@ -36,26 +36,15 @@ public:
     std::optional<platform::Data> dataForKey(const std::string&, platform::ErrorPtr*) override { return std::nullopt; }
     bool setData(const platform::Data&, const std::string&, platform::ErrorPtr*) override { return false; }
 
-    std::optional<platform::Number> boolNumberForKey(const std::string& key, platform::ErrorPtr*) override {
-        return number(key);
-    }
-    bool setBool(bool value, const std::string& key, platform::ErrorPtr*) override { return store(key, value); }
-    std::optional<platform::Number> int32NumberForKey(const std::string& key, platform::ErrorPtr*) override {
-        return number(key);
-    }
-    bool setInt32(std::int32_t value, const std::string& key, platform::ErrorPtr*) override {
-        return store(key, value);
-    }
-    std::optional<platform::Number> int64NumberForKey(const std::string& key, platform::ErrorPtr*) override {
-        return number(key);
-    }
-    bool setInt64(std::int64_t value, const std::string& key, platform::ErrorPtr*) override {
-        return store(key, value);
-    }
-    std::optional<platform::Number> doubleNumberForKey(const std::string& key, platform::ErrorPtr*) override {
-        return number(key);
-    }
-    bool setDouble(double value, const std::string& key, platform::ErrorPtr*) override { return store(key, value); }
+    // Out of line, as a host's own container would be to the code that calls it.
+    std::optional<platform::Number> boolNumberForKey(const std::string& key, platform::ErrorPtr*) override;
+    bool setBool(bool value, const std::string& key, platform::ErrorPtr*) override;
+    std::optional<platform::Number> int32NumberForKey(const std::string& key, platform::ErrorPtr*) override;
+    bool setInt32(std::int32_t value, const std::string& key, platform::ErrorPtr*) override;
+    std::optional<platform::Number> int64NumberForKey(const std::string& key, platform::ErrorPtr*) override;
+    bool setInt64(std::int64_t value, const std::string& key, platform::ErrorPtr*) override;
+    std::optional<platform::Number> doubleNumberForKey(const std::string& key, platform::ErrorPtr*) override;
+    bool setDouble(double value, const std::string& key, platform::ErrorPtr*) override;
 
 private:
     std::optional<platform::Number> number(const std::string& key) const;
