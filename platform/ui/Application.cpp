@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
+#include <OrvexSDKKit/platform/ui/Popover.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
@@ -65,6 +66,7 @@ void Application::deactivate() {
     center.post(willResignActiveNotification, shared_from_this());
     active_ = false;
     center.post(didResignActiveNotification, shared_from_this());
+    Popover::applicationDidResignActive();
 }
 
 void Application::remember(const std::shared_ptr<Window>& window) {

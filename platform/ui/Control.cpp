@@ -69,7 +69,7 @@ bool Control::sendAction(const Selector& action, const std::shared_ptr<Object>& 
 
 Size Control::intrinsicContentSize() const { return cell_->cellSize(); }
 
-void Control::sizeToFit() { setFrameSize(intrinsicContentSize()); }
+void Control::sizeToFit() { setFrameSize(cell_->cellSize()); }
 
 void Control::draw(Rect, GraphicsContext&) {
     cell_->setControlView(std::static_pointer_cast<View>(shared_from_this()));

@@ -64,8 +64,8 @@ public:
     // Sends another action from this control the same way.
     bool sendAction(const Selector& action, const std::shared_ptr<Object>& target);
 
-    // The size the cell needs, and resizing to it.
-    Size intrinsicContentSize() const;
+    // The size the cell needs (the intrinsic size), and resizing to it.
+    Size intrinsicContentSize() const override;
     void sizeToFit();
 
     // The field editor while the user edits this control; none otherwise.

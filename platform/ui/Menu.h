@@ -148,6 +148,9 @@ public:
                                   const std::shared_ptr<View>& view);
     bool isTracking() const { return tracking_; }
     const std::optional<PopUp>& lastPopUp() const { return lastPopUp_; }
+    // The item the user chose when the menu last popped up; none when the
+    // menu was dismissed.
+    std::shared_ptr<MenuItem> lastChosenItem() const { return lastChosenItem_.lock(); }
 
 private:
     friend class MenuItem;
@@ -160,6 +163,7 @@ private:
     FontPtr font_;
     bool tracking_ = false;
     std::optional<PopUp> lastPopUp_;
+    std::weak_ptr<MenuItem> lastChosenItem_;
 };
 
 using MenuPtr = std::shared_ptr<Menu>;

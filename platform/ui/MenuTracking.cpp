@@ -37,6 +37,7 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
     }
     tracking_ = false;
     highlightedItem_.reset();
+    lastChosenItem_ = chosen;
     center.post(didEndTrackingNotification, self);
     if (chosen) chosen->performAction();
     return chosen;

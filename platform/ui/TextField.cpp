@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/ui/TextField.h>
 
+#include <algorithm>
+
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
@@ -25,6 +27,16 @@ TextField::TextField() : Control(Rect{}, fieldCell(nullptr)) {}
 TextField::TextField(Rect frame) : Control(frame, fieldCell(nullptr)) {}
 
 TextField::TextField(Rect frame, TextFieldCellPtr cell) : Control(frame, fieldCell(std::move(cell))) {}
+
+Size TextField::intrinsicContentSize() const {
+    const double wrapWidth = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : 1e9;
+    Size size = cell()->cellSizeForBounds({0, 0, wrapWidth, 1e9});
+    if (isEditable()) {
+        Size line = cell()->cellSizeForBounds({0, 0, 1e9, 1e9});
+        return {noIntrinsicMetric, std::max(line.height, 22.0)};
+    }
+    return size;
+}
 
 void TextField::draw(Rect dirtyRect, GraphicsContext& context) {
     auto editor = currentEditor();

@@ -60,6 +60,9 @@ public:
     void setPreferredMaxLayoutWidth(double width) { preferredMaxLayoutWidth_ = width; }
 
     bool acceptsFirstResponder() const override { return isEnabled() && isSelectable(); }
+    // An editable field has no width of its own, only the height of a line;
+    // a label needs its text's size (wrapped at the preferred width).
+    Size intrinsicContentSize() const override;
     void draw(Rect dirtyRect, GraphicsContext& context) override;
     // Hands the focus to the window's field editor, all text selected.
     bool becomeFirstResponder() override;

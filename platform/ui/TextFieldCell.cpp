@@ -18,8 +18,10 @@ TextFieldCell::TextFieldCell(std::string text) : Cell(std::move(text)) {
 
 Rect TextFieldCell::drawingRectForBounds(Rect bounds) const {
     const double frame = isBezeled() || isBordered() ? 2 : 0;
-    return {bounds.minX() + 2 + frame, bounds.minY() + frame, std::max(0.0, bounds.width() - 4 - 2 * frame),
-            std::max(0.0, bounds.height() - 2 * frame)};
+    // A rounded bezel keeps the text off its round ends.
+    const double ends = isBezeled() && bezelStyle_ == TextFieldBezelStyle::rounded ? bounds.height() / 2 : 0;
+    return {bounds.minX() + 2 + frame + ends, bounds.minY() + frame,
+            std::max(0.0, bounds.width() - 4 - 2 * frame - 2 * ends), std::max(0.0, bounds.height() - 2 * frame)};
 }
 
 void TextFieldCell::drawWithFrame(Rect frame, View& view) {

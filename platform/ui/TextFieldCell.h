@@ -28,8 +28,9 @@ public:
     TextFieldBezelStyle bezelStyle() const { return bezelStyle_; }
     void setBezelStyle(TextFieldBezelStyle style) { bezelStyle_ = style; }
 
-    // The text area: two points in from the sides (the line padding), and
-    // inside the bezel or border when there is one.
+    // The text area: two points in from the sides (the line padding),
+    // inside the bezel or border when there is one, and clear of a rounded
+    // bezel's ends.
     Rect drawingRectForBounds(Rect bounds) const override;
     void drawWithFrame(Rect frame, View& view) override;
     void drawInteriorWithFrame(Rect frame, View& view) override;

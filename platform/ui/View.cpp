@@ -203,6 +203,12 @@ bool View::scrollRectToVisible(Rect rect) {
 
 void View::draw(Rect, GraphicsContext&) {}
 
+Size View::fittingSize() const {
+    Size intrinsic = intrinsicContentSize();
+    return {intrinsic.width != noIntrinsicMetric ? intrinsic.width : frame_.size.width,
+            intrinsic.height != noIntrinsicMetric ? intrinsic.height : frame_.size.height};
+}
+
 std::shared_ptr<BitmapImageRep> View::bitmapImageRepForCachingDisplayInRect(Rect rect) const {
     if (rect.isEmpty()) return nullptr;
     const double scale = mainScreenBackingScaleFactor().value_or(1);

@@ -102,6 +102,22 @@ public:
     // Adds and activates the constraints, then lays the subviews out again.
     void addConstraints(const std::vector<LayoutConstraintPtr>& constraints);
     void removeConstraints(const std::vector<LayoutConstraintPtr>& constraints);
+    // The size the view's content needs, where it has one:
+    // noIntrinsicMetric (-1) on an axis without one.
+    static constexpr double noIntrinsicMetric = -1;
+    virtual Size intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    // The smallest size that holds the content: the intrinsic size where
+    // there is one, the frame's size on other axes; containers add up their
+    // arranged views.
+    virtual Size fittingSize() const;
+    // How strongly the view keeps to its intrinsic size (hugging) and
+    // resists being made smaller (compression), per axis: 0 horizontal,
+    // 1 vertical; 250 and 750 by default, as the platform has them.
+    float contentHuggingPriority(int axis) const { return hugging_[axis & 1]; }
+    void setContentHuggingPriority(float priority, int axis) { hugging_[axis & 1] = priority; }
+    float contentCompressionResistancePriority(int axis) const { return compression_[axis & 1]; }
+    void setContentCompressionResistancePriority(float priority, int axis) { compression_[axis & 1] = priority; }
+
     // Places each subview that does not translate its autoresizing mask from
     // the constraints that relate it to this view.
     virtual void layout();
@@ -153,6 +169,8 @@ private:
     std::string identifier_;
     std::string toolTip_;
     AppearancePtr appearance_;
+    float hugging_[2] = {250, 250};
+    float compression_[2] = {750, 750};
 };
 
 using ViewPtr = std::shared_ptr<View>;

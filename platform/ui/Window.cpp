@@ -147,14 +147,31 @@ void Window::viewWillLeaveWindow(const View& view) {
     }
 }
 
+void Window::setContentViewController(const std::shared_ptr<ViewController>& controller) {
+    if (contentViewController_ == controller) return;
+    auto old = contentViewController_;
+    if (old && visible_) old->viewWillDisappearFromScreen();
+    contentViewController_ = controller;
+    if (controller && visible_) controller->viewWillAppearOnScreen();
+    setContentView(controller ? controller->view() : std::make_shared<View>(Rect{{0, 0}, frame_.size}));
+    if (old && visible_) old->viewDidDisappearFromScreen();
+    if (controller && visible_) controller->viewDidAppearOnScreen();
+}
+
 void Window::orderFront() {
+    const bool appearing = !visible_;
+    if (appearing && contentViewController_) contentViewController_->viewWillAppearOnScreen();
     visible_ = true;
     Application::shared()->windowDidOrderFront(self());
+    if (appearing && contentViewController_) contentViewController_->viewDidAppearOnScreen();
 }
 
 void Window::orderOut() {
+    const bool disappearing = visible_;
+    if (disappearing && contentViewController_) contentViewController_->viewWillDisappearFromScreen();
     visible_ = false;
     Application::shared()->windowDidOrderOut(self());
+    if (disappearing && contentViewController_) contentViewController_->viewDidDisappearFromScreen();
 }
 
 bool Window::isKeyWindow() const { return Application::shared()->keyWindow().get() == this; }

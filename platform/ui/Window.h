@@ -14,6 +14,7 @@
 #include <OrvexSDKKit/platform/ui/ModalResponse.h>
 #include <OrvexSDKKit/platform/ui/Responder.h>
 #include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/ViewController.h>
 
 namespace platform {
 
@@ -96,6 +97,10 @@ public:
 
     std::shared_ptr<View> contentView() const { return contentView_; }
     void setContentView(const std::shared_ptr<View>& view);
+    // The controller whose view is the content view; it hears when the
+    // window shows and hides its view.
+    std::shared_ptr<ViewController> contentViewController() const { return contentViewController_; }
+    void setContentViewController(const std::shared_ptr<ViewController>& controller);
     // The area of the content view, for constraints.
     LayoutGuidePtr contentLayoutGuide() const { return contentLayoutGuide_; }
     // The one text view of this window that edits whichever text field has
@@ -156,6 +161,7 @@ private:
     std::shared_ptr<Color> backgroundColor_;
     FullScreenTransition fullScreenTransition_;
     std::shared_ptr<View> contentView_;
+    std::shared_ptr<ViewController> contentViewController_;
     std::weak_ptr<Responder> firstResponder_;
     bool visible_ = false;
     std::int64_t windowNumber_;

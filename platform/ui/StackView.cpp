@@ -1,0 +1,132 @@
+#include <OrvexSDKKit/platform/ui/StackView.h>
+
+#include <algorithm>
+
+namespace platform {
+
+std::shared_ptr<StackView> StackView::stackViewWithViews(const std::vector<std::shared_ptr<View>>& views) {
+    auto stack = std::make_shared<StackView>();
+    for (const auto& view : views) stack->addArrangedSubview(view);
+    stack->setFrameSize(stack->fittingSize());
+    return stack;
+}
+
+#define ORVEX_STACK_SETTER(name, field, type) \
+    void StackView::name(type value) {        \
+        field = value;                        \
+        layout();                             \
+    }
+ORVEX_STACK_SETTER(setOrientation, orientation_, Orientation)
+ORVEX_STACK_SETTER(setDistribution, distribution_, Distribution)
+ORVEX_STACK_SETTER(setAlignment, alignment_, Alignment)
+ORVEX_STACK_SETTER(setSpacing, spacing_, double)
+ORVEX_STACK_SETTER(setEdgeInsets, edgeInsets_, EdgeInsets)
+ORVEX_STACK_SETTER(setDetachesHiddenViews, detachesHiddenViews_, bool)
+#undef ORVEX_STACK_SETTER
+
+double StackView::customSpacingAfterView(const std::shared_ptr<View>& view) const {
+    for (const auto& [key, spacing] : customSpacing_)
+        if (key.lock() == view) return spacing;
+    return spacing_;
+}
+
+void StackView::setCustomSpacing(double spacing, const std::shared_ptr<View>& afterView) {
+    std::erase_if(customSpacing_, [&](const auto& entry) { return entry.first.expired() || entry.first.lock() == afterView; });
+    customSpacing_.emplace_back(afterView, spacing);
+    layout();
+}
+
+void StackView::addArrangedSubview(const std::shared_ptr<View>& view) { insertArrangedSubview(view, arranged_.size()); }
+
+void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index) {
+    if (!view) return;
+    std::erase(arranged_, view);
+    arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(std::min(index, arranged_.size())), view);
+    if (view->superview().get() != this) addSubview(view);
+    layout();
+}
+
+void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) {
+    std::erase(arranged_, view);
+    layout();
+}
+
+std::vector<std::shared_ptr<View>> StackView::visibleArrangedSubviews() const {
+    std::vector<std::shared_ptr<View>> visible;
+    for (const auto& view : arranged_)
+        if (!detachesHiddenViews_ || !view->isHidden()) visible.push_back(view);
+    return visible;
+}
+
+namespace {
+
+double along(Size size, bool vertical) { return vertical ? size.height : size.width; }
+double across(Size size, bool vertical) { return vertical ? size.width : size.height; }
+
+}  // namespace
+
+Size StackView::fittingSize() const {
+    const bool vertical = orientation_ == Orientation::vertical;
+    double length = 0, breadth = 0;
+    auto views = visibleArrangedSubviews();
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        Size size = views[i]->fittingSize();
+        length += along(size, vertical);
+        breadth = std::max(breadth, across(size, vertical));
+        if (i + 1 < views.size()) length += customSpacingAfterView(views[i]);
+    }
+    const double insetsAlong = vertical ? edgeInsets_.top + edgeInsets_.bottom : edgeInsets_.left + edgeInsets_.right;
+    const double insetsAcross = vertical ? edgeInsets_.left + edgeInsets_.right : edgeInsets_.top + edgeInsets_.bottom;
+    length += insetsAlong;
+    breadth += insetsAcross;
+    return vertical ? Size{breadth, length} : Size{length, breadth};
+}
+
+void StackView::layout() {
+    View::layout();
+    const bool vertical = orientation_ == Orientation::vertical;
+    auto views = visibleArrangedSubviews();
+    // Hidden views that are not detached keep their place; detached ones none.
+    for (const auto& view : arranged_)
+        if (detachesHiddenViews_ && view->isHidden()) view->setFrameSize({0, 0});
+    const Size bounds = this->bounds().size;
+    // Nothing to place into yet (a stack being filled before it has a size).
+    if (views.empty() || (bounds.width <= 0 && bounds.height <= 0)) return;
+    const double start = vertical ? edgeInsets_.top : edgeInsets_.left;
+    const double room = along(bounds, vertical) - start - (vertical ? edgeInsets_.bottom : edgeInsets_.right);
+    const double crossStart = vertical ? edgeInsets_.left : edgeInsets_.top;
+    const double crossRoom = across(bounds, vertical) - crossStart - (vertical ? edgeInsets_.right : edgeInsets_.bottom);
+
+    std::vector<double> lengths;
+    double used = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        lengths.push_back(along(views[i]->fittingSize(), vertical));
+        used += lengths.back();
+        if (i + 1 < views.size()) used += customSpacingAfterView(views[i]);
+    }
+    const double extra = room - used;
+    if (distribution_ == Distribution::fillEqually) {
+        double spacingTotal = used;
+        for (double length : lengths) spacingTotal -= length;
+        const double each = std::max(0.0, (room - spacingTotal) / double(views.size()));
+        std::fill(lengths.begin(), lengths.end(), each);
+    } else if (distribution_ == Distribution::fill && extra > 0) {
+        const int axis = vertical ? 1 : 0;
+        std::size_t loosest = 0;
+        for (std::size_t i = 1; i < views.size(); ++i)
+            if (views[i]->contentHuggingPriority(axis) < views[loosest]->contentHuggingPriority(axis)) loosest = i;
+        lengths[loosest] += extra;
+    }
+    double position = start;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const Size fitting = views[i]->fittingSize();
+        double breadth = alignment_ == Alignment::fill ? crossRoom : across(fitting, vertical);
+        double offset = crossStart;
+        if (alignment_ == Alignment::center) offset += (crossRoom - breadth) / 2;
+        if (alignment_ == Alignment::trailing) offset += crossRoom - breadth;
+        views[i]->setFrame(vertical ? Rect{offset, position, breadth, lengths[i]} : Rect{position, offset, lengths[i], breadth});
+        position += lengths[i] + customSpacingAfterView(views[i]);
+    }
+}
+
+}  // namespace platform

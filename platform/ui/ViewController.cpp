@@ -1,0 +1,123 @@
+#include <OrvexSDKKit/platform/ui/ViewController.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include <OrvexSDKKit/platform/base/Error.h>
+
+namespace platform {
+
+namespace {
+
+struct BuilderTable {
+    std::mutex mutex;
+    std::map<std::string, InterfaceBuilders::Builder> builders;
+};
+
+BuilderTable& builderTable() {
+    static auto& table = *new BuilderTable;
+    return table;
+}
+
+}  // namespace
+
+void InterfaceBuilders::add(const std::string& name, Builder builder) {
+    auto& table = builderTable();
+    std::lock_guard lock(table.mutex);
+    table.builders[name] = std::move(builder);
+}
+
+void InterfaceBuilders::remove(const std::string& name) {
+    auto& table = builderTable();
+    std::lock_guard lock(table.mutex);
+    table.builders.erase(name);
+}
+
+bool InterfaceBuilders::contains(const std::string& name) {
+    auto& table = builderTable();
+    std::lock_guard lock(table.mutex);
+    return table.builders.count(name) != 0;
+}
+
+std::shared_ptr<View> InterfaceBuilders::build(const std::string& name, ViewController& owner) {
+    Builder builder;
+    {
+        auto& table = builderTable();
+        std::lock_guard lock(table.mutex);
+        auto found = table.builders.find(name);
+        if (found == table.builders.end()) return nullptr;
+        builder = found->second;
+    }
+    // Run outside the lock: a builder may load other controllers' views.
+    return builder(owner);
+}
+
+std::shared_ptr<View> ViewController::view() {
+    if (!view_ && !loading_) {
+        loading_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{loading_};
+        loadView();
+        if (view_) viewDidLoad();
+    }
+    return view_;
+}
+
+void ViewController::setView(std::shared_ptr<View> view) {
+    view_ = std::move(view);
+    if (view_) view_->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
+}
+
+void ViewController::loadView() {
+    auto built = nibName_.empty() ? nullptr : InterfaceBuilders::build(nibName_, *this);
+    if (!built) {
+        throw Exception("NSInternalInconsistencyException",
+                        "-[ViewController loadView] could not load the \"" + nibName_ + "\" interface definition.");
+    }
+    setView(built);
+}
+
+Size ViewController::preferredContentSize() const {
+    if (preferredContentSize_) return *preferredContentSize_;
+    return view_ ? view_->frame().size : Size{};
+}
+
+void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
+    if (!child || child.get() == this) return;
+    child->removeFromParentViewController();
+    children_.push_back(child);
+    child->parent_ = std::static_pointer_cast<ViewController>(shared_from_this());
+}
+
+void ViewController::removeFromParentViewController() {
+    auto parent = parent_.lock();
+    if (!parent) return;
+    auto self = shared_from_this();
+    std::erase_if(parent->children_, [&](const auto& child) { return child == self; });
+    parent_.reset();
+}
+
+void ViewController::viewWillAppearOnScreen() {
+    if (!visible_) viewWillAppear();
+}
+
+void ViewController::viewDidAppearOnScreen() {
+    if (visible_) return;
+    visible_ = true;
+    viewDidAppear();
+}
+
+void ViewController::viewWillDisappearFromScreen() {
+    if (visible_) viewWillDisappear();
+}
+
+void ViewController::viewDidDisappearFromScreen() {
+    if (!visible_) return;
+    visible_ = false;
+    viewDidDisappear();
+}
+
+}  // namespace platform
