@@ -20,10 +20,7 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 
 BUILD=build-bench
-LAUNCHER=()
-if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCHMARKS=ON \
-  "${LAUNCHER[@]}" >/dev/null
+bash scripts/configure.sh "$BUILD" -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCHMARKS=ON
 PROGRAMS=()
 for source in bench/*.cpp; do PROGRAMS+=("bench_$(basename "$source" .cpp)"); done
 cmake --build "$BUILD" --parallel "${BENCH_JOBS:-$(nproc)}" --target "${PROGRAMS[@]}"
@@ -37,4 +34,5 @@ for program in "${PROGRAMS[@]}"; do
     --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$RESULTS/$program.json" >/dev/null
 done
+if [ "$REPETITIONS" = 1 ]; then echo "(a quick run: every benchmark once, so the figures mean little)"; fi
 python3 scripts/bench-table.py "$RESULTS"/*.json
