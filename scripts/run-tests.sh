@@ -18,6 +18,10 @@ bash scripts/configure.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
   -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
 cmake --build build-clang --parallel "$(nproc)"
 
+# The benchmark programs build against the release library and run, each
+# once and briefly, so that they cannot rot; their figures are not judged here.
+bash scripts/bench-ratios.sh --quick
+
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.
 TSAN_PROGRAMS=(tests_runtime tests_passkeys)
