@@ -1,7 +1,5 @@
 // Composite ("{0}") formatting beside fmt with the same arguments.
 #include <OrvexSDKKit/extensions/StringDotNETFormat.h>
-#include <fmt/args.h>
-#include <fmt/format.h>
 
 #include "support/Pairs.h"
 #include "support/TextFixtures.h"
@@ -23,9 +21,7 @@ void alternative(benchmark::State& state) {
     auto format = bench::compositeFormat(placeholders);
     auto arguments = bench::compositeArguments(placeholders);
     for (auto _ : state) {
-        fmt::dynamic_format_arg_store<fmt::format_context> store;
-        for (const auto& argument : arguments) store.push_back(std::string_view(argument));
-        auto text = fmt::vformat(format, store);
+        auto text = bench::fmtFormat(format, arguments);
         benchmark::DoNotOptimize(text);
     }
 }

@@ -1,9 +1,6 @@
 // Localised texts from a bundle's string table beside a hash look-up of the
 // same table (and fmt for the formatted form).
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
-#include <fmt/args.h>
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,9 +93,7 @@ void formatAlternative(benchmark::State& state) {
     auto format = bench::compositeFormat(units);
     auto arguments = bench::compositeArguments(units);
     for (auto _ : state) {
-        fmt::dynamic_format_arg_store<fmt::format_context> store;
-        for (const auto& argument : arguments) store.push_back(std::string_view(argument));
-        auto localized = fmt::vformat(lookUp(entries, format), store);
+        auto localized = bench::fmtFormat(lookUp(entries, format), arguments);
         benchmark::DoNotOptimize(localized);
     }
 }

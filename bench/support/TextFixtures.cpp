@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <fmt/args.h>
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +20,12 @@ std::vector<std::string> compositeArguments(std::size_t placeholders) {
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < placeholders; ++i) arguments.push_back("server-" + std::to_string(i) + ".example.org");
     return arguments;
+}
+
+std::string fmtFormat(std::string_view format, const std::vector<std::string>& arguments) {
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (const auto& argument : arguments) store.push_back(std::string_view(argument));
+    return fmt::vformat(format, store);
 }
 
 std::string scratchFolder(const std::string& name) {

@@ -42,17 +42,24 @@ icu::BreakIterator* characterBreakIterator() {
     return iterator.get();
 }
 
-// Well-formed as ICU reads UTF-8: what it would not replace by U+FFFD.
-bool isWellFormedUTF8(std::string_view text) {
+// Calls visit(scalar) for the scalars of UTF-8 text while it answers true;
+// a negative scalar stands for ill-formed bytes. Whether it saw them all.
+template <class Visit>
+bool visitScalars(std::string_view text, Visit visit) {
     std::int32_t index = 0;
     const auto length = static_cast<std::int32_t>(text.size());
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     while (index < length) {
         UChar32 scalar = 0;
         U8_NEXT(bytes, index, length, scalar);
-        if (scalar < 0) return false;
+        if (!visit(scalar)) return false;
     }
     return true;
+}
+
+// Well-formed as ICU reads UTF-8: what it would not replace by U+FFFD.
+bool isWellFormedUTF8(std::string_view text) {
+    return visitScalars(text, [](UChar32 scalar) { return scalar >= 0; });
 }
 
 // Where each character of well-formed UTF-8 ends, in bytes. The iterator
@@ -149,14 +156,10 @@ std::size_t utf16Length(std::string_view text) { return static_cast<std::size_t>
 
 std::u32string unicodeScalars(std::string_view text) {
     std::u32string scalars;
-    std::int32_t index = 0;
-    const auto length = static_cast<std::int32_t>(text.size());
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    while (index < length) {
-        UChar32 scalar = 0;
-        U8_NEXT(bytes, index, length, scalar);
+    visitScalars(text, [&scalars](UChar32 scalar) {
         scalars.push_back(scalar < 0 ? U'\uFFFD' : static_cast<char32_t>(scalar));
-    }
+        return true;
+    });
     return scalars;
 }
 

@@ -56,8 +56,12 @@ TEST(Characters, ASCIIIsEveryByteBelow128) {
 
 // Each thread walks characters on its own break iterator.
 TEST(CharactersConcurrency, ThreadsWalkTextsAtOnce) {
+    // ICU loads its break rules once, behind atomics that the race checker
+    // cannot see in the uninstrumented library; load them before the threads
+    // start, so that it checks only the iterators of our own.
+    ASSERT_EQ(platform::characterCount("e\u0301"), 1u);
     std::vector<std::thread> threads;
-    std::vector<bool> agreed(4, false);
+    std::vector<int> agreed(4, 0);  // not vector<bool>: its elements share words
     for (std::size_t t = 0; t < agreed.size(); ++t) {
         threads.emplace_back([&agreed, t] {
             bool all = true;
@@ -67,7 +71,7 @@ TEST(CharactersConcurrency, ThreadsWalkTextsAtOnce) {
         });
     }
     for (auto& thread : threads) thread.join();
-    for (bool all : agreed) EXPECT_TRUE(all);
+    for (int all : agreed) EXPECT_TRUE(all);
 }
 
 }  // namespace
