@@ -24,7 +24,7 @@ bash scripts/bench-ratios.sh --quick
 
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.
-TSAN_PROGRAMS=(tests_runtime tests_passkeys)
+TSAN_PROGRAMS=(tests_runtime tests_passkeys tests_platform)
 bash scripts/configure.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON
 cmake --build build-tsan --parallel "$(nproc)" --target "${TSAN_PROGRAMS[@]}"
 for program in "${TSAN_PROGRAMS[@]}"; do
