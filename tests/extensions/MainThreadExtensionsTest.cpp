@@ -95,14 +95,19 @@ TEST(Tickle, WakesAWaitingRunLoop) {
     for (bool onMainThread : {false, true}) {
         RunLoop& loop = onMainThread ? RunLoop::main() : own;
         std::atomic<bool> condition = false;
+        std::atomic<bool> tickled = false;
         std::thread tickler([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the loop start waiting
             condition = true;
             vx_tickleOnMainThread(loop, onMainThread);
+            tickled = true;
         });
         auto started = std::chrono::steady_clock::now();
         EXPECT_TRUE(loop.runUntil([&] { return condition.load(); }, 60));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+        // The loop may see the condition before it ran the tickle, which the
+        // tickler waits for on the main thread's behalf: drive it until then.
+        EXPECT_TRUE(loop.runUntil([&] { return tickled.load(); }, 60));
         tickler.join();
     }
 }
