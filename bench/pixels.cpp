@@ -43,8 +43,8 @@ std::vector<std::uint32_t> integerPass(const Bitmap& input, Change change) {
         unsigned r = unpremultiply((word >> 16) & 0xFF, alpha), g = unpremultiply((word >> 8) & 0xFF, alpha),
                  b = unpremultiply(word & 0xFF, alpha);
         change(r, g, b);
-        output[i] =
-            (alpha << 24) | (premultiply(r, alpha) << 16) | (premultiply(g, alpha) << 8) | premultiply(b, alpha);
+        output[i] = (alpha << 24) | (premultiply(r, alpha) << 16) | (premultiply(g, alpha) << 8) |
+                    premultiply(b, alpha);
     }
     return output;
 }

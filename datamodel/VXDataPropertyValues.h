@@ -21,15 +21,15 @@ namespace VXDataPropertyValues {
 // (Argument), the read and write on a container, and the read inside a data
 // context. Reads and writes raise the container's error unchanged, or the
 // generic error when the container reports failure without one.
-#define VX_DATA_PROPERTY_VALUE_TYPE(Name, ValueType, ArgumentType)                                  \
-    struct Name {                                                                                   \
-        using Value = ValueType;                                                                    \
-        using Argument = ArgumentType;                                                              \
-        static constexpr const char* name = #Name;                                                  \
-        static Value read(VXDataContainer& container, const std::string& key);                      \
-        static void write(VXDataContainer& container, const std::string& key, Argument value);      \
-        static Value readWithinContext(VXDataContainer& container, const std::string& key,          \
-                                       const std::shared_ptr<VXDataContext>& context);              \
+#define VX_DATA_PROPERTY_VALUE_TYPE(Name, ValueType, ArgumentType)                             \
+    struct Name {                                                                              \
+        using Value = ValueType;                                                               \
+        using Argument = ArgumentType;                                                         \
+        static constexpr const char* name = #Name;                                             \
+        static Value read(VXDataContainer& container, const std::string& key);                 \
+        static void write(VXDataContainer& container, const std::string& key, Argument value); \
+        static Value readWithinContext(VXDataContainer& container, const std::string& key,     \
+                                       const std::shared_ptr<VXDataContext>& context);         \
     };
 
 namespace detail {

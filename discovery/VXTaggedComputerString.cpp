@@ -45,16 +45,13 @@ std::size_t separatorAt(std::string_view text, std::size_t position) {
         case '\n':
         case '\r':
         case '\v':
-        case '\f':
-            return 1;
-        case '\xC2':
-            return text.substr(position, 2) == "\xC2\x85" ? 2 : 0;  // next line
+        case '\f': return 1;
+        case '\xC2': return text.substr(position, 2) == "\xC2\x85" ? 2 : 0;  // next line
         case '\xE2': {
             auto three = text.substr(position, 3);
             return three == "\xE2\x80\xA8" || three == "\xE2\x80\xA9" ? 3 : 0;  // line, paragraph separator
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -77,14 +74,9 @@ void forEachLine(std::string_view text, Take take) {
 
 }  // namespace
 
-VXTaggedComputerString::VXTaggedComputerString(std::string computerName,
-                                               std::optional<std::string> name,
-                                               std::optional<std::int64_t> port,
-                                               std::optional<std::string> protocol)
-    : computerName_(std::move(computerName)),
-      name_(std::move(name)),
-      port_(port),
-      protocol_(std::move(protocol)) {}
+VXTaggedComputerString::VXTaggedComputerString(std::string computerName, std::optional<std::string> name,
+                                               std::optional<std::int64_t> port, std::optional<std::string> protocol)
+    : computerName_(std::move(computerName)), name_(std::move(name)), port_(port), protocol_(std::move(protocol)) {}
 
 VXTaggedComputerString::VXTaggedComputerString(std::string_view taggedString) {
     std::string working(taggedString);
@@ -94,13 +86,14 @@ VXTaggedComputerString::VXTaggedComputerString(std::string_view taggedString) {
     computerName_ = working.substr(0, working.find('<'));
 }
 
-VXTaggedComputerString::Ptr VXTaggedComputerString::initWithComputerName(
-    std::string computerName, std::optional<std::string> name,
-    std::optional<platform::Number> port, std::optional<std::string> protocol) {
+VXTaggedComputerString::Ptr VXTaggedComputerString::initWithComputerName(std::string computerName,
+                                                                         std::optional<std::string> name,
+                                                                         std::optional<platform::Number> port,
+                                                                         std::optional<std::string> protocol) {
     std::optional<std::int64_t> integerPort;
     if (port) integerPort = port->int64Value();
-    return std::make_shared<VXTaggedComputerString>(std::move(computerName), std::move(name),
-                                                    integerPort, std::move(protocol));
+    return std::make_shared<VXTaggedComputerString>(std::move(computerName), std::move(name), integerPort,
+                                                    std::move(protocol));
 }
 
 std::optional<platform::Number> VXTaggedComputerString::bridgedPort() const {
@@ -125,8 +118,7 @@ std::vector<VXTaggedComputerString::Ptr> VXTaggedComputerString::taggedComputerS
     return entries;
 }
 
-std::string VXTaggedComputerString::taggedStringsSeparatedBySemicolon(
-    const std::vector<Ptr>& entries) {
+std::string VXTaggedComputerString::taggedStringsSeparatedBySemicolon(const std::vector<Ptr>& entries) {
     std::string text;
     for (const auto& entry : entries) {
         if (&entry != &entries.front()) text += ';';

@@ -8,14 +8,12 @@ using VXString::DotNETFormatErrors;
 
 std::string_view platform::ErrorEnumInfo<DotNETFormatErrors>::description(DotNETFormatErrors error) {
     switch (error) {
-        case DotNETFormatErrors::endFormatWithoutStartFormat:
-            return "End format without start format";
+        case DotNETFormatErrors::endFormatWithoutStartFormat: return "End format without start format";
         case DotNETFormatErrors::formatSpecifierOutOfBounds:
             return "Format specifier is out of bounds of provided arguments";
         case DotNETFormatErrors::failedToConvertFormatSpecifierToNumber:
             return "Format specifier couldn't be converted to number";
-        case DotNETFormatErrors::invalidFormatSpecifierContents:
-            return "Invalid contents in format specifier";
+        case DotNETFormatErrors::invalidFormatSpecifierContents: return "Invalid contents in format specifier";
     }
     return "";
 }

@@ -33,8 +33,8 @@ const PixelTables& pixelTables() {
             for (unsigned value = 0; value < 256; ++value) {
                 made->straight[alpha][value] = pixelFromPremultipliedWord((alpha << 24) | (value << 16)).red;
                 auto byte = static_cast<std::uint8_t>(value);
-                made->premultiplied[alpha][value] =
-                    static_cast<std::uint8_t>(premultipliedWord({byte, 0, 0, static_cast<std::uint8_t>(alpha)}) >> 16);
+                made->premultiplied[alpha][value] = static_cast<std::uint8_t>(
+                    premultipliedWord({byte, 0, 0, static_cast<std::uint8_t>(alpha)}) >> 16);
             }
             made->unit[alpha] = alpha / 255.0;
         }
@@ -64,8 +64,8 @@ BitmapPtr mapPixels(const Bitmap& input, Transform transform) {
             continue;
         }
         const auto& straight = tables.straight[alpha];
-        Components result =
-            transform(Components{straight[(word >> 16) & 0xFF], straight[(word >> 8) & 0xFF], straight[word & 0xFF]});
+        Components result = transform(
+            Components{straight[(word >> 16) & 0xFF], straight[(word >> 8) & 0xFF], straight[word & 0xFF]});
         const auto& premultiply = tables.premultiplied[alpha];
         out[i] = (alpha << 24) | (std::uint32_t{premultiply[result.red]} << 16) |
                  (std::uint32_t{premultiply[result.green]} << 8) | premultiply[result.blue];

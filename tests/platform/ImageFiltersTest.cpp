@@ -32,8 +32,8 @@ Bitmap everyWord() {
     Bitmap bitmap(256, 256);
     for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
         for (std::uint32_t value = 0; value < 256; ++value)
-            bitmap.words()[alpha * 256 + value] =
-                (alpha << 24) | (value << 16) | (((value * 7) & 0xFF) << 8) | ((255 - value) ^ (alpha & 0x55));
+            bitmap.words()[alpha * 256 + value] = (alpha << 24) | (value << 16) | (((value * 7) & 0xFF) << 8) |
+                                                  ((255 - value) ^ (alpha & 0x55));
     return bitmap;
 }
 
