@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
 #include <memory>
 
 #include <OrvexSDKKit/platform/base/Object.h>
@@ -17,6 +18,15 @@ public:
     static std::shared_ptr<FontManager> shared();
 
     void setUp() override;
+
+    // The platform's trait mask bits.
+    static constexpr std::uint32_t italicFontMask = 1;
+    static constexpr std::uint32_t boldFontMask = 2;
+
+    // The same face and size with the traits of the mask switched on (or
+    // off); the other traits are kept. None gives none.
+    FontPtr convertFontToHaveTrait(const FontPtr& font, std::uint32_t traitMask) const;
+    FontPtr convertFontToNotHaveTrait(const FontPtr& font, std::uint32_t traitMask) const;
 
     FontPtr selectedFont() const { return selectedFont_; }
     void setSelectedFont(FontPtr font) { selectedFont_ = std::move(font); }

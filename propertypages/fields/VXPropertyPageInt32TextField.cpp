@@ -1,0 +1,70 @@
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
+
+#include <charconv>
+#include <cstdint>
+
+#include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
+#include <OrvexSDKKit/propertypages/fields/detail/TextFieldToggles.h>
+
+namespace {
+
+constexpr std::int64_t formattingError = 2048;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The text as a whole number: blanks around it allowed, a sign, digits and
+// nothing else, inside the 32-bit range.
+std::int32_t wholeNumber(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    if (begin < end && text[begin] == '+') ++begin;
+    std::int32_t value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    auto [stop, problem] = std::from_chars(first, last, value);
+    if (first == last || problem != std::errc() || stop != last)
+        platform::raise(platform::Error::make("NSCocoaErrorDomain", formattingError,
+                                              "The value \u201c" + text + "\u201d is invalid."));
+    return value;
+}
+
+}  // namespace
+
+std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageInt32TextField::makeImplementation() {
+    auto implementation = detail::implementationFor<VXPropertyPageInt32TextFieldImpl>(*this);
+    implementation->setLabelText(labelText());
+    if (auto control = std::dynamic_pointer_cast<platform::TextField>(view()))
+        control->setPlaceholderString(placeholderText());
+    return implementation;
+}
+
+VXPropertyPageInt32TextFieldImpl::VXPropertyPageInt32TextFieldImpl(
+    std::shared_ptr<VXPropertyPageInt32TextField> backingField)
+    : VXPropertyPageFieldImpl(backingField), field_(std::move(backingField)) {}
+
+void VXPropertyPageInt32TextFieldImpl::loadDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
+    detail::loadBinding<platform::TextField>(
+        *field_, field, dataContainer,
+        [](VXDataContainer& container, const std::string& key, platform::TextField& control) {
+            control.setIntegerValue(VXDataPropertyValues::Int32::read(container, key));
+        });
+}
+
+void VXPropertyPageInt32TextFieldImpl::saveDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
+    detail::saveBinding<platform::TextField>(
+        *field_, field, dataContainer,
+        [](platform::TextField& control, VXDataContainer& container, const std::string& key) {
+            VXDataPropertyValues::Int32::write(container, key, wholeNumber(control.stringValue()));
+        });
+}
+
+void VXPropertyPageInt32TextFieldImpl::didToggleDynamicEnabled(const Ptr& field, bool enabled) {
+    detail::toggleTextFieldEnabled(*field_, field, enabled);
+}
+
+void VXPropertyPageInt32TextFieldImpl::didToggleDynamicReadOnly(const Ptr& field, bool readOnly) {
+    detail::toggleTextFieldReadOnly(*field_, field, readOnly);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <string>
+
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageField.h>
+
+// Places on a page that the host fills itself: the framework gives them no
+// control and no implementation, so it never loads, saves, validates or
+// toggles them.
+class ORVEXSDKKIT_EXPORT VXPropertyPageNotesField : public VXPropertyPageField {
+public:
+    std::string className() const override { return "VXPropertyPageNotesField"; }
+};
+
+class ORVEXSDKKIT_EXPORT VXPropertyPageSliderField : public VXPropertyPageField {
+public:
+    std::string className() const override { return "VXPropertyPageSliderField"; }
+};
