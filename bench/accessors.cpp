@@ -1,6 +1,6 @@
 // Generated property accessors beside the container calls they send, made
-// directly the way the host interface asks (a write's failure and error
-// looked at).
+// directly the way the host interface asks: with the key constant, and a
+// write's failure and error looked at.
 #include <OrvexSDKKit/datamodel/ObjectProperties.h>
 
 #include "support/InMemoryDataContainer.h"
@@ -14,9 +14,6 @@ using Keys = VXDataKeys::OrvexDocument::Object;
 struct Fixture {
     std::shared_ptr<bench::InMemoryDataContainer> container = std::make_shared<bench::InMemoryDataContainer>();
     Accessor accessor{container};
-    // What a caller of the container keeps at hand instead of the accessor.
-    std::string int32Key = Keys::credentialMode();
-    std::string boolKey = Keys::credentialAutologon();
     Fixture() {
         accessor.setCredentialMode(3);
         accessor.setCredentialAutologon(true);
@@ -37,7 +34,8 @@ void int32GetSDK(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.accessor.credentialMode()); });
 }
 void int32GetDirect(benchmark::State& state) {
-    run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.container->int32For(f.int32Key)); });
+    run(state,
+        [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.container->int32For(Keys::credentialMode())); });
 }
 void int32SetSDK(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t i) { f.accessor.setCredentialMode(i); });
@@ -45,14 +43,15 @@ void int32SetSDK(benchmark::State& state) {
 void int32SetDirect(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t i) {
         platform::ErrorPtr error;
-        if (!f.container->setInt32(i, f.int32Key, &error)) throw platform::ErrorException(error);
+        if (!f.container->setInt32(i, Keys::credentialMode(), &error)) throw platform::ErrorException(error);
     });
 }
 void boolGetSDK(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.accessor.credentialAutologon()); });
 }
 void boolGetDirect(benchmark::State& state) {
-    run(state, [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.container->boolFor(f.boolKey)); });
+    run(state,
+        [](Fixture& f, std::int32_t) { benchmark::DoNotOptimize(f.container->boolFor(Keys::credentialAutologon())); });
 }
 void boolSetSDK(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t i) { f.accessor.setCredentialAutologon((i & 1) != 0); });
@@ -60,7 +59,8 @@ void boolSetSDK(benchmark::State& state) {
 void boolSetDirect(benchmark::State& state) {
     run(state, [](Fixture& f, std::int32_t i) {
         platform::ErrorPtr error;
-        if (!f.container->setBool((i & 1) != 0, f.boolKey, &error)) throw platform::ErrorException(error);
+        if (!f.container->setBool((i & 1) != 0, Keys::credentialAutologon(), &error))
+            throw platform::ErrorException(error);
     });
 }
 
