@@ -7,6 +7,7 @@
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/detail/Cairo.h>
+#include <OrvexSDKKit/platform/graphics/detail/PangoFonts.h>
 
 namespace platform {
 namespace {
@@ -186,18 +187,6 @@ void BitmapGraphicsContext::stroke(const BezierPath& path, double lineWidth) {
     cairo_restore(cairo);
 }
 
-namespace {
-
-// The model's font names are its own; the font library picks the installed
-// face closest to the family, and the user-interface font is the default
-// sans-serif face.
-std::string pangoFamily(const std::string& fontName) {
-    if (fontName.empty() || fontName.rfind("SystemFont", 0) == 0 || fontName[0] == '.') return "Sans";
-    return fontName;
-}
-
-}  // namespace
-
 void BitmapGraphicsContext::drawText(const std::string& text, const std::string& fontName, double pointSize,
                                      const Rect& rect) {
     if (text.empty() || rect.isEmpty() || !(pointSize > 0)) return;
@@ -214,7 +203,7 @@ void BitmapGraphicsContext::drawText(const std::string& text, const std::string&
     cairo_translate(cairo, rect.minX(), yUp ? rect.maxY() : rect.minY());
     if (yUp) cairo_scale(cairo, 1, -1);
     PangoLayout* layout = pango_cairo_create_layout(cairo);
-    PangoFontDescription* font = pango_font_description_from_string(pangoFamily(fontName).c_str());
+    PangoFontDescription* font = pango_font_description_from_string(detail::pangoFamily(fontName).c_str());
     pango_font_description_set_absolute_size(font, pointSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));

@@ -130,6 +130,7 @@ bool TextField::becomeFirstResponder() {
     if (!window) return false;
     auto editor = window->fieldEditor();
     auto self = std::static_pointer_cast<TextField>(shared_from_this());
+    valueBeforeEditing_ = objectValue();
     editor->setString(Control::stringValue());
     editor->setEditable(isEditable());
     editor->setSelectable(isSelectable());
@@ -141,10 +142,26 @@ bool TextField::becomeFirstResponder() {
     return window->makeFirstResponder(editor);
 }
 
+void TextField::setFormatter(std::shared_ptr<Formatter> formatter) {
+    formatter_ = std::move(formatter);
+    if (!formatter_) return;
+    if (auto text = formatter_->stringForObjectValue(objectValue())) Control::setStringValue(*text);
+}
+
 void TextField::textDidChange(TextView&) { setNeedsDisplay(true); }
 
 void TextField::textDidEndEditing(TextView& editor) {
-    Control::setStringValue(editor.string());
+    if (formatter_) {
+        std::string error;
+        if (auto value = formatter_->objectValueForString(editor.string(), &error)) {
+            Control::setObjectValue(*value);
+            if (auto text = formatter_->stringForObjectValue(*value)) editor.setString(*text);
+        } else {
+            Control::setObjectValue(valueBeforeEditing_);
+        }
+    } else {
+        Control::setStringValue(editor.string());
+    }
     setCurrentEditor(nullptr);
     editor.setDelegate(nullptr);
     editor.removeFromSuperview();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <OrvexSDKKit/platform/text/NumberFormatter.h>
 #include <OrvexSDKKit/platform/ui/Control.h>
 #include <OrvexSDKKit/platform/ui/TextFieldCell.h>
 
@@ -55,6 +56,10 @@ public:
     void setLineBreakMode(LineBreakMode mode) { cell()->setLineBreakMode(mode); }
     bool usesSingleLineMode() const { return cell()->usesSingleLineMode(); }
     void setUsesSingleLineMode(bool value) { cell()->setUsesSingleLineMode(value); }
+    // Turns the typed text into the value when editing ends; text it refuses
+    // is dropped and the value before the editing comes back.
+    std::shared_ptr<Formatter> formatter() const { return formatter_; }
+    void setFormatter(std::shared_ptr<Formatter> formatter);
     // The widest a wrapping field may become before it wraps; 0 for none.
     double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width) { preferredMaxLayoutWidth_ = width; }
@@ -75,6 +80,8 @@ private:
     void textDidEndEditing(TextView& editor);
 
     double preferredMaxLayoutWidth_ = 0;
+    std::shared_ptr<Formatter> formatter_;
+    std::any valueBeforeEditing_;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

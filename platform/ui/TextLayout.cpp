@@ -4,14 +4,16 @@
 #include <mutex>
 
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/PangoTextMeasurer.h>
 
 namespace platform {
 
 namespace {
 
+// Real fonts unless someone installs others (tests install fixed metrics).
 struct MeasurerSlot {
     std::mutex mutex;
-    std::shared_ptr<const TextMeasurer> measurer = std::make_shared<FixedMetricsTextMeasurer>();
+    std::shared_ptr<const TextMeasurer> measurer = std::make_shared<PangoTextMeasurer>();
 };
 
 MeasurerSlot& measurerSlot() {

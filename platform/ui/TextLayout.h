@@ -21,9 +21,10 @@ public:
     virtual double advance(const std::string& character, const Font& font) const = 0;
     virtual double lineHeight(const Font& font) const = 0;
 
-    // The fixed-metrics measurer unless another was installed.
+    // The installed fonts' measurer (PangoTextMeasurer) unless another was
+    // installed; the test programs install fixed metrics at start.
     static std::shared_ptr<const TextMeasurer> current();
-    // Null puts the fixed-metrics measurer back.
+    // Null installs the fixed-metrics measurer.
     static void setCurrent(std::shared_ptr<const TextMeasurer> measurer);
 };
 

@@ -192,6 +192,20 @@ void Window::makeKeyAndOrderFront() {
     makeMainWindow();
 }
 
+void Window::addChildWindow(const std::shared_ptr<Window>& child) {
+    if (!child || child.get() == this) return;
+    if (auto old = child->parentWindow()) old->removeChildWindow(child);
+    childWindows_.push_back(child);
+    child->parentWindow_ = self();
+    if (visible_) child->orderFront();
+}
+
+void Window::removeChildWindow(const std::shared_ptr<Window>& child) {
+    if (!child) return;
+    std::erase(childWindows_, child);
+    if (child->parentWindow_.lock().get() == this) child->parentWindow_.reset();
+}
+
 void Window::beginSheet(const std::shared_ptr<Window>& sheet, std::function<void(ModalResponse)> completion) {
     if (!sheet || sheet.get() == this || sheet->isSheet()) return;
     sheet->sheetParent_ = self();

@@ -135,6 +135,13 @@ public:
     void makeMainWindow();
     void makeKeyAndOrderFront();
 
+    // Child windows move with their parent and are ordered above it; the
+    // parent holds them, a child knows its parent weakly.
+    void addChildWindow(const std::shared_ptr<Window>& child);
+    void removeChildWindow(const std::shared_ptr<Window>& child);
+    const std::vector<std::shared_ptr<Window>>& childWindows() const { return childWindows_; }
+    std::shared_ptr<Window> parentWindow() const { return parentWindow_.lock(); }
+
     // Sheets: the parent holds the sheets attached to it, the first of them
     // the one on screen. Beginning a sheet shows it and makes it key;
     // ending it hides it and runs its completion with the code.
@@ -166,6 +173,8 @@ private:
     bool visible_ = false;
     std::int64_t windowNumber_;
     std::vector<std::shared_ptr<Window>> sheets_;
+    std::vector<std::shared_ptr<Window>> childWindows_;
+    std::weak_ptr<Window> parentWindow_;
     std::weak_ptr<Window> sheetParent_;
     std::function<void(ModalResponse)> sheetCompletion_;
     AppearancePtr appearance_;

@@ -8,6 +8,7 @@
 #include <OrvexSDKKit/platform/ui/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
+#include "testkit/ActionCounter.h"
 #include "testkit/ApplicationTest.h"
 #include "testkit/MainLoopClock.h"
 #include "testkit/Snapshot.h"
@@ -15,19 +16,6 @@
 using namespace platform;
 
 namespace {
-
-// An object that counts the actions it receives, and who sent them.
-struct ActionSink : Object {
-    int received = 0;
-    std::shared_ptr<Object> lastSender;
-    explicit ActionSink(const Selector& action) {
-        registerSelector(action, [this](const Arguments& arguments) {
-            ++received;
-            lastSender = std::any_cast<std::shared_ptr<Object>>(arguments.at(0));
-            return std::any{};
-        });
-    }
-};
 
 struct WindowWithButton {
     std::shared_ptr<Window> window = create<Window>(Rect{0, 0, 300, 200});
@@ -41,10 +29,10 @@ class TargetAction : public testkit::ApplicationTest {};
 
 TEST_F(TargetAction, GoesToTheTargetOrAlongTheResponderChain) {
     WindowWithButton w;
-    auto target = std::make_shared<ActionSink>("confirm:");
+    auto target = std::make_shared<testkit::ActionCounter>("confirm:");
     w.button->setTarget(target);
     w.button->performClick();
-    EXPECT_EQ(target->received, 1);
+    EXPECT_EQ(target->count, 1);
     EXPECT_EQ(target->lastSender, w.button);
 
     // Without a target the first object of the chain that answers takes it:
@@ -57,7 +45,7 @@ TEST_F(TargetAction, GoesToTheTargetOrAlongTheResponderChain) {
     });
     w.button->performClick();
     EXPECT_EQ(chainReceived, 1);
-    EXPECT_EQ(target->received, 1);
+    EXPECT_EQ(target->count, 1);
 }
 
 TEST_F(TargetAction, NothingIsSentByADisabledControlOrForAVanishedTarget) {
@@ -68,7 +56,7 @@ TEST_F(TargetAction, NothingIsSentByADisabledControlOrForAVanishedTarget) {
         return std::any{};
     });
     {
-        auto target = std::make_shared<ActionSink>("confirm:");
+        auto target = std::make_shared<testkit::ActionCounter>("confirm:");
         w.button->setTarget(target);
     }
     EXPECT_FALSE(w.button->sendAction()) << "the target that was set has gone";
@@ -85,12 +73,12 @@ TEST_F(TargetAction, NothingIsSentByADisabledControlOrForAVanishedTarget) {
 
 TEST_F(TargetAction, KeyEquivalentsClickTheMatchingButton) {
     WindowWithButton w;
-    auto target = std::make_shared<ActionSink>("confirm:");
+    auto target = std::make_shared<testkit::ActionCounter>("confirm:");
     w.button->setTarget(target);
     w.button->setKeyEquivalent("\r");
     EXPECT_FALSE(w.window->performKeyEquivalent("\r", EventModifierFlag::command)) << "modifiers must match";
     EXPECT_TRUE(w.window->performKeyEquivalent("\r"));
-    EXPECT_EQ(target->received, 1);
+    EXPECT_EQ(target->count, 1);
     w.button->setHidden(true);
     EXPECT_FALSE(w.window->performKeyEquivalent("\r"));
 }

@@ -9,24 +9,11 @@
 #include <OrvexSDKKit/platform/ui/VisualEffectView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
+#include "testkit/ActionCounter.h"
 #include "testkit/ApplicationTest.h"
 #include "testkit/Snapshot.h"
 
 using namespace platform;
-
-namespace {
-
-struct Counter : Object {
-    int count = 0;
-    explicit Counter(const Selector& action) {
-        registerSelector(action, [this](const Arguments&) {
-            ++count;
-            return std::any{};
-        });
-    }
-};
-
-}  // namespace
 
 class PopUpButtons : public testkit::ApplicationTest {};
 
@@ -35,7 +22,7 @@ TEST_F(PopUpButtons, SelectWhatTheUserChoosesAndSendTheirAction) {
     button->addItemsWithTitles({"SSH", "Telnet", "Serial", "Telnet"});
     EXPECT_EQ(button->itemTitles(), (std::vector<std::string>{"SSH", "Serial", "Telnet"})) << "titles are unique";
     EXPECT_EQ(button->titleOfSelectedItem(), "SSH") << "the first item is selected at first";
-    auto target = std::make_shared<Counter>("protocolChanged:");
+    auto target = std::make_shared<testkit::ActionCounter>("protocolChanged:");
     button->setTarget(target);
     button->setAction("protocolChanged:");
 
@@ -69,7 +56,7 @@ TEST_F(PopUpButtons, PullDownMenusShowTheirFirstItemAndSelectNothing) {
 }
 
 TEST(Sliders, KeepTheirValueInRangeAndOnTheMarks) {
-    auto target = std::make_shared<Counter>("lengthChanged:");
+    auto target = std::make_shared<testkit::ActionCounter>("lengthChanged:");
     auto slider = Slider::sliderWithValue(16, 8, 64, target, "lengthChanged:");
     slider->setDoubleValue(100);
     EXPECT_EQ(slider->doubleValue(), 64);
@@ -90,7 +77,7 @@ TEST_F(SearchFields, SendAsTheUserTypesAndRememberWhatWasSearched) {
     auto window = create<Window>(Rect{0, 0, 300, 100});
     auto field = std::make_shared<SearchField>(Rect{10, 10, 200, 22});
     window->contentView()->addSubview(field);
-    auto target = std::make_shared<Counter>("search:");
+    auto target = std::make_shared<testkit::ActionCounter>("search:");
     field->setTarget(target);
     field->setAction("search:");
     field->userTypes("web");
