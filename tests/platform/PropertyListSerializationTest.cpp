@@ -93,7 +93,8 @@ public:
 
 private:
     static void append(Bytes& bytes, std::uint64_t value, int width) {
-        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
     }
     std::vector<Bytes> objects_;
 };

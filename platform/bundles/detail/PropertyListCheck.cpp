@@ -111,7 +111,7 @@ private:
             case 0x3:  // dates
                 if (info != 3 || !fits(8)) return std::nullopt;
                 return shape;
-            case 0x4:  // data
+            case 0x4:    // data
             case 0x5: {  // ASCII strings
                 auto size = length(info, at);
                 if (!size || !fits(*size)) return std::nullopt;
@@ -146,8 +146,7 @@ private:
                 shape.keyCount = perEntry == 2 ? *count : 0;
                 return shape;
             }
-            default:
-                return std::nullopt;
+            default: return std::nullopt;
         }
     }
 
@@ -191,8 +190,8 @@ private:
                 continue;
             }
             bool isKey = frame.next < frame.shape.keyCount;
-            std::uint64_t reference =
-                bigEndian(bytes_.data() + frame.shape.references + frame.next * referenceSize_, referenceSize_);
+            std::uint64_t reference = bigEndian(bytes_.data() + frame.shape.references + frame.next * referenceSize_,
+                                                referenceSize_);
             ++frame.next;
             if (reference >= objectCount_) return false;
             switch (states_[reference]) {

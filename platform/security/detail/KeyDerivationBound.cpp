@@ -82,8 +82,7 @@ bool bagsWithinBound(const STACK_OF(PKCS12_SAFEBAG) * bags, int depth) {
             case NID_safeContentsBag:
                 if (!bagsWithinBound(PKCS12_SAFEBAG_get0_safes(bag), depth + 1)) return false;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return true;
@@ -132,17 +131,14 @@ bool pkcs12KeyDerivationsWithinBound(PKCS12* bundle, const std::string& password
         PKCS7* safe = sk_PKCS7_value(safes.get(), at);
         std::unique_ptr<STACK_OF(PKCS12_SAFEBAG), BagsFree> bags;
         switch (OBJ_obj2nid(safe->type)) {
-            case NID_pkcs7_data:
-                bags.reset(PKCS12_unpack_p7data(safe));
-                break;
+            case NID_pkcs7_data: bags.reset(PKCS12_unpack_p7data(safe)); break;
             case NID_pkcs7_encrypted:
                 if (!safe->d.encrypted || !safe->d.encrypted->enc_data ||
                     !keyDerivationWithinBound(safe->d.encrypted->enc_data->algorithm))
                     return false;
                 bags.reset(PKCS12_unpack_p7encdata(safe, pass, -1));
                 break;
-            default:
-                continue;
+            default: continue;
         }
         if (!bagsWithinBound(bags.get(), 0)) return false;
     }
