@@ -20,7 +20,8 @@ std::int32_t wholeNumber(const std::string& text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && isBlank(text[begin])) ++begin;
     while (end > begin && isBlank(text[end - 1])) --end;
-    if (begin < end && text[begin] == '+') ++begin;
+    // from_chars takes a minus but no plus; a plus takes no second sign.
+    if (begin + 1 < end && text[begin] == '+' && text[begin + 1] != '-') ++begin;
     std::int32_t value = 0;
     const char* first = text.data() + begin;
     const char* last = text.data() + end;
