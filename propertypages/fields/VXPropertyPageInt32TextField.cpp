@@ -1,9 +1,12 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
+#include <OrvexSDKKit/platform/text/NumberFormatter.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 #include <OrvexSDKKit/propertypages/fields/detail/TextFieldToggles.h>
@@ -13,6 +16,11 @@ namespace {
 constexpr std::int64_t formattingError = 2048;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+[[noreturn]] void refuse(const std::string& text) {
+    platform::raise(
+        platform::Error::make("NSCocoaErrorDomain", formattingError, "The value \u201c" + text + "\u201d is invalid."));
+}
 
 // The text as a whole number: blanks around it allowed, a sign, digits and
 // nothing else, inside the 32-bit range.
@@ -26,10 +34,21 @@ std::int32_t wholeNumber(const std::string& text) {
     const char* first = text.data() + begin;
     const char* last = text.data() + end;
     auto [stop, problem] = std::from_chars(first, last, value);
-    if (first == last || problem != std::errc() || stop != last)
-        platform::raise(platform::Error::make("NSCocoaErrorDomain", formattingError,
-                                              "The value \u201c" + text + "\u201d is invalid."));
+    if (first == last || problem != std::errc() || stop != last) refuse(text);
     return value;
+}
+
+// The field's number: read with the control's number formatter, within its
+// limits, when it has one; a whole 32-bit number either way.
+std::int32_t numberIn(const platform::TextField& control) {
+    const std::string text = control.stringValue();
+    auto formatter = std::dynamic_pointer_cast<platform::NumberFormatter>(control.formatter());
+    if (!formatter) return wholeNumber(text);
+    const auto number = formatter->numberFromString(text);
+    if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<std::int32_t>::min() ||
+        *number > std::numeric_limits<std::int32_t>::max())
+        refuse(text);
+    return static_cast<std::int32_t>(*number);
 }
 
 }  // namespace
@@ -58,7 +77,7 @@ void VXPropertyPageInt32TextFieldImpl::saveDynamic(const Ptr& field, const VXDat
     detail::saveBinding<platform::TextField>(
         *field_, field, dataContainer,
         [](platform::TextField& control, VXDataContainer& container, const std::string& key) {
-            VXDataPropertyValues::Int32::write(container, key, wholeNumber(control.stringValue()));
+            VXDataPropertyValues::Int32::write(container, key, numberIn(control));
         });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/platform/text/NumberFormatter.h>
 #include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/ComboBox.h>
 #include <OrvexSDKKit/platform/ui/DatePicker.h>
@@ -362,6 +363,35 @@ TEST(VXPropertyPageStringTextFieldImpl, DisabledAndReadOnlyAreSeparateSettings) 
     impl->didToggleFieldReadOnly(impl, false, nullptr);
     EXPECT_FALSE(text->isEnabled());
     EXPECT_TRUE(text->isEditable());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VXPropertyPageInt32TextFieldImpl, SavesWithinTheNumberFormattersLimits) {
+    auto control = std::make_shared<platform::TextField>();
+    auto formatter = platform::create<platform::NumberFormatter>();
+    formatter->setMinimum(1);
+    formatter->setMaximum(65535);
+    formatter->setAllowsFloats(false);
+    control->setFormatter(formatter);
+    auto field = fieldOn<VXPropertyPageInt32TextField>(control);
+    field->setPropertyNames({"Port"});
+    auto impl = field->makeImplementation();
+    auto container = std::make_shared<testkit::RecordingDataContainer>();
+    for (const char* refused : {"0", "65536", "12.5", "port"}) {
+        SCOPED_TRACE(refused);
+        control->setStringValue(refused);
+        platform::ErrorPtr error;
+        EXPECT_FALSE(impl->saveField(impl, container, &error));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code(), 2048);
+    }
+    EXPECT_TRUE(container->calls().empty());
+    control->setStringValue("22");
+    ASSERT_TRUE(impl->saveField(impl, container, nullptr));
+    EXPECT_EQ(container->value("Port"), testkit::DataValue(std::int32_t(22)));
 }
 
 }  // namespace
