@@ -19,7 +19,7 @@ void ScriptedUser::forgetPendingActions() {
 
 UserAction ScriptedUser::take(const std::string& run) {
     std::lock_guard lock(mutex_);
-    if (actions_.empty()) fatal("Nothing was scripted for the user to answer " + run);
+    if (actions_.empty()) fatal("Nothing was scripted for the user to answer " + run + ": the run would block forever");
     UserAction action = std::move(actions_.front());
     actions_.pop_front();
     return action;

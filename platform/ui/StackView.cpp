@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/ui/StackView.h>
 
+#include <OrvexSDKKit/platform/ui/detail/RelayoutSetter.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -11,18 +13,12 @@ std::shared_ptr<StackView> StackView::stackViewWithViews(const std::vector<std::
     return stack;
 }
 
-#define ORVEX_STACK_SETTER(name, field, type) \
-    void StackView::name(type value) {        \
-        field = value;                        \
-        layout();                             \
-    }
-ORVEX_STACK_SETTER(setOrientation, orientation_, Orientation)
-ORVEX_STACK_SETTER(setDistribution, distribution_, Distribution)
-ORVEX_STACK_SETTER(setAlignment, alignment_, Alignment)
-ORVEX_STACK_SETTER(setSpacing, spacing_, double)
-ORVEX_STACK_SETTER(setEdgeInsets, edgeInsets_, EdgeInsets)
-ORVEX_STACK_SETTER(setDetachesHiddenViews, detachesHiddenViews_, bool)
-#undef ORVEX_STACK_SETTER
+ORVEX_RELAYOUT_SETTER(StackView, setOrientation, orientation_, Orientation, layout)
+ORVEX_RELAYOUT_SETTER(StackView, setDistribution, distribution_, Distribution, layout)
+ORVEX_RELAYOUT_SETTER(StackView, setAlignment, alignment_, Alignment, layout)
+ORVEX_RELAYOUT_SETTER(StackView, setSpacing, spacing_, double, layout)
+ORVEX_RELAYOUT_SETTER(StackView, setEdgeInsets, edgeInsets_, EdgeInsets, layout)
+ORVEX_RELAYOUT_SETTER(StackView, setDetachesHiddenViews, detachesHiddenViews_, bool, layout)
 
 double StackView::customSpacingAfterView(const std::shared_ptr<View>& view) const {
     for (const auto& [key, spacing] : customSpacing_)
