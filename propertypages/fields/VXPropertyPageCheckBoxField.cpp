@@ -31,7 +31,7 @@ void VXPropertyPageCheckBoxFieldImpl::saveDynamic(const Ptr& field, const VXData
     const bool negate = field_->negateValue();
     detail::saveBinding<platform::Button>(
         *field_, field, dataContainer,
-        [&](platform::Button& control, VXDataContainer& container, const std::string& key) {
+        [&](VXDataContainer& container, const std::string& key, platform::Button& control) {
             const bool value = (control.state() != platform::controlStateOff) != negate;
             if (intValue)
                 VXDataPropertyValues::Int32::write(container, key, value ? 1 : 0);

@@ -76,7 +76,7 @@ void VXPropertyPageInt32TextFieldImpl::loadDynamic(const Ptr& field, const VXDat
 void VXPropertyPageInt32TextFieldImpl::saveDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
     detail::saveBinding<platform::TextField>(
         *field_, field, dataContainer,
-        [](platform::TextField& control, VXDataContainer& container, const std::string& key) {
+        [](VXDataContainer& container, const std::string& key, platform::TextField& control) {
             VXDataPropertyValues::Int32::write(container, key, numberIn(control));
         });
 }

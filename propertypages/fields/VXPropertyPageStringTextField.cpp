@@ -28,7 +28,7 @@ void VXPropertyPageStringTextFieldImpl::loadDynamic(const Ptr& field, const VXDa
 void VXPropertyPageStringTextFieldImpl::saveDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
     detail::saveBinding<platform::TextField>(
         *field_, field, dataContainer,
-        [](platform::TextField& control, VXDataContainer& container, const std::string& key) {
+        [](VXDataContainer& container, const std::string& key, platform::TextField& control) {
             VXDataPropertyValues::String::write(container, key, control.stringValue());
         });
 }

@@ -25,7 +25,7 @@ void VXPropertyPageStringTextViewFieldImpl::loadDynamic(const Ptr& field, const 
 void VXPropertyPageStringTextViewFieldImpl::saveDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
     detail::saveBinding<platform::TextView>(
         *field_, field, dataContainer,
-        [](platform::TextView& control, VXDataContainer& container, const std::string& key) {
+        [](VXDataContainer& container, const std::string& key, platform::TextView& control) {
             VXDataPropertyValues::String::write(container, key, control.string());
         });
 }

@@ -13,46 +13,54 @@
 
 namespace detail {
 
-// Should-load; the load handler with did-load in place of the binding; else
-// the first key read and shown in the control, then did-load. No key or a
-// control of another class ends the step quietly; a failed read raises
-// before the control changes.
+// The description's steps around one direction of the binding.
+struct BindingSteps {
+    bool (VXPropertyPageField::*should)(const VXPropertyPageFieldPtr&, const VXDataContainerPtr&);
+    bool (VXPropertyPageField::*hasHandler)() const;
+    void (VXPropertyPageField::*handler)(const VXPropertyPageFieldPtr&, const VXDataContainerPtr&);
+    void (VXPropertyPageField::*did)(const VXPropertyPageFieldPtr&, const VXDataContainerPtr&);
+};
+
+inline constexpr BindingSteps loading{&VXPropertyPageField::shouldLoadDynamic, &VXPropertyPageField::hasLoadHandler,
+                                      &VXPropertyPageField::loadDynamic, &VXPropertyPageField::didLoadDynamic};
+inline constexpr BindingSteps saving{&VXPropertyPageField::shouldSaveDynamic, &VXPropertyPageField::hasSaveHandler,
+                                     &VXPropertyPageField::saveDynamic, &VXPropertyPageField::didSaveDynamic};
+
+// The should-step; the handler with the did-step in place of the binding;
+// else the value moved between the container (under the first key) and the
+// control, then the did-step. No key or a control of another class ends the
+// step quietly; a failed read or write raises before the did-step (and, on
+// loading, before the control changes).
+template <class Control, class Move>
+void runBinding(const BindingSteps& steps, VXPropertyPageField& description, const VXPropertyPageFieldPtr& field,
+                const VXDataContainerPtr& container, Move move) {
+    if (!(description.*steps.should)(field, container)) return;
+    if ((description.*steps.hasHandler)()) {
+        (description.*steps.handler)(field, container);
+        (description.*steps.did)(field, container);
+        return;
+    }
+    const auto key = description.propertyName();
+    if (!key) return;
+    auto control = std::dynamic_pointer_cast<Control>(description.view());
+    if (!control) return;
+    if (!container) VXGenericError::raiseHostFailure(nullptr);
+    move(*container, *key, *control);
+    (description.*steps.did)(field, container);
+}
+
+// Loading: `readAndShow(container, key, control)`.
 template <class Control, class ReadAndShow>
 void loadBinding(VXPropertyPageField& description, const VXPropertyPageFieldPtr& field,
                  const VXDataContainerPtr& container, ReadAndShow readAndShow) {
-    if (!description.shouldLoadDynamic(field, container)) return;
-    if (description.hasLoadHandler()) {
-        description.loadDynamic(field, container);
-        description.didLoadDynamic(field, container);
-        return;
-    }
-    const auto key = description.propertyName();
-    if (!key) return;
-    auto control = std::dynamic_pointer_cast<Control>(description.view());
-    if (!control) return;
-    if (!container) VXGenericError::raiseHostFailure(nullptr);
-    readAndShow(*container, *key, *control);
-    description.didLoadDynamic(field, container);
+    runBinding<Control>(loading, description, field, container, readAndShow);
 }
 
-// The same for saving: should-save; the save handler with did-save; else the
-// control's value written under the first key, then did-save.
+// Saving: `takeAndWrite(container, key, control)`.
 template <class Control, class TakeAndWrite>
 void saveBinding(VXPropertyPageField& description, const VXPropertyPageFieldPtr& field,
                  const VXDataContainerPtr& container, TakeAndWrite takeAndWrite) {
-    if (!description.shouldSaveDynamic(field, container)) return;
-    if (description.hasSaveHandler()) {
-        description.saveDynamic(field, container);
-        description.didSaveDynamic(field, container);
-        return;
-    }
-    const auto key = description.propertyName();
-    if (!key) return;
-    auto control = std::dynamic_pointer_cast<Control>(description.view());
-    if (!control) return;
-    if (!container) VXGenericError::raiseHostFailure(nullptr);
-    takeAndWrite(*control, *container, *key);
-    description.didSaveDynamic(field, container);
+    runBinding<Control>(saving, description, field, container, takeAndWrite);
 }
 
 enum class Toggle { enabled, readOnly };
