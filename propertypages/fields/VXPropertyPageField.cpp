@@ -9,6 +9,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMarkerFields.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextViewField.h>
 #include <OrvexSDKKit/propertypages/fields/detail/HostStep.h>
@@ -220,5 +221,17 @@ std::shared_ptr<VXPropertyPageNotesField> VXPropertyPageField::notes(
 }
 std::shared_ptr<VXPropertyPageSliderField> VXPropertyPageField::slider(
     const Configure<VXPropertyPageSliderField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPageSortSettingsField> VXPropertyPageField::sortSettings(
+    const Configure<VXPropertyPageSortSettingsField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPageSSHCiphersField> VXPropertyPageField::sshCiphers(
+    const Configure<VXPropertyPageSSHCiphersField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPageColorPanelButtonField> VXPropertyPageField::colorPanelButton(
+    const Configure<VXPropertyPageColorPanelButtonField>& configure) {
     return made(configure);
 }

@@ -16,12 +16,15 @@
 
 class VXPropertyPageButtonField;
 class VXPropertyPageCheckBoxField;
+class VXPropertyPageColorPanelButtonField;
 class VXPropertyPageComboBoxField;
 class VXPropertyPageDateTextField;
 class VXPropertyPageDummyField;
 class VXPropertyPageInt32TextField;
 class VXPropertyPageNotesField;
+class VXPropertyPageSSHCiphersField;
 class VXPropertyPageSliderField;
+class VXPropertyPageSortSettingsField;
 class VXPropertyPageStringTextField;
 class VXPropertyPageStringTextViewField;
 
@@ -178,6 +181,11 @@ public:
     static std::shared_ptr<VXPropertyPageButtonField> button(const Configure<VXPropertyPageButtonField>&);
     static std::shared_ptr<VXPropertyPageNotesField> notes(const Configure<VXPropertyPageNotesField>&);
     static std::shared_ptr<VXPropertyPageSliderField> slider(const Configure<VXPropertyPageSliderField>&);
+    static std::shared_ptr<VXPropertyPageSortSettingsField> sortSettings(
+        const Configure<VXPropertyPageSortSettingsField>&);
+    static std::shared_ptr<VXPropertyPageSSHCiphersField> sshCiphers(const Configure<VXPropertyPageSSHCiphersField>&);
+    static std::shared_ptr<VXPropertyPageColorPanelButtonField> colorPanelButton(
+        const Configure<VXPropertyPageColorPanelButtonField>&);
 
     std::string className() const override { return "VXPropertyPageField"; }
 

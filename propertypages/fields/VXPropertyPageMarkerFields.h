@@ -18,3 +18,13 @@ class ORVEXSDKKIT_EXPORT VXPropertyPageSliderField : public VXPropertyPageField 
 public:
     std::string className() const override { return "VXPropertyPageSliderField"; }
 };
+
+class ORVEXSDKKIT_EXPORT VXPropertyPageSortSettingsField : public VXPropertyPageField {
+public:
+    std::string className() const override { return "VXPropertyPageSortSettingsField"; }
+};
+
+class ORVEXSDKKIT_EXPORT VXPropertyPageColorPanelButtonField : public VXPropertyPageField {
+public:
+    std::string className() const override { return "VXPropertyPageColorPanelButtonField"; }
+};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <OrvexSDKKit/platform/text/NumberFormatter.h>
@@ -22,6 +23,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDatePickerField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextViewField.h>
 #include <testkit/CaseNames.h>
@@ -131,8 +133,16 @@ TEST(VXPropertyPageFieldImpl, HandlersSetOnTheImplementationAreStoredButNeverRea
     EXPECT_EQ(std::static_pointer_cast<platform::TextField>(field->view())->stringValue(), "from the container");
 }
 
-TEST(VXPropertyPageFieldImpl, BaseLoadAndSaveRunOnlyTheDescriptionsLoadAndSaveHandlers) {
-    auto field = fieldOn<VXPropertyPageButtonField>(std::make_shared<platform::Button>());
+static_assert(!std::is_default_constructible_v<VXPropertyPageFieldImpl>);
+static_assert(!std::is_default_constructible_v<VXPropertyPageStringTextFieldImpl>);
+
+template <class Kind>
+class BaseLoadAndSave : public testing::Test {};
+using BaseKinds = testing::Types<VXPropertyPageButtonField, VXPropertyPageSSHCiphersField>;
+TYPED_TEST_SUITE(BaseLoadAndSave, BaseKinds);
+
+TYPED_TEST(BaseLoadAndSave, RunOnlyTheDescriptionsLoadAndSaveHandlers) {
+    auto field = fieldOn<TypeParam>(std::make_shared<platform::Button>());
     field->setPropertyNames({"Key"});
     std::vector<std::string> steps;
     auto step = [&](std::string name) { return [&steps, name](const auto&, const auto&) { steps.push_back(name); }; };
@@ -392,6 +402,23 @@ TEST(VXPropertyPageInt32TextFieldImpl, SavesWithinTheNumberFormattersLimits) {
     control->setStringValue("22");
     ASSERT_TRUE(impl->saveField(impl, container, nullptr));
     EXPECT_EQ(container->value("Port"), testkit::DataValue(std::int32_t(22)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VXPropertyPageSSHCiphersFieldImpl, TogglesLeaveTheControlAloneAndCallNoHandlerOfTheField) {
+    auto control = std::make_shared<platform::Button>();
+    auto field = fieldOn<VXPropertyPageSSHCiphersField>(control);
+    bool called = false;
+    field->onDidToggleEnabled([&](const auto&, bool) { called = true; });
+    field->onDidToggleReadOnly([&](const auto&, bool) { called = true; });
+    auto impl = field->makeImplementation();
+    EXPECT_TRUE(impl->didToggleFieldEnabled(impl, false, nullptr));
+    EXPECT_TRUE(impl->didToggleFieldReadOnly(impl, true, nullptr));
+    EXPECT_TRUE(control->isEnabled());
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

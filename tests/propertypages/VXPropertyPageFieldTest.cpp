@@ -16,6 +16,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageErrors.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMarkerFields.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextViewField.h>
 #include <testkit/CaseNames.h>
 #include <testkit/RecordingDataContainer.h>
@@ -260,8 +261,10 @@ TEST(VXPropertyPageFieldFactories, MakeTheKindAndHandItToTheConfiguration) {
     // leaves them out.
     VXPropertyPageFieldPtr notes = VXPropertyPageField::notes(nullptr);
     VXPropertyPageFieldPtr slider = VXPropertyPageField::slider(nullptr);
-    EXPECT_FALSE(std::dynamic_pointer_cast<VXImplementablePropertyPageField>(notes));
-    EXPECT_FALSE(std::dynamic_pointer_cast<VXImplementablePropertyPageField>(slider));
+    VXPropertyPageFieldPtr sortSettings = VXPropertyPageField::sortSettings(nullptr);
+    VXPropertyPageFieldPtr colorPanel = VXPropertyPageField::colorPanelButton(nullptr);
+    for (const auto& marker : {notes, slider, sortSettings, colorPanel})
+        EXPECT_FALSE(std::dynamic_pointer_cast<VXImplementablePropertyPageField>(marker)) << marker->className();
     EXPECT_TRUE(std::dynamic_pointer_cast<VXImplementablePropertyPageField>(VXPropertyPageFieldPtr(text)));
 }
 
