@@ -140,6 +140,22 @@ std::size_t RunLoop::runOnce() {
     return ran;
 }
 
+std::size_t RunLoop::runOnceWaiting() {
+    if (std::size_t ran = runOnce()) return ran;
+    auto next = nextTimerDue();
+    if (!next) return 0;
+    auto clock = this->clock();
+    const double wait = *next - clock->now();
+    if (clock->isVirtual()) {
+        std::static_pointer_cast<VirtualClock>(clock)->advance(std::max(wait, 0.0));
+        return runOnce();
+    }
+    std::size_t ran = engine_->context.run_one_for(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(std::max(wait, 0.0))));
+    engine_->context.restart();
+    return ran + runOnce();
+}
+
 std::size_t RunLoop::runUntilIdle(std::size_t limit) {
     std::size_t total = 0;
     for (std::size_t round = 0; round < limit; ++round) {

@@ -45,6 +45,12 @@ public:
     // Runs the work that is ready now and the timers that are due; returns how
     // many items ran.
     std::size_t runOnce();
+    // One pass that waits for input: runs the work that is ready now and the
+    // timers that are due; when there is none, waits for the next posted
+    // work or timer (a virtual clock is moved to the timer) and runs that.
+    // Returns at once when nothing is ready and no timer is pending, as a
+    // loop without input sources does. Returns how many items ran.
+    std::size_t runOnceWaiting();
     // Runs until nothing is ready (timers that are not yet due stay pending);
     // returns how many items ran. Stops after `limit` rounds so that work that
     // keeps re-posting itself cannot hang a test.

@@ -65,6 +65,10 @@ public:
     void activate();
     void deactivate();
 
+    // The system's alert sound; the model counts how often it sounded.
+    void beep() { ++beepCount_; }
+    std::size_t beepCount() const { return beepCount_; }
+
     // Who answers the modal runs: menus popped up, modal alerts, panels.
     ScriptedUser& user() { return user_; }
 
@@ -88,6 +92,7 @@ private:
     AppearancePtr systemAppearance_ = Appearance::named(Appearance::aqua);
     OperatingSystemVersion systemVersion_{14, 0, 0};
     bool active_ = true;
+    std::size_t beepCount_ = 0;
     ScriptedUser user_;
 };
 

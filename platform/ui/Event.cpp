@@ -19,7 +19,9 @@ std::shared_ptr<Event> Event::mouseEvent(Type type, EventModifierFlags flags) {
 std::shared_ptr<Event> Event::mouseEvent(Type type, Point locationInWindow, EventModifierFlags flags, double timestamp,
                                          std::int64_t windowNumber, std::int64_t eventNumber, std::int64_t clickCount,
                                          float pressure) {
-    if (type != Type::leftMouseDown && type != Type::leftMouseUp && type != Type::mouseMoved) return nullptr;
+    if (type != Type::leftMouseDown && type != Type::leftMouseUp && type != Type::mouseMoved &&
+        type != Type::rightMouseDown && type != Type::otherMouseDown)
+        return nullptr;
     auto event = std::make_shared<Event>(type, 0, flags, std::string());
     event->locationInWindow_ = locationInWindow;
     event->timestamp_ = timestamp;

@@ -28,7 +28,19 @@ inline constexpr EventModifierFlags deviceIndependentFlagsMask = 0xFFFF0000ULL;
 // An input event as the application receives it.
 class ORVEXSDKKIT_EXPORT Event : public Object {
 public:
-    enum class Type { keyDown, keyUp, flagsChanged, leftMouseDown, leftMouseUp, mouseMoved, scrollWheel };
+    enum class Type {
+        keyDown,
+        keyUp,
+        flagsChanged,
+        leftMouseDown,
+        leftMouseUp,
+        mouseMoved,
+        scrollWheel,
+        rightMouseDown,
+        otherMouseDown,
+        mouseEntered,
+        mouseExited,
+    };
 
     static std::shared_ptr<Event> keyEvent(Type type, std::uint16_t keyCode, EventModifierFlags flags,
                                            std::string characters = {});

@@ -147,6 +147,9 @@ public:
     bool popUpMenuPositioningItem(const std::shared_ptr<MenuItem>& item, Point location,
                                   const std::shared_ptr<View>& view);
     bool isTracking() const { return tracking_; }
+    // Closes the menu while it is tracked (the end-tracking notification
+    // goes out at once); the user chooses nothing from it.
+    void cancelTrackingWithoutAnimation();
     const std::optional<PopUp>& lastPopUp() const { return lastPopUp_; }
     // The item the user chose when the menu last popped up; none when the
     // menu was dismissed.
@@ -162,6 +165,7 @@ private:
     std::weak_ptr<MenuItem> highlightedItem_;
     FontPtr font_;
     bool tracking_ = false;
+    bool trackingCancelled_ = false;
     std::optional<PopUp> lastPopUp_;
     std::weak_ptr<MenuItem> lastChosenItem_;
 };

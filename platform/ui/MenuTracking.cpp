@@ -25,8 +25,11 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
     auto self = std::static_pointer_cast<Menu>(shared_from_this());
     lastPopUp_ = std::move(popUp);
     tracking_ = true;
+    trackingCancelled_ = false;
     auto& center = NotificationCenter::defaultCenter();
     center.post(didBeginTrackingNotification, self);
+    // Someone who heard of the tracking may have closed the menu already.
+    if (trackingCancelled_) return nullptr;
     const std::string run = "the tracking of the menu \"" + title_ + "\"";
     auto answer = Application::shared()->user().next<MenuTrackingAnswer>(run);
     std::shared_ptr<MenuItem> chosen;
@@ -41,6 +44,14 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
     center.post(didEndTrackingNotification, self);
     if (chosen) chosen->performAction();
     return chosen;
+}
+
+void Menu::cancelTrackingWithoutAnimation() {
+    if (!tracking_) return;
+    tracking_ = false;
+    trackingCancelled_ = true;
+    highlightedItem_.reset();
+    NotificationCenter::defaultCenter().post(didEndTrackingNotification, shared_from_this());
 }
 
 void Menu::popUpContextMenu(const std::shared_ptr<Menu>& menu, const EventPtr& event, const std::shared_ptr<View>& view,

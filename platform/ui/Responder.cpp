@@ -13,4 +13,32 @@ bool Responder::tryToPerform(const Selector& selector, const std::shared_ptr<Obj
     return false;
 }
 
+void Responder::mouseDown(const Event& event) {
+    if (auto next = nextResponder()) next->mouseDown(event);
+}
+
+void Responder::rightMouseDown(const Event& event) {
+    if (auto next = nextResponder()) next->rightMouseDown(event);
+}
+
+void Responder::otherMouseDown(const Event& event) {
+    if (auto next = nextResponder()) next->otherMouseDown(event);
+}
+
+void Responder::mouseMoved(const Event& event) {
+    if (auto next = nextResponder()) next->mouseMoved(event);
+}
+
+void Responder::mouseEntered(const Event& event) {
+    if (auto next = nextResponder()) next->mouseEntered(event);
+}
+
+void Responder::mouseExited(const Event& event) {
+    if (auto next = nextResponder()) next->mouseExited(event);
+}
+
+void Responder::cancelOperation(const std::shared_ptr<Object>& sender) {
+    if (auto next = nextResponder()) next->cancelOperation(sender);
+}
+
 }  // namespace platform

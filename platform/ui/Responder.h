@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Event;
+
 // An object in the responder chain: it can take first-responder status and
 // passes what it does not handle to its next responder.
 class ORVEXSDKKIT_EXPORT Responder : public Object {
@@ -22,6 +24,16 @@ public:
     // Sends the selector to the first object of the chain, starting here,
     // that responds to it. Returns whether one did.
     bool tryToPerform(const Selector& selector, const std::shared_ptr<Object>& sender);
+
+    // Mouse events; what a responder does not handle goes to its next one.
+    virtual void mouseDown(const Event& event);
+    virtual void rightMouseDown(const Event& event);
+    virtual void otherMouseDown(const Event& event);
+    virtual void mouseMoved(const Event& event);
+    virtual void mouseEntered(const Event& event);
+    virtual void mouseExited(const Event& event);
+    // Escape: passed along the chain; nothing happens when nobody takes it.
+    virtual void cancelOperation(const std::shared_ptr<Object>& sender);
 
 private:
     std::weak_ptr<Responder> nextResponder_;

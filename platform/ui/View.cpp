@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/MainScreenScale.h>
@@ -75,13 +76,21 @@ void View::addSubview(const std::shared_ptr<View>& view) {
     // The view itself or one of its ancestors would close the hierarchy into
     // a loop.
     if (!view || isDescendantOf(*view)) return;
-    if (auto old = view->superview()) view->detach(false);
+    view->leaveWindowOrSuperview();
     subviews_.push_back(view);
     view->superview_ = std::static_pointer_cast<View>(shared_from_this());
     view->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
     view->viewDidMoveToSuperview();
     view->setWindowRecursively(window());
     needsDisplay_ = true;
+}
+
+void View::leaveWindowOrSuperview() {
+    if (superview()) {
+        detach(false);
+        return;
+    }
+    if (auto window = this->window(); window && window->contentView().get() == this) window->setContentView(nullptr);
 }
 
 void View::detach(bool markSuperviewForDisplay) {
@@ -241,7 +250,25 @@ void View::cacheDisplayInRect(Rect rect, BitmapImageRep& bitmap) {
     context->flush();
 }
 
+void View::setWantsLayer(bool wantsLayer) {
+    wantsLayer_ = wantsLayer;
+    if (wantsLayer && !layer_) layer_ = std::make_shared<Layer>();
+}
+
+std::shared_ptr<View> View::hitTest(Point point) {
+    if (hidden_ || !frame_.contains(point)) return nullptr;
+    Point local = convertPointFromView(point, superview().get());
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+        if (auto hit = (*it)->hitTest(local)) return hit;
+    return std::static_pointer_cast<View>(shared_from_this());
+}
+
 void View::displayWithSubviews(Rect dirtyRect, GraphicsContext& context) {
+    auto appearance = effectiveAppearance();
+    if (lastDisplayedAppearance_ && appearance && lastDisplayedAppearance_->name() != appearance->name())
+        viewDidChangeEffectiveAppearance();
+    lastDisplayedAppearance_ = appearance;
+    if (layer_) Appearance::performAsCurrentDrawing(appearance, [&] { drawLayerBackground(context); });
     Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] { draw(dirtyRect, context); });
     for (const auto& subview : subviews_) {
         if (subview->hidden_) continue;
@@ -256,6 +283,24 @@ void View::displayWithSubviews(Rect dirtyRect, GraphicsContext& context) {
         context.restoreGraphicsState();
     }
     Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] { drawAfterSubviews(dirtyRect, context); });
+    if (layer_) Appearance::performAsCurrentDrawing(appearance, [&] { drawLayerBorder(context); });
+}
+
+void View::drawLayerBackground(GraphicsContext& context) const {
+    auto colour = layer_->backgroundColor();
+    if (!colour) return;
+    const double radius = layer_->cornerRadius();
+    if (context.setFillColor(*colour)) context.fill(BezierPath::roundedRect(bounds_, radius, radius));
+}
+
+void View::drawLayerBorder(GraphicsContext& context) const {
+    auto colour = layer_->borderColor();
+    const double width = layer_->borderWidth();
+    if (!colour || !(width > 0)) return;
+    const double radius = layer_->cornerRadius();
+    // The border lies inside the bounds, as a layer's does.
+    Rect inside = bounds_.insetBy(width / 2, width / 2);
+    if (context.setStrokeColor(*colour)) context.stroke(BezierPath::roundedRect(inside, radius, radius), width);
 }
 
 AppearancePtr View::effectiveAppearance() const {

@@ -8,6 +8,7 @@
 
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/Layer.h>
 #include <OrvexSDKKit/platform/ui/LayoutAnchor.h>
 #include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
 #include <OrvexSDKKit/platform/ui/Responder.h>
@@ -15,6 +16,7 @@
 namespace platform {
 
 class BitmapImageRep;
+class Event;
 class GraphicsContext;
 class ScrollView;
 class Window;
@@ -72,8 +74,25 @@ public:
     AppearancePtr appearance() const { return appearance_; }
     void setAppearance(AppearancePtr appearance) { appearance_ = std::move(appearance); }
     AppearancePtr effectiveAppearance() const;
+    // Told before the view next displays in another effective appearance
+    // than the last time (not before its first display).
+    virtual void viewDidChangeEffectiveAppearance() {}
 
     std::shared_ptr<Window> window() const { return window_.lock(); }
+
+    // Layer backing: turning it on gives the view a layer, whose background
+    // and border the display pass draws behind and around the content.
+    bool wantsLayer() const { return wantsLayer_; }
+    void setWantsLayer(bool wantsLayer);
+    LayerPtr layer() const { return layer_; }
+
+    // The deepest visible view under the point (in the superview's
+    // coordinates): this view or one of its subviews, front-most first;
+    // none when the point lies outside.
+    virtual std::shared_ptr<View> hitTest(Point point);
+    // Whether a click into an inactive window reaches the view as well as
+    // activating the window.
+    virtual bool acceptsFirstMouse(const Event*) const { return false; }
 
     bool isHidden() const { return hidden_; }
     void setHidden(bool hidden) { hidden_ = hidden; }
@@ -148,11 +167,15 @@ protected:
 private:
     friend class Window;
     void detach(bool markSuperviewForDisplay);
+    // Out of its superview, or out of the window whose content view it is.
+    void leaveWindowOrSuperview();
     void setWindowRecursively(const std::shared_ptr<Window>& window);
     void resizeSubviews(Size oldSize);
     Point convertPointToBase(Point point) const;
     Point convertPointFromBase(Point point) const;
     void displayWithSubviews(Rect dirtyRect, GraphicsContext& context);
+    void drawLayerBackground(GraphicsContext& context) const;
+    void drawLayerBorder(GraphicsContext& context) const;
 
     Rect frame_{};
     Rect bounds_{};
@@ -166,6 +189,9 @@ private:
     bool translatesAutoresizingMask_ = true;
     unsigned autoresizingMask_ = notSizable;
     bool autoresizesSubviews_ = true;
+    bool wantsLayer_ = false;
+    LayerPtr layer_;
+    AppearancePtr lastDisplayedAppearance_;
     std::string identifier_;
     std::string toolTip_;
     AppearancePtr appearance_;

@@ -8,6 +8,8 @@
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/Screen.h>
 #include <OrvexSDKKit/platform/ui/Application.h>
 #include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
@@ -100,7 +102,16 @@ void Window::setFrame(Rect frame) {
     if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
 }
 
+void Window::center() {
+    auto screen = Screen::mainScreen();
+    if (!screen) return;
+    const Rect area = screen->visibleFrame();
+    setFrameOrigin({area.midX() - frame_.width() / 2, area.midY() - frame_.height() / 2});
+}
+
 void Window::setContentView(const std::shared_ptr<View>& view) {
+    if (view && view == contentView_) return;
+    if (view) view->leaveWindowOrSuperview();
     if (contentView_) {
         viewWillLeaveWindow(*contentView_);
         contentView_->setNextResponder(nullptr);
@@ -129,6 +140,29 @@ bool Window::makeFirstResponder(const std::shared_ptr<Responder>& responder) {
     if (!responder->acceptsFirstResponder() || !responder->becomeFirstResponder()) return false;
     if (firstResponder_.expired()) firstResponder_ = responder;
     return true;
+}
+
+std::shared_ptr<View> Window::sendEvent(const Event& event) {
+    if (!contentView_) return nullptr;
+    auto view = contentView_->hitTest(event.locationInWindow());
+    if (!view) return nullptr;
+    using Type = Event::Type;
+    const bool press = event.type() == Type::leftMouseDown || event.type() == Type::rightMouseDown ||
+                       event.type() == Type::otherMouseDown;
+    if (press && !isKeyWindow()) {
+        makeKeyWindow();
+        if (!view->acceptsFirstMouse(&event)) return view;
+    }
+    switch (event.type()) {
+        case Type::leftMouseDown: view->mouseDown(event); break;
+        case Type::rightMouseDown: view->rightMouseDown(event); break;
+        case Type::otherMouseDown: view->otherMouseDown(event); break;
+        case Type::mouseMoved: view->mouseMoved(event); break;
+        case Type::mouseEntered: view->mouseEntered(event); break;
+        case Type::mouseExited: view->mouseExited(event); break;
+        default: break;
+    }
+    return view;
 }
 
 std::shared_ptr<TextView> Window::fieldEditor() {

@@ -20,6 +20,7 @@ namespace platform {
 
 class BitmapImageRep;
 class Color;
+class Event;
 class TextView;
 
 // A window: a frame on screen, a content view and the first responder that
@@ -70,6 +71,9 @@ public:
     Rect frame() const { return frame_; }
     void setFrame(Rect frame);
     void setFrameOrigin(Point origin) { frame_.origin = origin; }
+    // Centres the window on the main screen's visible frame; nothing
+    // without a screen.
+    void center();
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
     std::uint64_t styleMask() const { return styleMask_; }
@@ -96,6 +100,8 @@ public:
     std::shared_ptr<BitmapImageRep> displayIntoBitmap();
 
     std::shared_ptr<View> contentView() const { return contentView_; }
+    // A view that is another window's content view, or lies in a view,
+    // leaves it first.
     void setContentView(const std::shared_ptr<View>& view);
     // The controller whose view is the content view; it hears when the
     // window shows and hides its view.
@@ -115,6 +121,15 @@ public:
     // to the field editor). Returns whether the change happened.
     bool makeFirstResponder(const std::shared_ptr<Responder>& responder);
     bool acceptsFirstResponder() const override { return true; }
+    // The view that should have the focus when the window first comes up.
+    std::shared_ptr<View> initialFirstResponder() const { return initialFirstResponder_.lock(); }
+    void setInitialFirstResponder(const std::shared_ptr<View>& view) { initialFirstResponder_ = view; }
+
+    // A mouse event at its location in the window: it goes to the deepest
+    // view there (the content view's hit test); a press into a window that
+    // is not key makes it key and reaches the view only when the view
+    // accepts the first mouse. Returns the view that was under the mouse.
+    std::shared_ptr<View> sendEvent(const Event& event);
 
     bool isVisible() const { return visible_; }
     // Shows the window in front of the application's other windows.
@@ -170,6 +185,7 @@ private:
     std::shared_ptr<View> contentView_;
     std::shared_ptr<ViewController> contentViewController_;
     std::weak_ptr<Responder> firstResponder_;
+    std::weak_ptr<View> initialFirstResponder_;
     bool visible_ = false;
     std::int64_t windowNumber_;
     std::vector<std::shared_ptr<Window>> sheets_;
