@@ -37,7 +37,8 @@ void vx_beginSheetModal(const std::shared_ptr<platform::Alert>& alert, const std
     alert->registerSelector(vx_dismissAlertWithClickedButtonAction, [weakAlert](const platform::Arguments& arguments) {
         if (auto alert = weakAlert.lock())
             vx_dismissAlertWithClickedButton(
-                alert, arguments.empty() ? nullptr : std::any_cast<std::shared_ptr<platform::Object>>(arguments.front()));
+                alert,
+                arguments.empty() ? nullptr : std::any_cast<std::shared_ptr<platform::Object>>(arguments.front()));
         return std::any();
     });
     for (const auto& button : alert->buttons()) {
@@ -52,7 +53,10 @@ void vx_beginSheetModal(const std::shared_ptr<platform::Alert>& alert, const std
         chosen = alert->buttons().back();
 
     auto overlay = platform::create<VXViewModalAlertView>(alert, view);
-    alert->setAssociatedValue(alertOverlayKey, overlay);
+    // The covered view keeps the overlay and the overlay the alert; the alert
+    // only finds its overlay, so a view that goes away while covered takes
+    // both with it instead of leaving them holding each other.
+    alert->setAssociatedValue(alertOverlayKey, std::weak_ptr<VXViewModalAlertView>(overlay));
     view->addSubview(overlay);
     setVx_isAlertAttached(*view, true);
 
@@ -66,7 +70,9 @@ void vx_dismissAlertWithClickedButton(const std::shared_ptr<platform::Alert>& al
     if (!alert) return;
     auto control = std::dynamic_pointer_cast<platform::Control>(sender);
     const auto code = static_cast<platform::ModalResponse>(control ? control->tag() : 0);
-    auto overlay = associated<VXViewModalAlertView>(*alert, alertOverlayKey);
+    auto stored = alert->associatedValue(alertOverlayKey);
+    auto* weakOverlay = std::any_cast<std::weak_ptr<VXViewModalAlertView>>(&stored);
+    auto overlay = weakOverlay ? weakOverlay->lock() : nullptr;
     auto covered = overlay ? overlay->superview() : nullptr;
     if (overlay) overlay->removeFromSuperview();
     alert->setAssociatedValue(alertOverlayKey, {});
@@ -84,7 +90,9 @@ bool vx_isAlertAttached(const platform::View& view) {
     return attached && *attached;
 }
 
-void setVx_isAlertAttached(platform::View& view, bool attached) { view.setAssociatedValue(isAlertAttachedKey, attached); }
+void setVx_isAlertAttached(platform::View& view, bool attached) {
+    view.setAssociatedValue(isAlertAttachedKey, attached);
+}
 
 bool vx_presentViewModal(const std::shared_ptr<platform::ViewController>& viewController,
                          const std::shared_ptr<platform::View>& view, platform::Size minimumContentSize) {

@@ -171,11 +171,11 @@ void VXAlert::beginSheetModal(const std::shared_ptr<platform::Window>& window, C
         return;
     }
     auto alert = buildAlert(*configuration_);
-    alert->beginSheetModalForWindow(
-        window, [alert, configuration = configuration_, completionHandler](ModalResponse code) {
-            auto result = Result::withResponse(*alert, *configuration, code);
-            if (completionHandler) completionHandler(result);
-        });
+    alert->beginSheetModalForWindow(window,
+                                    [alert, configuration = configuration_, completionHandler](ModalResponse code) {
+                                        auto result = Result::withResponse(*alert, *configuration, code);
+                                        if (completionHandler) completionHandler(result);
+                                    });
 }
 
 void VXAlert::beginSheetModal(const std::shared_ptr<platform::View>& view, CompletionHandler completionHandler) {
@@ -187,13 +187,12 @@ void VXAlert::beginSheetModal(const std::shared_ptr<platform::View>& view, Compl
     }
     auto alert = buildAlert(*configuration_);
     std::weak_ptr<platform::Alert> weakAlert = alert;
-    vx_beginSheetModal(alert, view,
-                       [weakAlert, configuration = configuration_, completionHandler](ModalResponse code) {
-                           auto alert = weakAlert.lock();
-                           if (!alert) return;
-                           auto result = Result::withResponse(*alert, *configuration, code);
-                           if (completionHandler) completionHandler(result);
-                       });
+    vx_beginSheetModal(alert, view, [weakAlert, configuration = configuration_, completionHandler](ModalResponse code) {
+        auto alert = weakAlert.lock();
+        if (!alert) return;
+        auto result = Result::withResponse(*alert, *configuration, code);
+        if (completionHandler) completionHandler(result);
+    });
 }
 
 void VXAlert::showModeless(const std::shared_ptr<platform::Window>& window, CompletionHandler completionHandler) {
@@ -233,7 +232,8 @@ void VXAlert::showAsPopover(platform::Rect rect, const std::shared_ptr<platform:
                          [weakAlert, configuration = configuration_, completionHandler](std::int64_t code) {
                              auto alert = weakAlert.lock();
                              if (!alert) return;
-                             auto result = Result::withResponse(*alert, *configuration, static_cast<ModalResponse>(code));
+                             auto result = Result::withResponse(*alert, *configuration,
+                                                                static_cast<ModalResponse>(code));
                              if (completionHandler) completionHandler(result);
                          });
 }

@@ -121,8 +121,7 @@ VXAlert::ConfigurationPtr VXAlert::Configuration::error(const std::string& messa
                                                         const std::string& firstButtonTitle) {
     return critical(message, firstButtonTitle);
 }
-VXAlert::ConfigurationPtr VXAlert::Configuration::error(const std::string& message,
-                                                        const std::string& firstButtonTitle,
+VXAlert::ConfigurationPtr VXAlert::Configuration::error(const std::string& message, const std::string& firstButtonTitle,
                                                         const std::string& secondButtonTitle) {
     return critical(message, firstButtonTitle, secondButtonTitle);
 }

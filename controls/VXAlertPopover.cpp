@@ -61,8 +61,10 @@ void VXAlertPopover::dismissAlert(const std::shared_ptr<platform::Object>& sende
     const auto& buttons = alert_->buttons();
     auto found = std::find_if(buttons.begin(), buttons.end(),
                               [&](const auto& button) { return sender && button->isEqual(*sender); });
-    const std::int64_t code =
-        found == buttons.end() ? 0 : static_cast<std::int64_t>(platform::ModalResponse::alertFirstButton) + (found - buttons.begin());
+    const std::int64_t code = found == buttons.end()
+                                  ? 0
+                                  : static_cast<std::int64_t>(platform::ModalResponse::alertFirstButton) +
+                                        (found - buttons.begin());
     completionHandler_(code);
     if (popover_) popover_->close();
 }

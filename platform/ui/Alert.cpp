@@ -42,7 +42,8 @@ public:
 // The style's icon, or the one given.
 class AlertIconView : public View {
 public:
-    AlertIconView(Rect frame, AlertStyle style, ImagePtr image) : View(frame), style_(style), image_(std::move(image)) {}
+    AlertIconView(Rect frame, AlertStyle style, ImagePtr image)
+        : View(frame), style_(style), image_(std::move(image)) {}
 
     void draw(Rect, GraphicsContext&) override {
         Rect box = bounds();
@@ -144,7 +145,8 @@ void Alert::layout() {
     window_->setFrame({window_->frame().origin, {alertWidth, height}});
 
     double top = height - margin;
-    content->addSubview(std::make_shared<AlertIconView>(Rect{margin, top - iconSide, iconSide, iconSide}, style_, icon_));
+    content->addSubview(
+        std::make_shared<AlertIconView>(Rect{margin, top - iconSide, iconSide, iconSide}, style_, icon_));
     auto place = [&](const std::shared_ptr<View>& view, double viewHeight, double width) {
         view->setFrame({textLeft, top - viewHeight, width, viewHeight});
         content->addSubview(view);
@@ -160,7 +162,8 @@ void Alert::layout() {
     for (const auto& button : buttons_) {
         double titleWidth = 0;
         auto font = button->font() ? button->font() : Font::systemFont(0);
-        for (const auto& line : layOutLines(button->title(), *font, 1e6)) titleWidth = std::max(titleWidth, line.width());
+        for (const auto& line : layOutLines(button->title(), *font, 1e6))
+            titleWidth = std::max(titleWidth, line.width());
         const double width = std::max(buttonMinimumWidth, titleWidth + 28);
         button->setFrame({right - width, margin, width, buttonHeight});
         content->addSubview(button);
@@ -202,17 +205,21 @@ UserAction pressAlertButton(ModalResponse code, std::optional<ControlStateValue>
     const auto tag = static_cast<std::int64_t>(code);
     std::string description = "press the alert button answering " + std::to_string(tag);
     if (suppressionState) description += " with the check box in state " + std::to_string(*suppressionState);
-    return {description, ModalWindowAnswer{delay, [tag, suppressionState](Window& window) {
-                auto alert = alertOfWindow(window);
-                if (!alert) fatal("The scripted user cannot press an alert button: \"" + window.title() + "\" is no alert");
-                if (suppressionState) alert->suppressionButton()->setState(*suppressionState);
-                const auto& buttons = alert->buttons();
-                auto button = std::find_if(buttons.begin(), buttons.end(), [tag](const auto& b) { return b->tag() == tag; });
-                if (button == buttons.end())
-                    fatal("The scripted user cannot press the alert button answering " + std::to_string(tag) +
-                          ": the alert has " + std::to_string(buttons.size()) + " buttons");
-                (*button)->performClick();
-            }}};
+    return {description,
+            ModalWindowAnswer{
+                delay, [tag, suppressionState](Window& window) {
+                    auto alert = alertOfWindow(window);
+                    if (!alert)
+                        fatal("The scripted user cannot press an alert button: \"" + window.title() + "\" is no alert");
+                    if (suppressionState) alert->suppressionButton()->setState(*suppressionState);
+                    const auto& buttons = alert->buttons();
+                    auto button = std::find_if(buttons.begin(), buttons.end(),
+                                               [tag](const auto& b) { return b->tag() == tag; });
+                    if (button == buttons.end())
+                        fatal("The scripted user cannot press the alert button answering " + std::to_string(tag) +
+                              ": the alert has " + std::to_string(buttons.size()) + " buttons");
+                    (*button)->performClick();
+                }}};
 }
 
 }  // namespace platform

@@ -31,13 +31,15 @@ std::string describe(const Window& window) { return "the modal session of the wi
 }  // namespace
 
 UserAction clickButtonTagged(std::int64_t tag, double delay) {
-    return {"click the button tagged " + std::to_string(tag), ModalWindowAnswer{delay, [tag](Window& window) {
-                auto button = window.contentView() ? buttonTagged(*window.contentView(), tag) : nullptr;
-                if (!button)
-                    fatal("The scripted user cannot click the button tagged " + std::to_string(tag) + " in " +
-                          describe(window) + ": there is none");
-                button->performClick();
-            }}};
+    return {"click the button tagged " + std::to_string(tag),
+            ModalWindowAnswer{delay, [tag](Window& window) {
+                                  auto button = window.contentView() ? buttonTagged(*window.contentView(), tag)
+                                                                     : nullptr;
+                                  if (!button)
+                                      fatal("The scripted user cannot click the button tagged " + std::to_string(tag) +
+                                            " in " + describe(window) + ": there is none");
+                                  button->performClick();
+                              }}};
 }
 
 ModalSession::ModalSession(const std::shared_ptr<Window>& window) : window_(window) {}

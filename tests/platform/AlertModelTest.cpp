@@ -171,7 +171,8 @@ TEST_F(AlertModel, AMenuClosedWhileItsTrackingBeginsAsksTheUserNothing) {
         menu->cancelTrackingWithoutAnimation();
         log.push_back(menu->isTracking() ? "still tracking" : "closed");
     });
-    auto end = center.addObserver(Menu::didEndTrackingNotification, menu, [&](const Notification&) { log.push_back("end"); });
+    auto end = center.addObserver(Menu::didEndTrackingNotification, menu,
+                                  [&](const Notification&) { log.push_back("end"); });
     EXPECT_FALSE(menu->popUpMenuPositioningItem(nullptr, {}, nullptr));
     EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "closed"}));
     menu->cancelTrackingWithoutAnimation();  // not tracking: nothing more
@@ -197,7 +198,8 @@ TEST_F(AlertModel, AClickGoesToTheFrontmostViewUnderItAndAFirstClickOnlyWhereAcc
     window->contentView()->addSubview(back);
     back->addSubview(front);
     auto click = [&](Point at) {
-        return window->sendEvent(*Event::mouseEvent(Event::Type::leftMouseDown, at, 0, 0, window->windowNumber(), 1, 1, 1));
+        return window->sendEvent(
+            *Event::mouseEvent(Event::Type::leftMouseDown, at, 0, 0, window->windowNumber(), 1, 1, 1));
     };
     // The window is not key: the first click only makes it key.
     EXPECT_EQ(click({60, 60}), front);
