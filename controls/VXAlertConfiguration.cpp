@@ -35,8 +35,8 @@ const std::string& localizedError() {
 }
 
 VXAlert::ConfigurationPtr makeConfiguration(VXAlert::Style style, const std::string& title, const std::string& message,
-                                            const std::optional<std::string>& firstButtonTitle = std::nullopt,
-                                            const std::optional<std::string>& secondButtonTitle = std::nullopt) {
+                                            const std::string* firstButtonTitle = nullptr,
+                                            const std::string* secondButtonTitle = nullptr) {
     auto configuration = std::make_shared<VXAlert::Configuration>();
     configuration->setStyle(style);
     configuration->setTitle(title);
@@ -84,37 +84,37 @@ VXAlert::ConfigurationPtr VXAlert::Configuration::information(const std::string&
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::information(const std::string& message,
                                                               const std::string& firstButtonTitle) {
-    return makeConfiguration(Style::informational, localizedInformation(), message, firstButtonTitle);
+    return makeConfiguration(Style::informational, localizedInformation(), message, &firstButtonTitle);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::information(const std::string& message,
                                                               const std::string& firstButtonTitle,
                                                               const std::string& secondButtonTitle) {
-    return makeConfiguration(Style::informational, localizedInformation(), message, firstButtonTitle,
-                             secondButtonTitle);
+    return makeConfiguration(Style::informational, localizedInformation(), message, &firstButtonTitle,
+                             &secondButtonTitle);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::warning(const std::string& message) {
     return makeConfiguration(Style::warning, localizedWarning(), message);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::warning(const std::string& message,
                                                           const std::string& firstButtonTitle) {
-    return makeConfiguration(Style::warning, localizedWarning(), message, firstButtonTitle);
+    return makeConfiguration(Style::warning, localizedWarning(), message, &firstButtonTitle);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::warning(const std::string& message,
                                                           const std::string& firstButtonTitle,
                                                           const std::string& secondButtonTitle) {
-    return makeConfiguration(Style::warning, localizedWarning(), message, firstButtonTitle, secondButtonTitle);
+    return makeConfiguration(Style::warning, localizedWarning(), message, &firstButtonTitle, &secondButtonTitle);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::critical(const std::string& message) {
     return makeConfiguration(Style::critical, localizedError(), message);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::critical(const std::string& message,
                                                            const std::string& firstButtonTitle) {
-    return makeConfiguration(Style::critical, localizedError(), message, firstButtonTitle);
+    return makeConfiguration(Style::critical, localizedError(), message, &firstButtonTitle);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::critical(const std::string& message,
                                                            const std::string& firstButtonTitle,
                                                            const std::string& secondButtonTitle) {
-    return makeConfiguration(Style::critical, localizedError(), message, firstButtonTitle, secondButtonTitle);
+    return makeConfiguration(Style::critical, localizedError(), message, &firstButtonTitle, &secondButtonTitle);
 }
 VXAlert::ConfigurationPtr VXAlert::Configuration::error(const std::string& message) { return critical(message); }
 VXAlert::ConfigurationPtr VXAlert::Configuration::error(const std::string& message,

@@ -63,6 +63,8 @@ struct FactoryCase {
     std::optional<std::string> secondTitle;
 };
 
+void PrintTo(const FactoryCase& c, std::ostream* os) { *os << c.label; }
+
 class VXAlertFactories : public testing::TestWithParam<FactoryCase> {};
 
 }  // namespace
@@ -153,6 +155,8 @@ struct MappingCase {
     ModalResponse response;
     Index expected;  // the slot whose button the result names
 };
+
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.label; }
 
 class VXAlertResponseMapping : public testkit::ApplicationTest, public testing::WithParamInterface<MappingCase> {};
 

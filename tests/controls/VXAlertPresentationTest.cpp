@@ -61,6 +61,8 @@ struct PresentationCase {
     int buttons;
 };
 
+void PrintTo(const PresentationCase& c, std::ostream* os) { *os << c.label; }
+
 class VXAlertPresentations : public testkit::ApplicationTest, public testing::WithParamInterface<PresentationCase> {
 protected:
     void TearDown() override {

@@ -27,6 +27,8 @@ struct CentringCase {
     Rect expected;
 };
 
+void PrintTo(const CentringCase& c, std::ostream* os) { *os << c.label; }
+
 class VXViewModalCentring : public testkit::ApplicationTest, public testing::WithParamInterface<CentringCase> {};
 
 }  // namespace
