@@ -24,8 +24,10 @@ class ORVEXSDKKIT_EXPORT VXPropertyPageButtonFieldImpl : public VXPropertyPageFi
 public:
     explicit VXPropertyPageButtonFieldImpl(std::shared_ptr<VXPropertyPageButtonField> backingField);
 
+    // The push-button description; none for the kinds that share this
+    // implementation with a description of their own (the check box).
     std::shared_ptr<VXPropertyPageButtonField> backingField() const {
-        return std::static_pointer_cast<VXPropertyPageButtonField>(VXPropertyPageFieldImpl::backingField());
+        return std::dynamic_pointer_cast<VXPropertyPageButtonField>(VXPropertyPageFieldImpl::backingField());
     }
 
     std::optional<std::string> labelText() const override;

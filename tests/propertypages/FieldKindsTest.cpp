@@ -422,3 +422,16 @@ TEST(VXPropertyPageSSHCiphersFieldImpl, TogglesLeaveTheControlAloneAndCallNoHand
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VXPropertyPageCheckBoxFieldImpl, IsAButtonImplementationWithoutAPushButtonDescription) {
+    auto field = fieldOn<VXPropertyPageCheckBoxField>(std::make_shared<platform::Button>());
+    auto impl = std::dynamic_pointer_cast<VXPropertyPageCheckBoxFieldImpl>(field->makeImplementation());
+    ASSERT_TRUE(impl);
+    EXPECT_EQ(impl->backingField(), field);
+    const VXPropertyPageButtonFieldImpl& asButton = *impl;
+    EXPECT_FALSE(asButton.backingField());
+}
+
+}  // namespace
