@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
@@ -148,7 +149,31 @@ void TextField::setFormatter(std::shared_ptr<Formatter> formatter) {
     if (auto text = formatter_->stringForObjectValue(objectValue())) Control::setStringValue(*text);
 }
 
-void TextField::textDidChange(TextView&) { setNeedsDisplay(true); }
+void TextField::textDidChange(TextView&) {
+    setNeedsDisplay(true);
+    auto self = std::static_pointer_cast<TextField>(shared_from_this());
+    auto& center = NotificationCenter::defaultCenter();
+    // Editing begins with the first change, as on the platform.
+    if (!beganEditing_) {
+        beganEditing_ = true;
+        if (auto delegate = this->delegate()) delegate->controlTextDidBeginEditing(*this);
+        center.post(textDidBeginEditingNotification, self);
+    }
+    if (auto delegate = this->delegate()) delegate->controlTextDidChange(*this);
+    center.post(textDidChangeNotification, self);
+}
+
+bool TextField::doCommandBySelector(TextView& editor, const Selector& selector) {
+    if (auto delegate = this->delegate(); delegate && delegate->controlTextViewDoCommandBySelector(*this, editor, selector))
+        return true;
+    if (selector == "insertNewline:") {
+        // Return commits the text and sends the action; the field keeps the focus.
+        Control::setStringValue(editor.string());
+        sendAction();
+        return true;
+    }
+    return false;
+}
 
 void TextField::textDidEndEditing(TextView& editor) {
     if (formatter_) {
@@ -165,6 +190,11 @@ void TextField::textDidEndEditing(TextView& editor) {
     setCurrentEditor(nullptr);
     editor.setDelegate(nullptr);
     editor.removeFromSuperview();
+    if (beganEditing_) {
+        beganEditing_ = false;
+        if (auto delegate = this->delegate()) delegate->controlTextDidEndEditing(*this);
+        NotificationCenter::defaultCenter().post(textDidEndEditingNotification, shared_from_this());
+    }
 }
 
 namespace {

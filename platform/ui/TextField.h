@@ -12,6 +12,21 @@
 namespace platform {
 
 class TextView;
+class TextField;
+
+// Hears of a field's editing; every member is optional. The field also
+// posts the matching notifications with itself as object.
+class ORVEXSDKKIT_EXPORT TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual void controlTextDidBeginEditing(TextField&) {}
+    virtual void controlTextDidChange(TextField&) {}
+    virtual void controlTextDidEndEditing(TextField&) {}
+    // A command the field editor was asked to do ("insertNewline:",
+    // "cancelOperation:", "insertTab:", "moveUp:"...); true when the
+    // delegate handled it, so the field does nothing more.
+    virtual bool controlTextViewDoCommandBySelector(TextField&, TextView&, const Selector&) { return false; }
+};
 
 // A single field of text. While it has the focus the window's field editor
 // edits it: the editor shows the field's text, typing changes the editor,
@@ -56,6 +71,12 @@ public:
     void setLineBreakMode(LineBreakMode mode) { cell()->setLineBreakMode(mode); }
     bool usesSingleLineMode() const { return cell()->usesSingleLineMode(); }
     void setUsesSingleLineMode(bool value) { cell()->setUsesSingleLineMode(value); }
+    static constexpr const char* textDidBeginEditingNotification = "NSControlTextDidBeginEditingNotification";
+    static constexpr const char* textDidChangeNotification = "NSControlTextDidChangeNotification";
+    static constexpr const char* textDidEndEditingNotification = "NSControlTextDidEndEditingNotification";
+    std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { delegate_ = delegate; }
+
     // Turns the typed text into the value when editing ends; text it refuses
     // is dropped and the value before the editing comes back.
     std::shared_ptr<Formatter> formatter() const { return formatter_; }
@@ -78,9 +99,14 @@ private:
     friend class TextView;
     void textDidChange(TextView& editor);
     void textDidEndEditing(TextView& editor);
+    // The editor's command: the delegate first; Return then ends the
+    // editing with the action sent. Returns whether it was handled.
+    bool doCommandBySelector(TextView& editor, const Selector& selector);
 
     double preferredMaxLayoutWidth_ = 0;
     std::shared_ptr<Formatter> formatter_;
+    std::weak_ptr<TextFieldDelegate> delegate_;
+    bool beganEditing_ = false;
     std::any valueBeforeEditing_;
 };
 

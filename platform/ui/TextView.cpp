@@ -25,6 +25,24 @@ void TextView::insertText(const std::string& text) {
     if (auto field = std::dynamic_pointer_cast<TextField>(delegate())) field->textDidChange(*this);
 }
 
+bool TextView::doCommandBySelector(const Selector& selector) {
+    if (auto field = std::dynamic_pointer_cast<TextField>(delegate()); field && fieldEditor_)
+        if (field->doCommandBySelector(*this, selector)) return true;
+    if (selector == "deleteBackward:" && editable_) {
+        if (selectedRange_.length == 0 && selectedRange_.location > 0) {
+            // The character before the caret, whole.
+            std::u16string units = utf16(string_);
+            auto before = utf8(std::u16string_view(units).substr(0, std::size_t(selectedRange_.location)));
+            auto clusters = graphemeClusters(before);
+            const auto last = static_cast<std::int64_t>(utf16Length(clusters.back()));
+            selectedRange_ = {selectedRange_.location - last, last};
+        }
+        if (selectedRange_.length > 0) insertText("");
+        return true;
+    }
+    return false;
+}
+
 bool TextView::resignFirstResponder() {
     if (auto field = std::dynamic_pointer_cast<TextField>(delegate()); field && fieldEditor_) field->textDidEndEditing(*this);
     return true;

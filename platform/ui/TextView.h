@@ -36,6 +36,11 @@ public:
     std::shared_ptr<Object> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<Object>& delegate) { delegate_ = delegate; }
 
+    // A command of the key bindings ("insertNewline:", "cancelOperation:",
+    // "insertTab:", "deleteBackward:"...): a field editor offers it to its
+    // field first. Returns whether it was handled.
+    bool doCommandBySelector(const Selector& selector);
+
     bool acceptsFirstResponder() const override { return isSelectable(); }
     // A field editor that loses the focus ends the editing of its field.
     bool resignFirstResponder() override;

@@ -70,6 +70,23 @@ bool offerKeyEquivalent(const View& view, const std::string& characters, std::ui
 
 }  // namespace
 
+void Window::keyDown(const std::string& characters, std::uint64_t modifierFlags) {
+    // Key equivalents come first, as the platform offers every key press to
+    // the window's buttons before the focused view sees it.
+    if (performKeyEquivalent(characters, modifierFlags)) return;
+    auto text = std::dynamic_pointer_cast<TextView>(firstResponder());
+    if (!text || (modifierFlags & EventModifierFlag::command) != 0) return;
+    static const std::pair<const char*, const char*> commands[] = {
+        {"\r", "insertNewline:"}, {"\x1b", "cancelOperation:"}, {"\t", "insertTab:"}, {"\x7f", "deleteBackward:"}};
+    for (const auto& [key, selector] : commands) {
+        if (characters == key) {
+            text->doCommandBySelector(selector);
+            return;
+        }
+    }
+    text->insertText(characters);
+}
+
 bool Window::performKeyEquivalent(const std::string& characters, std::uint64_t modifierFlags) {
     return contentView_ && offerKeyEquivalent(*contentView_, characters, modifierFlags);
 }

@@ -90,6 +90,13 @@ public:
     const FullScreenTransition& fullScreenTransition() const { return fullScreenTransition_; }
     void setFullScreenTransition(FullScreenTransition transition) { fullScreenTransition_ = transition; }
 
+    // A key the user presses while the window is key: first offered to the
+    // buttons as a key equivalent (Return presses the default button), then
+    // to the focused text: Return, Escape, Tab and Backspace as their
+    // commands ("insertNewline:", "cancelOperation:", "insertTab:",
+    // "deleteBackward:"), other keys as typed text.
+    void keyDown(const std::string& characters, std::uint64_t modifierFlags = 0);
+
     // Offers a key press to the buttons of the window (front to back in the
     // view tree) as a key equivalent; returns whether one took it.
     bool performKeyEquivalent(const std::string& characters, std::uint64_t modifierFlags = 0);

@@ -243,3 +243,66 @@ TEST_F(TargetAction, DeactivatingAndActivatingTheApplicationPostsItsNotification
     EXPECT_EQ(posted, (std::vector<std::string>{Application::didResignActiveNotification,
                                                 Application::didBecomeActiveNotification}));
 }
+
+namespace {
+
+// Records a field's editing and answers one command itself.
+struct EditingLog : TextFieldDelegate {
+    std::vector<std::string> calls;
+    Selector handled;
+    void controlTextDidBeginEditing(TextField&) override { calls.push_back("begin"); }
+    void controlTextDidChange(TextField& field) override { calls.push_back("change:" + field.stringValue()); }
+    void controlTextDidEndEditing(TextField&) override { calls.push_back("end"); }
+    bool controlTextViewDoCommandBySelector(TextField&, TextView&, const Selector& selector) override {
+        calls.push_back(selector);
+        return selector == handled;
+    }
+};
+
+}  // namespace
+
+class KeyRouting : public testkit::ApplicationTest {
+protected:
+    std::shared_ptr<Window> window = create<Window>(Rect{0, 0, 300, 200});
+    std::shared_ptr<TextField> field = std::make_shared<TextField>(Rect{10, 150, 200, 22});
+    std::shared_ptr<TextField> other = std::make_shared<TextField>(Rect{10, 120, 200, 22});
+    std::shared_ptr<EditingLog> log = std::make_shared<EditingLog>();
+    void SetUp() override {
+        window->contentView()->addSubview(field);
+        window->contentView()->addSubview(other);
+        field->setDelegate(log);
+        window->makeKeyAndOrderFront();
+        window->makeFirstResponder(field);
+    }
+};
+
+TEST_F(KeyRouting, TypingGoesThroughTheFieldEditorToTheDelegate) {
+    window->keyDown("a");
+    window->keyDown("b");
+    window->keyDown("\x7f");
+    EXPECT_EQ(field->stringValue(), "a");
+    window->makeFirstResponder(other);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"begin", "change:a", "change:ab", "deleteBackward:", "change:a", "end"}));
+    EXPECT_EQ(field->stringValue(), "a");
+}
+
+TEST_F(KeyRouting, ReturnPressesTheDefaultButtonBeforeTheFieldSeesIt) {
+    auto fieldTarget = std::make_shared<testkit::ActionCounter>("fieldAction:");
+    field->setTarget(fieldTarget);
+    field->setAction("fieldAction:");
+    window->keyDown("\r");
+    EXPECT_EQ(fieldTarget->count, 1) << "without a default button the field sends its action";
+
+    auto defaultButton = Button::buttonWithTitle("OK", nullptr, "ok:");
+    auto buttonTarget = std::make_shared<testkit::ActionCounter>("ok:");
+    defaultButton->setTarget(buttonTarget);
+    defaultButton->setKeyEquivalent("\r");
+    window->contentView()->addSubview(defaultButton);
+    window->keyDown("\r");
+    EXPECT_EQ(buttonTarget->count, 1);
+    EXPECT_EQ(fieldTarget->count, 1);
+
+    log->handled = "cancelOperation:";
+    window->keyDown("\x1b");
+    EXPECT_EQ(log->calls.back(), "cancelOperation:") << "the delegate hears the commands";
+}
