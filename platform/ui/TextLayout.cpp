@@ -10,10 +10,11 @@ namespace platform {
 
 namespace {
 
-// Real fonts unless someone installs others (tests install fixed metrics).
+// Real fonts unless someone installs others (tests install fixed metrics);
+// the font library is reached only when text is first measured with it.
 struct MeasurerSlot {
     std::mutex mutex;
-    std::shared_ptr<const TextMeasurer> measurer = std::make_shared<PangoTextMeasurer>();
+    std::shared_ptr<const TextMeasurer> measurer;
 };
 
 MeasurerSlot& measurerSlot() {
@@ -31,6 +32,7 @@ bool isLineBreak(const std::string& character) {
 std::shared_ptr<const TextMeasurer> TextMeasurer::current() {
     auto& slot = measurerSlot();
     std::lock_guard lock(slot.mutex);
+    if (!slot.measurer) slot.measurer = std::make_shared<PangoTextMeasurer>();
     return slot.measurer;
 }
 

@@ -1,0 +1,91 @@
+#include <OrvexSDKKit/platform/ui/OutlineView.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Trees deeper than this are cut off rather than walked without end (a data
+// source whose item is its own child).
+constexpr int maximumDepth = 256;
+
+}  // namespace
+
+void OutlineView::setOutlineDataSource(const std::shared_ptr<OutlineViewDataSource>& source) {
+    outlineDataSource_ = source;
+    reloadOutline();
+}
+
+void OutlineView::appendChildren(const ObjectPtr& item, std::int64_t level, std::vector<Row>& rows, int depth) {
+    auto source = outlineDataSource();
+    if (!source || depth > maximumDepth) return;
+    const auto count = std::max<std::int64_t>(0, source->outlineViewNumberOfChildrenOfItem(*this, item));
+    for (std::int64_t index = 0; index < count; ++index) {
+        auto child = source->outlineViewChildOfItem(*this, index, item);
+        rows.push_back({child, item, level});
+        if (child && isItemExpanded(child)) appendChildren(child, level + 1, rows, depth + 1);
+    }
+}
+
+void OutlineView::reloadOutline() {
+    std::erase_if(expanded_, [](const auto& entry) { return entry.expired(); });
+    std::vector<Row> rows;
+    appendChildren(nullptr, 0, rows, 0);
+    rows_ = std::move(rows);
+    if (dataSource().get() != static_cast<TableViewDataSource*>(this))
+        setDataSource(std::dynamic_pointer_cast<TableViewDataSource>(shared_from_this()));
+    else
+        reloadData();
+}
+
+ObjectPtr OutlineView::itemAtRow(std::int64_t row) const {
+    if (row < 0 || row >= static_cast<std::int64_t>(rows_.size())) return nullptr;
+    return rows_[static_cast<std::size_t>(row)].item;
+}
+
+std::int64_t OutlineView::rowForItem(const ObjectPtr& item) const {
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (item && rows_[row].item == item) return static_cast<std::int64_t>(row);
+    return -1;
+}
+
+std::int64_t OutlineView::levelForItem(const ObjectPtr& item) const {
+    auto row = rowForItem(item);
+    return row < 0 ? -1 : rows_[static_cast<std::size_t>(row)].level;
+}
+
+ObjectPtr OutlineView::parentForItem(const ObjectPtr& item) const {
+    auto row = rowForItem(item);
+    return row < 0 ? nullptr : rows_[static_cast<std::size_t>(row)].parent;
+}
+
+bool OutlineView::isExpandable(const ObjectPtr& item) {
+    auto source = outlineDataSource();
+    return source && item && source->outlineViewIsItemExpandable(*this, item);
+}
+
+bool OutlineView::isItemExpanded(const ObjectPtr& item) const {
+    return std::any_of(expanded_.begin(), expanded_.end(), [&](const auto& entry) { return entry.lock() == item; });
+}
+
+void OutlineView::expandItem(const ObjectPtr& item, bool expandChildren) {
+    if (!isExpandable(item)) return;
+    if (!isItemExpanded(item)) expanded_.push_back(item);
+    if (expandChildren) {
+        auto source = outlineDataSource();
+        const auto count = source->outlineViewNumberOfChildrenOfItem(*this, item);
+        for (std::int64_t index = 0; index < count; ++index) {
+            auto child = source->outlineViewChildOfItem(*this, index, item);
+            if (child && child != item && !isItemExpanded(child)) expandItem(child, true);
+        }
+    }
+    reloadOutline();
+}
+
+void OutlineView::collapseItem(const ObjectPtr& item) {
+    std::erase_if(expanded_, [&](const auto& entry) { return entry.lock() == item; });
+    reloadOutline();
+}
+
+}  // namespace platform

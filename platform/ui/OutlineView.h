@@ -1,0 +1,74 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/TableView.h>
+
+namespace platform {
+
+class OutlineView;
+
+// Where an outline's tree comes from. Items are objects, compared by
+// identity; the null item is the invisible root.
+class ORVEXSDKKIT_EXPORT OutlineViewDataSource {
+public:
+    virtual ~OutlineViewDataSource() = default;
+    virtual std::int64_t outlineViewNumberOfChildrenOfItem(OutlineView&, const ObjectPtr& item) = 0;
+    virtual ObjectPtr outlineViewChildOfItem(OutlineView&, std::int64_t index, const ObjectPtr& item) = 0;
+    virtual bool outlineViewIsItemExpandable(OutlineView&, const ObjectPtr& item) = 0;
+};
+
+// A table whose rows are the visible items of a tree: the root's children,
+// and under each expanded item its children, one level deeper.
+class ORVEXSDKKIT_EXPORT OutlineView : public TableView, public TableViewDataSource {
+public:
+    using TableView::TableView;
+
+    std::shared_ptr<OutlineViewDataSource> outlineDataSource() const { return outlineDataSource_.lock(); }
+    void setOutlineDataSource(const std::shared_ptr<OutlineViewDataSource>& source);
+    // Asks the data source again; expanded items that are still there stay
+    // expanded.
+    void reloadOutline();
+
+    std::int64_t numberOfRowsInTableView(TableView&) override { return static_cast<std::int64_t>(rows_.size()); }
+    // Nothing for a row that does not exist.
+    ObjectPtr itemAtRow(std::int64_t row) const;
+    // -1 for an item that is not visible.
+    std::int64_t rowForItem(const ObjectPtr& item) const;
+    // 0 for the root's children; -1 for an item that is not visible.
+    std::int64_t levelForItem(const ObjectPtr& item) const;
+    ObjectPtr parentForItem(const ObjectPtr& item) const;
+
+    bool isExpandable(const ObjectPtr& item);
+    bool isItemExpanded(const ObjectPtr& item) const;
+    // With children, their expanded children too.
+    void expandItem(const ObjectPtr& item, bool expandChildren = false);
+    void collapseItem(const ObjectPtr& item);
+    // How far each level is indented.
+    double indentationPerLevel() const { return indentation_; }
+    void setIndentationPerLevel(double points) { indentation_ = points; }
+
+    std::string className() const override { return "OutlineView"; }
+
+private:
+    struct Row {
+        ObjectPtr item;
+        ObjectPtr parent;
+        std::int64_t level;
+    };
+    void appendChildren(const ObjectPtr& item, std::int64_t level, std::vector<Row>& rows, int depth);
+
+    std::weak_ptr<OutlineViewDataSource> outlineDataSource_;
+    std::vector<Row> rows_;
+    std::vector<std::weak_ptr<Object>> expanded_;
+    double indentation_ = 16;
+};
+
+using OutlineViewPtr = std::shared_ptr<OutlineView>;
+
+}  // namespace platform
