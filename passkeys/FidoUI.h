@@ -16,4 +16,7 @@ public:
     struct ActiveSession;
     class TransportControllerProtocol;
     class TransportController;
+    class PanelModel;
+    class Presenter;
+    enum class UVRetryChoice : int;
 };
