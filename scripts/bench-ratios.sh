@@ -19,7 +19,9 @@ if [ "${1:-}" = "--quick" ]; then
   REPETITIONS=1
 fi
 
-BUILD=build-bench
+# CI passes the release build (ORVEX_BENCH_BUILD=build-release), so that the
+# library is not compiled once more for the benchmarks.
+BUILD="${ORVEX_BENCH_BUILD:-build-bench}"
 bash scripts/configure.sh "$BUILD" -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCHMARKS=ON
 PROGRAMS=()
 for source in bench/*.cpp; do PROGRAMS+=("bench_$(basename "$source" .cpp)"); done

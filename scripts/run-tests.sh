@@ -20,7 +20,7 @@ cmake --build build-clang --parallel "$(nproc)"
 
 # The benchmark programs build against the release library and run, each
 # once and briefly, so that they cannot rot; their figures are not judged here.
-bash scripts/bench-ratios.sh --quick
+ORVEX_BENCH_BUILD=build-release bash scripts/bench-ratios.sh --quick
 
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.
