@@ -2,6 +2,9 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
+#include <string>
+
 namespace platform::fido {
 class KeyClientError;
 }
@@ -19,4 +22,8 @@ public:
     class PanelModel;
     class Presenter;
     enum class UVRetryChoice : int;
+
+    // The localised wording of how many PIN or fingerprint attempts are left
+    // (panels/AttemptsRemainingText.cpp).
+    static std::string attemptsRemainingText(std::int64_t count);
 };

@@ -1,7 +1,6 @@
 #include <OrvexSDKKit/passkeys/ceremony/Presenter.h>
 
 #include <OrvexSDKKit/passkeys/VXVavaVivBundleHelper.h>
-#include <OrvexSDKKit/passkeys/panels/AttemptsRemainingText.h>
 #include <OrvexSDKKit/platform/tasks/Executor.h>
 #include <OrvexSDKKit/platform/tasks/Sleep.h>
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
@@ -88,7 +87,7 @@ platform::Task<std::optional<std::string>> Presenter::askForPIN(std::optional<st
     config.minLength = 4;
     if (retriesRemaining) {
         config.errorMessage = platform::formatString(VXVavaVivBundleHelper::localizedText("Incorrect PIN. %@."),
-                                                     {attemptsRemainingText(*retriesRemaining)});
+                                                     {FidoUI::attemptsRemainingText(*retriesRemaining)});
         config.retries = retriesRemaining;
     } else {
         config.initialPIN = lastEnteredPIN_;

@@ -1,4 +1,4 @@
-#include <OrvexSDKKit/passkeys/panels/AttemptsRemainingText.h>
+#include <OrvexSDKKit/passkeys/FidoUI.h>
 
 #include <OrvexSDKKit/passkeys/VXVavaVivBundleHelper.h>
 #include <OrvexSDKKit/platform/text/StringFormat.h>
@@ -17,7 +17,7 @@ std::string withIntegerArgument(std::string format, std::int64_t value) {
 
 }  // namespace
 
-std::string attemptsRemainingText(std::int64_t count) {
+std::string FidoUI::attemptsRemainingText(std::int64_t count) {
     if (count == 1) return VXVavaVivBundleHelper::localizedText("1 attempt remaining");
     return withIntegerArgument(VXVavaVivBundleHelper::localizedText("%lld attempts remaining"), count);
 }

@@ -75,28 +75,56 @@ const auto none = [] {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelKindTest,
-    ::testing::Values(
-        KindCase{"waitingForKey", [] { return Panel(Panel::WaitingForKey{}); }, Kind::waitingForKey},
-        KindCase{"processing", [] { return Panel(Panel::Processing{}); }, Kind::processing},
-        KindCase{"touch", [] { return Panel(Panel::Touch{none}); }, Kind::touch},
-        KindCase{"pin", [] { return Panel(Panel::PIN{{}, [](std::string) {}, none}); }, Kind::pin},
-        KindCase{"createPIN", [] { return Panel(Panel::CreatePIN{{}, [](std::string) {}, none}); }, Kind::createPIN},
-        KindCase{"changePIN", [] { return Panel(Panel::ChangePIN{{}, [](std::string, std::string) {}, none}); },
-                 Kind::changePIN},
-        KindCase{"pinCreated", [] { return Panel(Panel::PINCreated{none}); }, Kind::pinCreated},
-        KindCase{"pinChanged", [] { return Panel(Panel::PINChanged{none}); }, Kind::pinChanged},
-        KindCase{"fingerprint", [] { return Panel(Panel::Fingerprint{none, std::nullopt}); }, Kind::fingerprint},
-        KindCase{"fingerprintRetry", [] { return Panel(Panel::FingerprintRetry{"", 2, none, none, none}); },
-                 Kind::fingerprintRetry},
-        KindCase{"fingerprintLocked", [] { return Panel(Panel::FingerprintLocked{none, none}); },
-                 Kind::fingerprintLocked},
-        KindCase{"credentialPicker", [] { return Panel(Panel::CredentialPicker{{}, [](std::size_t) {}, none}); },
-                 Kind::credentialPicker},
-        KindCase{"error",
-                 [] { return Panel(Panel::Error{FidoUI::ErrorInfo::cancelled(), std::nullopt, none}); },
-                 Kind::error},
-        KindCase{"success", [] { return Panel(Panel::Success{Model::Operation::authentication, true, none}); },
-                 Kind::success}),
+    ::testing::Values(KindCase{"waitingForKey", [] { return Panel(Panel::WaitingForKey{}); }, Kind::waitingForKey},
+                      KindCase{"processing", [] { return Panel(Panel::Processing{}); }, Kind::processing},
+                      KindCase{"touch", [] { return Panel(Panel::Touch{none}); }, Kind::touch},
+                      KindCase{"pin",
+                               [] {
+                                   return Panel(Panel::PIN{{}, [](std::string) {}, none});
+                               },
+                               Kind::pin},
+                      KindCase{"createPIN",
+                               [] {
+                                   return Panel(Panel::CreatePIN{{}, [](std::string) {}, none});
+                               },
+                               Kind::createPIN},
+                      KindCase{"changePIN",
+                               [] {
+                                   return Panel(Panel::ChangePIN{{}, [](std::string, std::string) {}, none});
+                               },
+                               Kind::changePIN},
+                      KindCase{"pinCreated", [] { return Panel(Panel::PINCreated{none}); }, Kind::pinCreated},
+                      KindCase{"pinChanged", [] { return Panel(Panel::PINChanged{none}); }, Kind::pinChanged},
+                      KindCase{"fingerprint",
+                               [] {
+                                   return Panel(Panel::Fingerprint{none, std::nullopt});
+                               },
+                               Kind::fingerprint},
+                      KindCase{"fingerprintRetry",
+                               [] {
+                                   return Panel(Panel::FingerprintRetry{"", 2, none, none, none});
+                               },
+                               Kind::fingerprintRetry},
+                      KindCase{"fingerprintLocked",
+                               [] {
+                                   return Panel(Panel::FingerprintLocked{none, none});
+                               },
+                               Kind::fingerprintLocked},
+                      KindCase{"credentialPicker",
+                               [] {
+                                   return Panel(Panel::CredentialPicker{{}, [](std::size_t) {}, none});
+                               },
+                               Kind::credentialPicker},
+                      KindCase{"error",
+                               [] {
+                                   return Panel(Panel::Error{FidoUI::ErrorInfo::cancelled(), std::nullopt, none});
+                               },
+                               Kind::error},
+                      KindCase{"success",
+                               [] {
+                                   return Panel(Panel::Success{Model::Operation::authentication, true, none});
+                               },
+                               Kind::success}),
     testkit::NamedBy<&KindCase::label>());
 
 TEST(PanelModelTest, ConfigurationsAndCredentialsCompareEveryField) {
