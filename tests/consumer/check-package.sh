@@ -59,6 +59,11 @@ if ldd "$scratch/cmake-host/orvex_consumer" | grep -E 'lib(a|ub|t|l)san'; then
   exit 1
 fi
 "$scratch/cmake-host/orvex_consumer"
+for example in "$scratch"/cmake-host/example_*; do
+  [ -x "$example" ] && [ -f "$example" ] || continue
+  echo "-- $(basename "$example")"
+  "$example"
+done
 
 echo "== a host through pkg-config"
 export PKG_CONFIG_PATH="$libdir/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
