@@ -37,6 +37,60 @@ void OutlineView::reloadOutline() {
         setDataSource(std::dynamic_pointer_cast<TableViewDataSource>(shared_from_this()));
     else
         reloadData();
+    makeRowViews();
+    if (selectedRow_ >= static_cast<std::int64_t>(rows_.size())) selectRow(noRow);
+}
+
+void OutlineView::makeRowViews() {
+    for (const auto& view : rowViews_)
+        if (view) view->removeFromSuperview();
+    rowViews_.clear();
+    auto del = delegate();
+    if (!del) return;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        auto view = del->outlineViewViewForItem(*this, rows_[row].item);
+        if (view) {
+            view->setFrame(rectOfRow(static_cast<std::int64_t>(row)));
+            addSubview(view);
+        }
+        rowViews_.push_back(std::move(view));
+    }
+}
+
+std::shared_ptr<View> OutlineView::viewAtRow(std::int64_t row) const {
+    if (row < 0 || row >= static_cast<std::int64_t>(rowViews_.size())) return nullptr;
+    return rowViews_[static_cast<std::size_t>(row)];
+}
+
+bool OutlineView::isGroupRow(std::int64_t row) {
+    auto del = delegate();
+    auto item = itemAtRow(row);
+    return del && item && del->outlineViewIsGroupItem(*this, item);
+}
+
+bool OutlineView::selectRow(std::int64_t row) {
+    if (row < noRow || row >= static_cast<std::int64_t>(rows_.size())) return false;
+    auto del = delegate();
+    if (row != noRow && del && !del->outlineViewShouldSelectItem(*this, itemAtRow(row))) return false;
+    if (row == selectedRow_) return true;
+    selectedRow_ = row;
+    if (del) del->outlineViewSelectionDidChange(*this);
+    return true;
+}
+
+void OutlineView::registerCellFactory(const std::string& identifier, CellFactory factory) {
+    for (auto& [name, existing] : factories_)
+        if (name == identifier) {
+            existing = std::move(factory);
+            return;
+        }
+    factories_.emplace_back(identifier, std::move(factory));
+}
+
+std::shared_ptr<View> OutlineView::makeView(const std::string& identifier) const {
+    for (const auto& [name, factory] : factories_)
+        if (name == identifier) return factory ? factory() : nullptr;
+    return nullptr;
 }
 
 ObjectPtr OutlineView::itemAtRow(std::int64_t row) const {

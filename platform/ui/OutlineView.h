@@ -3,7 +3,10 @@
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
@@ -21,6 +24,17 @@ public:
     virtual std::int64_t outlineViewNumberOfChildrenOfItem(OutlineView&, const ObjectPtr& item) = 0;
     virtual ObjectPtr outlineViewChildOfItem(OutlineView&, std::int64_t index, const ObjectPtr& item) = 0;
     virtual bool outlineViewIsItemExpandable(OutlineView&, const ObjectPtr& item) = 0;
+};
+
+// What an outline asks about its rows and tells of its selection; every
+// answer has a default but the row's view.
+class ORVEXSDKKIT_EXPORT OutlineViewDelegate {
+public:
+    virtual ~OutlineViewDelegate() = default;
+    virtual std::shared_ptr<View> outlineViewViewForItem(OutlineView& outlineView, const ObjectPtr& item) = 0;
+    virtual bool outlineViewIsGroupItem(OutlineView&, const ObjectPtr&) { return false; }
+    virtual bool outlineViewShouldSelectItem(OutlineView&, const ObjectPtr&) { return true; }
+    virtual void outlineViewSelectionDidChange(OutlineView&) {}
 };
 
 // A table whose rows are the visible items of a tree: the root's children,
@@ -53,9 +67,31 @@ public:
     double indentationPerLevel() const { return indentation_; }
     void setIndentationPerLevel(double points) { indentation_ = points; }
 
+    // With a delegate, each reload makes every row's view anew and places it
+    // on its row.
+    std::shared_ptr<OutlineViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<OutlineViewDelegate>& delegate) { delegate_ = delegate; }
+    std::shared_ptr<View> viewAtRow(std::int64_t row) const;
+    bool isGroupRow(std::int64_t row);
+
+    static constexpr std::int64_t noRow = -1;
+    std::int64_t selectedRow() const { return selectedRow_; }
+    // A user's click on the row: a row the delegate refuses, or one that
+    // does not exist, leaves the selection as it is and answers false. noRow
+    // clears the selection. The delegate hears of every change.
+    bool selectRow(std::int64_t row);
+
+    // Cell views made by identifier, as the interface definition registers
+    // them; none for an unknown identifier.
+    using CellFactory = std::function<std::shared_ptr<View>()>;
+    void registerCellFactory(const std::string& identifier, CellFactory factory);
+    std::shared_ptr<View> makeView(const std::string& identifier) const;
+
     std::string className() const override { return "OutlineView"; }
 
 private:
+    void makeRowViews();
+
     struct Row {
         ObjectPtr item;
         ObjectPtr parent;
@@ -67,6 +103,10 @@ private:
     std::vector<Row> rows_;
     std::vector<std::weak_ptr<Object>> expanded_;
     double indentation_ = 16;
+    std::weak_ptr<OutlineViewDelegate> delegate_;
+    std::vector<std::shared_ptr<View>> rowViews_;
+    std::int64_t selectedRow_ = noRow;
+    std::vector<std::pair<std::string, CellFactory>> factories_;
 };
 
 using OutlineViewPtr = std::shared_ptr<OutlineView>;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <memory>
+#include <string>
+
+#include <OrvexSDKKit/platform/ui/ImageView.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/View.h>
+
+namespace platform {
+
+// A row's view with the usual outlets, a text and an image; either may be
+// absent. Setting one places it in the cell.
+class ORVEXSDKKIT_EXPORT TableCellView : public View {
+public:
+    using View::View;
+    std::shared_ptr<TextField> textField() const { return textField_; }
+    void setTextField(std::shared_ptr<TextField> field);
+    std::shared_ptr<ImageView> imageView() const { return imageView_; }
+    void setImageView(std::shared_ptr<ImageView> view);
+    std::string className() const override { return "TableCellView"; }
+
+private:
+    std::shared_ptr<TextField> textField_;
+    std::shared_ptr<ImageView> imageView_;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <OrvexSDKKit/accessors/VXOrvexDocumentPropertyAccessorFactory.h>
+#include <OrvexSDKKit/platform/base/ErrorEnum.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageErrors.h>
+#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPage.h>
+
+class VXLocalizer;
+class VXLogger;
+
+// The base of every property page: neutral answers for every question the
+// host asks, and the page's field list in the order they were added, which
+// is the order of loading, validating and saving.
+class ORVEXSDKKIT_EXPORT VXPropertyPageViewController : public platform::ViewController, public VXPropertyPage {
+public:
+    VXPropertyPageViewController(std::optional<std::string> nibName, std::shared_ptr<VXLogger> logger,
+                                 std::shared_ptr<VXLocalizer> localizer);
+    // The localizer of the shared registry and a logger that drops
+    // everything; stops the program when the registry is not configured.
+    explicit VXPropertyPageViewController(std::optional<std::string> nibName = std::nullopt);
+
+    const std::shared_ptr<VXLocalizer>& localizer() const { return localizer_; }
+    const std::shared_ptr<VXLogger>& logger() const { return logger_; }
+
+    std::optional<platform::UUID> id() const override { return std::nullopt; }
+    platform::ViewPtr pageView() override { return view(); }
+    bool isInitialized() const override { return isInitialized_; }
+    void setIsInitialized(bool value) override { isInitialized_ = value; }
+    std::shared_ptr<VXPageCoordinator> pageCoordinator() const override { return pageCoordinator_.lock(); }
+    void setPageCoordinator(const std::shared_ptr<VXPageCoordinator>& coordinator) override {
+        pageCoordinator_ = coordinator;
+    }
+
+    bool initializationIsRequiredForSavingNewObjects() const override { return false; }
+    std::string name() const override { return {}; }
+    std::string nameFor(const VXDataContainerPtr&) const override { return name(); }
+    // The application icon.
+    platform::ImagePtr icon() const override;
+    platform::ImagePtr iconFor(const VXDataContainerPtr&) const override { return icon(); }
+    std::vector<VXPropertyPageFieldPtr> fields() const override { return fields_; }
+    void setFields(std::vector<VXPropertyPageFieldPtr> fields) override { fields_ = std::move(fields); }
+    bool supportsBulkEdit() const override { return false; }
+    bool isInBulkAddMode() const override { return false; }
+    platform::ViewPtr colorButton() const override { return nullptr; }
+    platform::ViewPtr iconButton() const override { return nullptr; }
+
+    virtual void addField(const VXPropertyPageFieldPtr& field) { fields_.push_back(field); }
+    virtual void addFields(const std::vector<VXPropertyPageFieldPtr>& fields);
+
+    // The page's title is its name; setting one changes nothing.
+    std::string pageTitle() const { return name(); }
+
+    // Typed accessors of a container: the container's own accessor when it
+    // is of the class asked for, else VXPropertyPageErrors::propertyAccessorNil.
+    template <class Accessor>
+    static std::shared_ptr<Accessor> typedPropertyAccessor(const VXDataContainerPtr& dataContainer) {
+        if (auto accessor = std::dynamic_pointer_cast<Accessor>(orvexDocumentPropertyAccessor(dataContainer)))
+            return accessor;
+        platform::raise(VXPropertyPageErrors::propertyAccessorNil);
+    }
+
+    std::string className() const override { return "VXPropertyPageViewController"; }
+
+private:
+    std::shared_ptr<VXLogger> logger_;
+    std::shared_ptr<VXLocalizer> localizer_;
+    bool isInitialized_ = false;
+    std::weak_ptr<VXPageCoordinator> pageCoordinator_;
+    std::vector<VXPropertyPageFieldPtr> fields_;
+};
