@@ -12,13 +12,14 @@ TextAttributes TextAttributes::mergedWith(const TextAttributes& other) const {
     if (other.foregroundColor) merged.foregroundColor = other.foregroundColor;
     if (other.paragraphStyle) merged.paragraphStyle = other.paragraphStyle;
     if (other.underlineStyle) merged.underlineStyle = other.underlineStyle;
+    if (other.link) merged.link = other.link;
     return merged;
 }
 
 bool operator==(const TextAttributes& a, const TextAttributes& b) {
     auto sameObject = [](const auto& x, const auto& y) { return x == y || (x && y && x->isEqual(*y)); };
     return sameObject(a.font, b.font) && sameObject(a.foregroundColor, b.foregroundColor) &&
-           a.paragraphStyle == b.paragraphStyle && a.underlineStyle == b.underlineStyle;
+           a.paragraphStyle == b.paragraphStyle && a.underlineStyle == b.underlineStyle && a.link == b.link;
 }
 
 AttributedString::AttributedString(std::string text, const TextAttributes& attributes)
@@ -37,7 +38,8 @@ void AttributedString::addAttributes(const TextAttributes& attributes, Range ran
             updated.push_back(run);
             continue;
         }
-        if (run.range.location < start) updated.push_back({{run.range.location, start - run.range.location}, run.attributes});
+        if (run.range.location < start)
+            updated.push_back({{run.range.location, start - run.range.location}, run.attributes});
         updated.push_back({{start, end - start}, run.attributes.mergedWith(attributes)});
         if (end < run.range.end()) updated.push_back({{end, run.range.end() - end}, run.attributes});
     }

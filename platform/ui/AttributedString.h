@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/values/Range.h>
+#include <OrvexSDKKit/platform/values/URL.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/ui/Font.h>
 #include <OrvexSDKKit/platform/ui/ParagraphStyle.h>
@@ -24,10 +26,13 @@ struct ORVEXSDKKIT_EXPORT TextAttributes {
     ColorPtr foregroundColor;
     std::optional<ParagraphStyle> paragraphStyle;
     std::optional<UnderlineStyle> underlineStyle = std::nullopt;  // none: not underlined
+    // A link: normally a URL; text that set the attribute by hand may hold a
+    // string instead, which is no URL to open.
+    std::optional<std::variant<URL, std::string>> link = std::nullopt;
 
     // These attributes with the ones set in `other` laid over them.
     TextAttributes mergedWith(const TextAttributes& other) const;
-    bool empty() const { return !font && !foregroundColor && !paragraphStyle && !underlineStyle; }
+    bool empty() const { return !font && !foregroundColor && !paragraphStyle && !underlineStyle && !link; }
     // Fonts and colours compare as objects.
     friend ORVEXSDKKIT_EXPORT bool operator==(const TextAttributes& a, const TextAttributes& b);
 };

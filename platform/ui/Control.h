@@ -33,7 +33,7 @@ public:
     const std::any& objectValue() const { return cell_->objectValue(); }
     void setObjectValue(std::any value);
     AttributedStringPtr attributedStringValue() const { return cell_->attributedStringValue(); }
-    void setAttributedStringValue(AttributedStringPtr value);
+    virtual void setAttributedStringValue(AttributedStringPtr value);
     std::int64_t integerValue() const { return cell_->integerValue(); }
     void setIntegerValue(std::int64_t value);
     double doubleValue() const { return cell_->doubleValue(); }

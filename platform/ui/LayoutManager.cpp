@@ -43,4 +43,24 @@ std::vector<Rect> LayoutManager::rectArrayForCharacterRange(Range characterRange
     return rects;
 }
 
+std::int64_t LayoutManager::characterIndexForPoint(Point point, const TextContainer& container) const {
+    if (containers_.empty() || containers_.front().get() != &container) return notFound;
+    const double padding = container.lineFragmentPadding();
+    const auto lines = layOutLines(text_, *font_, std::max(0.0, container.size().width - 2 * padding));
+    if (lines.empty() || utf16Length(text_) == 0) return notFound;
+    const LineFragment* line = &lines.back();
+    for (const auto& candidate : lines) {
+        if (point.y < candidate.top + candidate.height) {
+            line = &candidate;
+            break;
+        }
+    }
+    if (line->characters.length == 0) return line->characters.location;
+    const double x = point.x - padding;
+    for (std::int64_t i = 0; i < line->characters.length; ++i) {
+        if (x < line->offsets[static_cast<std::size_t>(i) + 1]) return line->characters.location + i;
+    }
+    return line->characters.end() - 1;
+}
+
 }  // namespace platform

@@ -49,6 +49,11 @@ public:
     // or the container is not where this manager lays its text out.
     std::vector<Rect> rectArrayForCharacterRange(Range characterRange, Range selectedCharacterRange,
                                                  const TextContainer& container) const;
+    // The character under the point (container coordinates), or the nearest
+    // one: a point above, below or beside the text picks the closest line
+    // and the closest character on it. notFound for an empty text or
+    // another container.
+    std::int64_t characterIndexForPoint(Point point, const TextContainer& container) const;
 
 private:
     std::string text_;

@@ -17,6 +17,10 @@ void Responder::mouseDown(const Event& event) {
     if (auto next = nextResponder()) next->mouseDown(event);
 }
 
+void Responder::mouseUp(const Event& event) {
+    if (auto next = nextResponder()) next->mouseUp(event);
+}
+
 void Responder::rightMouseDown(const Event& event) {
     if (auto next = nextResponder()) next->rightMouseDown(event);
 }

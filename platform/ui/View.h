@@ -8,6 +8,7 @@
 
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
+#include <OrvexSDKKit/platform/ui/Cursor.h>
 #include <OrvexSDKKit/platform/ui/Layer.h>
 #include <OrvexSDKKit/platform/ui/LayoutAnchor.h>
 #include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
@@ -157,6 +158,14 @@ public:
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string toolTip) { toolTip_ = std::move(toolTip); }
 
+    // The areas (in the view's coordinates) in which the pointer takes
+    // another shape. The window asks a view to rebuild them with
+    // resetCursorRects whenever they may have changed.
+    virtual void resetCursorRects() {}
+    void addCursorRect(Rect rect, Cursor cursor) { cursorRects_.push_back({rect, cursor}); }
+    void discardCursorRects() { cursorRects_.clear(); }
+    const std::vector<CursorRect>& cursorRects() const { return cursorRects_; }
+
 protected:
     // Drawn over the subviews (scrollers, focus rings), in the view's
     // coordinates.
@@ -194,6 +203,7 @@ private:
     AppearancePtr lastDisplayedAppearance_;
     std::string identifier_;
     std::string toolTip_;
+    std::vector<CursorRect> cursorRects_;
     AppearancePtr appearance_;
     float hugging_[2] = {250, 250};
     float compression_[2] = {750, 750};

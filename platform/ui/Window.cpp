@@ -172,6 +172,7 @@ std::shared_ptr<View> Window::sendEvent(const Event& event) {
     }
     switch (event.type()) {
         case Type::leftMouseDown: view->mouseDown(event); break;
+        case Type::leftMouseUp: view->mouseUp(event); break;
         case Type::rightMouseDown: view->rightMouseDown(event); break;
         case Type::otherMouseDown: view->otherMouseDown(event); break;
         case Type::mouseMoved: view->mouseMoved(event); break;
