@@ -7,6 +7,7 @@
 #include <OrvexSDKKit/platform/ui/Alert.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionCategory.h>
+#include <OrvexSDKKit/propertypages/detail/TopDownView.h>
 #include <OrvexSDKKit/propertypages/fields/VXImplementablePropertyPageField.h>
 
 namespace {
@@ -18,15 +19,22 @@ constexpr unsigned resizesWithContainer = 63;  // width and height sizable, all 
 
 std::shared_ptr<platform::TableCellView> makeCell(bool withImage) {
     auto cell = std::make_shared<platform::TableCellView>(platform::Rect{{0, 0}, {outlineWidth, 24}});
-    cell->setTextField(platform::TextField::labelWithString(""));
-    if (withImage) cell->setImageView(std::make_shared<platform::ImageView>());
+    const double textLeft = withImage ? 28 : 6;
+    auto text = platform::TextField::labelWithString("");
+    text->setFrame({{textLeft, 3}, {outlineWidth - textLeft - 4, 18}});
+    cell->setTextField(text);
+    if (withImage) {
+        auto image = std::make_shared<platform::ImageView>();
+        image->setFrame({{6, 4}, {16, 16}});
+        cell->setImageView(image);
+    }
     return cell;
 }
 
 // The hosting view: the outline on the left, the page's place on the right,
 // and the outline's two kinds of cell.
 platform::ViewPtr buildHostingView(platform::ViewController& owner) {
-    auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, {720, 480}});
+    auto root = std::make_shared<detail::TopDownView>(platform::Rect{{0, 0}, {720, 480}});
     auto outline = platform::create<VXPropertyPageCollectionHostingOutlineView>();
     outline->setFrame({{0, 0}, {outlineWidth, 480}});
     outline->registerCellFactory("HeaderCell", [] { return makeCell(false); });
