@@ -44,7 +44,7 @@ public:
     std::int64_t tag() const { return cell_->tag(); }
     void setTag(std::int64_t tag) { cell_->setTag(tag); }
     FontPtr font() const { return cell_->font(); }
-    void setFont(FontPtr font);
+    virtual void setFont(FontPtr font);
     TextAlignment alignment() const { return cell_->alignment(); }
     void setAlignment(TextAlignment alignment) { cell_->setAlignment(alignment); }
     ControlSize controlSize() const { return cell_->controlSize(); }

@@ -66,7 +66,7 @@ public:
     bool drawsBackground() const;
     void setDrawsBackground(bool value);
     std::string placeholderString() const;
-    void setPlaceholderString(std::string placeholder);
+    virtual void setPlaceholderString(std::string placeholder);
     LineBreakMode lineBreakMode() const { return cell()->lineBreakMode(); }
     void setLineBreakMode(LineBreakMode mode) { cell()->setLineBreakMode(mode); }
     bool usesSingleLineMode() const { return cell()->usesSingleLineMode(); }

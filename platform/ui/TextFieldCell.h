@@ -61,6 +61,9 @@ public:
 
 protected:
     SecureTextFieldCell(const SecureTextFieldCell& other) = default;
+    // A secure cell with every setting of a plain one (or of another secure
+    // one), for subclasses that swap a field's cell and keep its look.
+    explicit SecureTextFieldCell(const TextFieldCell& settings) : TextFieldCell(settings) {}
     std::string displayedString() const override;
 
 private:
