@@ -168,6 +168,8 @@ struct RectCase {
     double narrowedBy;  // how much the text area loses to the label
 };
 
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+
 class PasswordFieldDrawingRect : public PasswordField, public ::testing::WithParamInterface<RectCase> {};
 
 TEST_P(PasswordFieldDrawingRect, StopsShortOfTheLabelWhenItFits) {
@@ -232,6 +234,8 @@ struct BarCase {
     Rect labelBox;  // the background, or empty without one
     Rect labelText;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 class PasswordFieldStrengthDrawing : public PasswordField, public ::testing::WithParamInterface<BarCase> {};
 

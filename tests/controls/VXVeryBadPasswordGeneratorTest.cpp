@@ -41,6 +41,8 @@ struct PoolCase {
     std::string pool;
 };
 
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.name; }
+
 const std::string lower = "abcdefghijklmnopqrstuvwxyz";
 const std::string lowerReduced = "abcdefghijkmnpqrstuvwxyz";
 const std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
