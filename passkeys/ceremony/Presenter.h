@@ -176,8 +176,14 @@ private:
     template <class T>
     struct MainActorOnce {
         std::optional<platform::Continuation<std::optional<T>>> continuation;
-        void resume(std::optional<T> answer) {
+        void resume(std::optional<T>&& answer) {
             if (auto pending = std::exchange(continuation, std::nullopt)) pending->resume(std::move(answer));
+        }
+        // Ends the wait without an answer. Its own step: GCC 12 at -O2 takes
+        // the move of an empty optional text through resume() for a read of
+        // unset memory.
+        void cancel() {
+            if (auto pending = std::exchange(continuation, std::nullopt)) pending->resume(std::optional<T>());
         }
     };
     template <class Result>
@@ -228,7 +234,7 @@ platform::Task<std::optional<T>> FidoUI::Presenter::awaitPanel(Build build) {
         box->continuation.emplace(std::move(continuation));
         // A wait still open behind a replaced panel ends without an answer.
         if (auto previous = std::exchange(awaitingPanelCanceller_, nullptr)) previous();
-        awaitingPanelCanceller_ = [box] { box->resume(std::nullopt); };
+        awaitingPanelCanceller_ = [box] { box->cancel(); };
         model_->submittingForm = std::nullopt;
         Resume<T> resume = [box](std::optional<T> answer) { box->resume(std::move(answer)); };
         model_->panel = build(std::move(resume));
