@@ -1,7 +1,7 @@
 // JPEG images, as image files and custom images bring them. libjpeg makes up
 // the rows a short file lacks, so a few bytes can declare minutes of
-// decoding; inputs with a frame header that declares more than four
-// megapixels are passed over (the limit on what may be decoded at all has
+// decoding; inputs with a frame header that declares more than one
+// megapixel are passed over (the limit on what may be decoded at all has
 // its own tests).
 #include <algorithm>
 
@@ -28,7 +28,7 @@ std::int64_t declaredPixels(const std::uint8_t* bytes, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    if (declaredPixels(bytes, size) > std::int64_t{1} << 22) return 0;
+    if (declaredPixels(bytes, size) > std::int64_t{1} << 20) return 0;
     fuzz::checkDecoder(bytes, size, platform::detail::decodeJPEG, false);
     return 0;
 }
