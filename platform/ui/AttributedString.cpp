@@ -13,13 +13,15 @@ TextAttributes TextAttributes::mergedWith(const TextAttributes& other) const {
     if (other.paragraphStyle) merged.paragraphStyle = other.paragraphStyle;
     if (other.underlineStyle) merged.underlineStyle = other.underlineStyle;
     if (other.link) merged.link = other.link;
+    if (other.baselineOffset) merged.baselineOffset = other.baselineOffset;
     return merged;
 }
 
 bool operator==(const TextAttributes& a, const TextAttributes& b) {
     auto sameObject = [](const auto& x, const auto& y) { return x == y || (x && y && x->isEqual(*y)); };
     return sameObject(a.font, b.font) && sameObject(a.foregroundColor, b.foregroundColor) &&
-           a.paragraphStyle == b.paragraphStyle && a.underlineStyle == b.underlineStyle && a.link == b.link;
+           a.paragraphStyle == b.paragraphStyle && a.underlineStyle == b.underlineStyle && a.link == b.link &&
+           a.baselineOffset == b.baselineOffset;
 }
 
 AttributedString::AttributedString(std::string text, const TextAttributes& attributes)

@@ -29,10 +29,14 @@ struct ORVEXSDKKIT_EXPORT TextAttributes {
     // A link: normally a URL; text that set the attribute by hand may hold a
     // string instead, which is no URL to open.
     std::optional<std::variant<URL, std::string>> link = std::nullopt;
+    // Points the text sits above (negative: below) the line's baseline.
+    std::optional<double> baselineOffset = std::nullopt;
 
     // These attributes with the ones set in `other` laid over them.
     TextAttributes mergedWith(const TextAttributes& other) const;
-    bool empty() const { return !font && !foregroundColor && !paragraphStyle && !underlineStyle && !link; }
+    bool empty() const {
+        return !font && !foregroundColor && !paragraphStyle && !underlineStyle && !link && !baselineOffset;
+    }
     // Fonts and colours compare as objects.
     friend ORVEXSDKKIT_EXPORT bool operator==(const TextAttributes& a, const TextAttributes& b);
 };

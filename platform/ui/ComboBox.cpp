@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
@@ -73,11 +74,18 @@ void ComboBox::reloadData() {
     if (listTable_) listTable_->reloadData();
 }
 
+void ComboBox::scrollItemAtIndexToTop(std::int64_t index) {
+    if (!listTable_ || index < 0 || index >= listTable_->numberOfRows()) return;
+    if (auto clip = std::dynamic_pointer_cast<ClipView>(listTable_->superview()))
+        clip->scrollToPoint({0, listTable_->rectOfRow(index).minY()});
+}
+
 std::int64_t ComboBox::numberOfRowsInTableView(TableView&) { return numberOfItems(); }
 
 void ComboBox::showList() {
     auto window = this->window();
     if (!window) return;
+    NotificationCenter::defaultCenter().post(willPopUpNotification, shared_from_this());
     const double rows = double(std::min<std::int64_t>(std::max<std::int64_t>(numberOfItems(), 1), visibleItems_));
     Rect below = convertRectToView(bounds(), nullptr);
     const double height = rows * (itemHeight_ + 2);
@@ -99,6 +107,7 @@ void ComboBox::showList() {
 
 void ComboBox::closeList() {
     if (!listWindow_) return;
+    NotificationCenter::defaultCenter().post(willDismissNotification, shared_from_this());
     if (auto parent = listWindow_->parentWindow()) parent->removeChildWindow(listWindow_);
     listWindow_->orderOut();
     listWindow_.reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/platform/values/NotFound.h>
 #include <OrvexSDKKit/platform/ui/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/TableView.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
@@ -26,6 +27,8 @@ public:
     virtual std::any comboBoxObjectValueForItemAtIndex(ComboBox&, std::int64_t) { return {}; }
     // The completion of the typed text; empty for none.
     virtual std::string comboBoxCompletedString(ComboBox&, const std::string&) { return {}; }
+    // The index of the item with exactly this text; notFound for none.
+    virtual std::int64_t comboBoxIndexOfItemWithStringValue(ComboBox&, const std::string&) { return notFound; }
 };
 
 // A text field with a list to choose from: its own items or a data
@@ -35,6 +38,11 @@ public:
 // the rest.
 class ORVEXSDKKIT_EXPORT ComboBox : public TextField, public TableViewDataSource {
 public:
+    // Posted with the combo box as object just before its list opens, and
+    // just before it closes.
+    static constexpr const char* willPopUpNotification = "NSComboBoxWillPopUpNotification";
+    static constexpr const char* willDismissNotification = "NSComboBoxWillDismissNotification";
+
     ComboBox();
     explicit ComboBox(Rect frame);
 
@@ -75,6 +83,8 @@ public:
     std::shared_ptr<Window> popUpListWindow() const { return listWindow_; }
     std::shared_ptr<TableView> popUpListTableView() const { return listTable_; }
     void reloadData();
+    // Scrolls the open list so that the item is its first visible row.
+    void scrollItemAtIndexToTop(std::int64_t index);
 
     // What the user does: clicks the arrow (the list opens or closes),
     // chooses a row of the open list, types text.

@@ -12,7 +12,31 @@ void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSo
 void TableView::reloadData() {
     auto source = dataSource();
     numberOfRows_ = source ? std::max<std::int64_t>(source->numberOfRowsInTableView(*this), 0) : 0;
+    if (selectedRow_ >= numberOfRows_) selectedRow_ = -1;
     tile();
+}
+
+double TableView::heightOfRow(std::int64_t row) {
+    if (auto delegate = this->delegate()) {
+        const double height = delegate->tableViewHeightOfRow(*this, row);
+        if (height > 0) return height;
+    }
+    return rowHeight_;
+}
+
+bool TableView::selectRow(std::int64_t row) {
+    if (row < 0 || row >= numberOfRows_) return false;
+    auto delegate = this->delegate();
+    if (delegate && !delegate->tableViewShouldSelectRow(*this, row)) return false;
+    selectedRow_ = row;
+    if (delegate) delegate->tableViewSelectionDidChange(*this);
+    return true;
+}
+
+void TableView::deselectAll(const std::shared_ptr<Object>&) {
+    if (selectedRow_ < 0) return;
+    selectedRow_ = -1;
+    if (auto delegate = this->delegate()) delegate->tableViewSelectionDidChange(*this);
 }
 
 void TableView::setRowHeight(double height) {

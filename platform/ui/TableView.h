@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/TableViewDelegate.h>
 #include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
@@ -33,6 +34,17 @@ public:
     void reloadData();
     std::int64_t numberOfRows() const { return numberOfRows_; }
 
+    std::shared_ptr<TableViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) { delegate_ = delegate; }
+    // The row's height as the delegate sets it, else the table's.
+    double heightOfRow(std::int64_t row);
+    // -1 for none.
+    std::int64_t selectedRow() const { return selectedRow_; }
+    // Selects the row when it exists and the delegate allows it, then tells
+    // the delegate; a refused row changes nothing. Answers whether it did.
+    bool selectRow(std::int64_t row);
+    void deselectAll(const std::shared_ptr<Object>& sender);
+
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
     Size intercellSpacing() const { return intercellSpacing_; }
@@ -49,6 +61,8 @@ private:
     void tile();
 
     std::weak_ptr<TableViewDataSource> dataSource_;
+    std::weak_ptr<TableViewDelegate> delegate_;
+    std::int64_t selectedRow_ = -1;
     std::int64_t numberOfRows_ = 0;
     double rowHeight_ = 24;
     Size intercellSpacing_{3, 2};
