@@ -1,6 +1,14 @@
 #include "VXPropertyPageViewController.h"
 
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+
+#include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
+#include <OrvexSDKKit/runtime/services/VXSDKImageService.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
 #include <OrvexSDKKit/runtime/services/VXSDKLocalizationService.h>
 
@@ -19,4 +27,65 @@ platform::ImagePtr VXPropertyPageViewController::icon() const { return platform:
 
 void VXPropertyPageViewController::addFields(const std::vector<VXPropertyPageFieldPtr>& fields) {
     fields_.insert(fields_.end(), fields.begin(), fields.end());
+}
+
+namespace {
+
+// Icons by image (kind 0) or by object type (kind 1), and full-size images
+// (kind 2); the size is 0 for images. Locked, so that first uses from
+// several threads fetch and store once.
+using CacheKey = std::tuple<int, std::string, bool, bool, std::uint32_t>;
+
+struct ImageCaches {
+    std::mutex mutex;
+    std::map<CacheKey, platform::ImagePtr> images;
+};
+
+ImageCaches& caches() {
+    static ImageCaches shared;
+    return shared;
+}
+
+template <class Fetch>
+platform::ImagePtr cached(const CacheKey& key, Fetch fetch, const std::string& failure) {
+    auto& shared = caches();
+    std::lock_guard lock(shared.mutex);
+    if (auto found = shared.images.find(key); found != shared.images.end()) return found->second;
+    auto image = fetch(*VXSDKServices::shared()->imageService());
+    if (!image) platform::fatal(failure);
+    shared.images.emplace(key, image);
+    return image;
+}
+
+}  // namespace
+
+platform::ImagePtr VXPropertyPageViewController::cachedIcon(const VXImageInfo& info, VXImageSize size) {
+    const auto raw = static_cast<std::uint32_t>(size);
+    return cached(
+        {0, info.name, info.isTemplate, info.isVector, raw},
+        [&](VXSDKImageService& service) { return service.icon(info, size); },
+        "Error while getting icon named \"" + info.name + "\" of size " + std::to_string(raw) + ".");
+}
+
+platform::ImagePtr VXPropertyPageViewController::cachedIcon(const std::shared_ptr<VXDataType>& dataType,
+                                                            VXImageSize size) {
+    const auto raw = static_cast<std::uint32_t>(size);
+    const std::string name = dataType ? dataType->rawValue() : std::string();
+    return cached(
+        {1, name, false, false, raw},
+        [&](VXSDKImageService& service) { return service.iconForOrvexDocumentDataType(dataType, raw); },
+        "Error while getting icon for Orvex Object Type named \"" + name + "\" of size " + std::to_string(raw) + ".");
+}
+
+platform::ImagePtr VXPropertyPageViewController::cachedImage(const VXImageInfo& info) {
+    return cached(
+        {2, info.name, info.isTemplate, info.isVector, 0},
+        [&](VXSDKImageService& service) { return service.image(info); },
+        "Error while getting image named \"" + info.name + "\".");
+}
+
+void VXPropertyPageViewController::emptyImageCaches() {
+    auto& shared = caches();
+    std::lock_guard lock(shared.mutex);
+    shared.images.clear();
 }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include <OrvexSDKKit/accessors/VXOrvexDocumentPropertyAccessorFactory.h>
+#include <OrvexSDKKit/datamodel/VXDataType.h>
+#include <OrvexSDKKit/extensions/VXImageInfo.h>
+#include <OrvexSDKKit/extensions/VXImageSize.h>
 #include <OrvexSDKKit/platform/base/ErrorEnum.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageErrors.h>
 #include <OrvexSDKKit/platform/ui/ViewController.h>
@@ -66,6 +69,16 @@ public:
             return accessor;
         platform::raise(VXPropertyPageErrors::propertyAccessorNil);
     }
+
+    // Icons and images of the host's image service, fetched once per key
+    // for the whole process, so pages may ask on every layout. A missing
+    // image is a broken promise of the host and stops the program.
+    static platform::ImagePtr cachedIcon(const VXImageInfo& info, VXImageSize size);
+    static platform::ImagePtr cachedIcon(const std::shared_ptr<VXDataType>& dataType, VXImageSize size);
+    static platform::ImagePtr cachedImage(const VXImageInfo& info);
+    // Empties both caches, so that a test starts from a process that has
+    // fetched nothing.
+    static void emptyImageCaches();
 
     std::string className() const override { return "VXPropertyPageViewController"; }
 
