@@ -19,6 +19,8 @@ pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 # Security keys over USB HID.
 pkg_check_modules(FIDO2 REQUIRED IMPORTED_TARGET libfido2)
+# The relying-party check of WebAuthn asks the public suffix list.
+pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 
 function(orvex_link_dependencies target)
   target_link_libraries(${target}
@@ -30,6 +32,6 @@ function(orvex_link_dependencies target)
   # Serial-device enumeration.
   target_link_libraries(${target} PRIVATE PkgConfig::UDEV)
   target_link_libraries(${target} PRIVATE PkgConfig::PANGO)
-  target_link_libraries(${target} PRIVATE PkgConfig::FIDO2)
+  target_link_libraries(${target} PRIVATE PkgConfig::FIDO2 PkgConfig::PSL)
   target_compile_definitions(${target} PRIVATE BOOST_ASIO_NO_DEPRECATED)
 endfunction()
