@@ -18,22 +18,23 @@ namespace platform::fido {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Every member has an initialiser, so callers may name only the first ones.
 struct ORVEXSDKKIT_EXPORT RelyingPartyEntity {
-    std::optional<std::string> id;
-    std::string name;
+    std::optional<std::string> id{};
+    std::string name{};
 };
 
 struct ORVEXSDKKIT_EXPORT UserEntity {
-    Bytes id;
-    std::optional<std::string> name;
-    std::optional<std::string> displayName;
+    Bytes id{};
+    std::optional<std::string> name{};
+    std::optional<std::string> displayName{};
 };
 
 // A credential a page names, to exclude or to allow.
 struct ORVEXSDKKIT_EXPORT CredentialDescriptor {
     std::string type = "public-key";
-    Bytes id;
-    std::vector<std::string> transports;
+    Bytes id{};
+    std::vector<std::string> transports{};
 };
 
 // One algorithm the relying party accepts (COSE identifier, -7 for ES256).
@@ -48,8 +49,8 @@ enum class UserVerificationRequirement : std::int32_t { discouraged, preferred, 
 enum class AttestationConveyance : std::int32_t { none, indirect, direct, enterprise };
 
 struct ORVEXSDKKIT_EXPORT AuthenticatorSelection {
-    std::optional<std::string> authenticatorAttachment;
-    std::optional<ResidentKeyRequirement> residentKey;
+    std::optional<std::string> authenticatorAttachment{};
+    std::optional<ResidentKeyRequirement> residentKey{};
     bool requireResidentKey = false;
     UserVerificationRequirement userVerification = UserVerificationRequirement::preferred;
 };
@@ -60,49 +61,49 @@ using ExtensionValues = std::map<std::string, std::string>;
 
 // What a page asks for in navigator.credentials.create.
 struct ORVEXSDKKIT_EXPORT RegistrationOptions {
-    Bytes challenge;
-    RelyingPartyEntity rp;
-    UserEntity user;
-    std::vector<CredentialParameters> pubKeyCredParams;
-    std::optional<std::uint32_t> timeout;
-    std::vector<CredentialDescriptor> excludeCredentials;
-    std::optional<AuthenticatorSelection> authenticatorSelection;
+    Bytes challenge{};
+    RelyingPartyEntity rp{};
+    UserEntity user{};
+    std::vector<CredentialParameters> pubKeyCredParams{};
+    std::optional<std::uint32_t> timeout{};
+    std::vector<CredentialDescriptor> excludeCredentials{};
+    std::optional<AuthenticatorSelection> authenticatorSelection{};
     AttestationConveyance attestation = AttestationConveyance::none;
-    ExtensionValues extensions;
+    ExtensionValues extensions{};
 };
 
 // What a page asks for in navigator.credentials.get.
 struct ORVEXSDKKIT_EXPORT AuthenticationOptions {
-    Bytes challenge;
-    std::optional<std::string> rpId;
-    std::optional<std::uint32_t> timeout;
-    std::vector<CredentialDescriptor> allowCredentials;
+    Bytes challenge{};
+    std::optional<std::string> rpId{};
+    std::optional<std::uint32_t> timeout{};
+    std::vector<CredentialDescriptor> allowCredentials{};
     UserVerificationRequirement userVerification = UserVerificationRequirement::preferred;
-    ExtensionValues extensions;
+    ExtensionValues extensions{};
 };
 
 // A new credential with everything the page receives of it.
 struct ORVEXSDKKIT_EXPORT RegistrationResponse {
-    Bytes credentialId;
-    Bytes clientDataJSON;
-    Bytes attestationObject;
-    Bytes authenticatorData;
-    std::vector<std::string> transports;
+    Bytes credentialId{};
+    Bytes clientDataJSON{};
+    Bytes attestationObject{};
+    Bytes authenticatorData{};
+    std::vector<std::string> transports{};
     // The credential's public key as SubjectPublicKeyInfo (DER), when the
     // client can express it so.
-    std::optional<Bytes> publicKey;
+    std::optional<Bytes> publicKey{};
     std::int64_t publicKeyAlgorithm = 0;
-    ExtensionValues clientExtensionResults;
+    ExtensionValues clientExtensionResults{};
 };
 
 // One signed assertion, with the user entity when the key returned it.
 struct ORVEXSDKKIT_EXPORT AuthenticationResponse {
-    Bytes credentialId;
-    std::optional<UserEntity> user;
-    Bytes clientDataJSON;
-    Bytes authenticatorData;
-    Bytes signature;
-    ExtensionValues clientExtensionResults;
+    Bytes credentialId{};
+    std::optional<UserEntity> user{};
+    Bytes clientDataJSON{};
+    Bytes authenticatorData{};
+    Bytes signature{};
+    ExtensionValues clientExtensionResults{};
 };
 
 // The answer to the client's question for the PIN.
