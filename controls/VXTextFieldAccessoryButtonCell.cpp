@@ -93,8 +93,7 @@ void VXTextFieldAccessoryButtonCell::drawBezelWithFrame(Rect frame, platform::Vi
         fill = showsGrayState(*this) ? Color::controlAccent()->withSystemEffect(Color::SystemEffect::pressed)
                                      : Color::controlAccent();
     } else {
-        fill = showsGrayState(*this) && state() == platform::controlStateOn ? Color::controlAccent()
-                                                                            : Color::control();
+        fill = showsGrayState(*this) && state() == platform::controlStateOn ? Color::controlAccent() : Color::control();
     }
     if (!isEnabled()) fill = fill->withSystemEffect(Color::SystemEffect::disabled);
 

@@ -26,13 +26,13 @@ public:
     // Conveniences for every localizer: any number of text arguments, sent
     // as the arguments list of the forms above.
     template <class... Texts>
-        requires(sizeof...(Texts) > 0 && (std::convertible_to<const Texts&, std::string_view> && ...))
-    std::string localize(const std::string& key, const Texts&... arguments) {
+    requires(sizeof...(Texts) > 0 && (std::convertible_to<const Texts&, std::string_view> && ...)) std::string
+        localize(const std::string& key, const Texts&... arguments) {
         return localize(key, std::vector<std::string>{std::string(std::string_view(arguments))...});
     }
     template <class... Texts>
-        requires(std::convertible_to<const Texts&, std::string_view> && ...)
-    std::string localizeDotNETFormatString(const std::string& key, const Texts&... arguments) {
+    requires(std::convertible_to<const Texts&, std::string_view>&&...) std::string
+        localizeDotNETFormatString(const std::string& key, const Texts&... arguments) {
         return localizeDotNETFormatString(key, std::vector<std::string>{std::string(std::string_view(arguments))...});
     }
 };

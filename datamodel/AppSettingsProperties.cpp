@@ -8,8 +8,6 @@
 
 namespace VXDataPropertyAccessors::OrvexDocument {
 
-void AppSettings::clearBrowserExtensionInstanceIDTrusts() const {
-    setPMInstanceIDTrust({});
-}
+void AppSettings::clearBrowserExtensionInstanceIDTrusts() const { setPMInstanceIDTrust({}); }
 
 }  // namespace VXDataPropertyAccessors::OrvexDocument

@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/datamodel/tables/Base.inc>
 #undef VX_PROPERTY
 
-#define VX_PROPERTY(...)                                                                      \
-    VX_DEFINE_ROW(VXDataKeys::OrvexDocument::Base::UnsafeReflection,                          \
-                  VXDataPropertyAccessors::OrvexDocument::Base, __VA_ARGS__)
+#define VX_PROPERTY(...)                                                                                           \
+    VX_DEFINE_ROW(VXDataKeys::OrvexDocument::Base::UnsafeReflection, VXDataPropertyAccessors::OrvexDocument::Base, \
+                  __VA_ARGS__)
 #include <OrvexSDKKit/datamodel/tables/UnsafeReflection.inc>
 #undef VX_PROPERTY

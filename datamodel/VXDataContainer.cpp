@@ -79,8 +79,7 @@ void writeWithinContext(VXDataContainer& self, const VXDataContextPtr& context, 
 }
 
 template <class Getter>
-auto readWithinContext(VXDataContainer& self, const VXDataContextPtr& context, Getter getter,
-                       const std::string& key) {
+auto readWithinContext(VXDataContainer& self, const VXDataContextPtr& context, Getter getter, const std::string& key) {
     using T = typename std::invoke_result_t<Getter, VXDataContainer&, const std::string&, ErrorPtr*>::value_type;
     return readWithinContext<T>(self, context,
                                 [getter, key](VXDataContainer& container) { return hostRead(container, getter, key); });
@@ -109,7 +108,8 @@ std::string VXDataContainer::stringFor(const std::string& key, const VXDataConte
 }
 
 bool VXDataContainer::boolFor(const std::string& key, const VXDataContextPtr& context) {
-    return readWithinContext<bool>(*this, context, [key](VXDataContainer& container) { return container.boolFor(key); });
+    return readWithinContext<bool>(*this, context,
+                                   [key](VXDataContainer& container) { return container.boolFor(key); });
 }
 
 std::int32_t VXDataContainer::int32For(const std::string& key, const VXDataContextPtr& context) {
@@ -143,8 +143,7 @@ platform::Data VXDataContainer::dataFor(const std::string& key, const VXDataCont
     return readWithinContext(*this, context, &VXDataContainer::dataForKey, key);
 }
 
-void VXDataContainer::setStringFor(const std::string& value, const std::string& key,
-                                   const VXDataContextPtr& context) {
+void VXDataContainer::setStringFor(const std::string& value, const std::string& key, const VXDataContextPtr& context) {
     writeWithinContext(*this, context, &VXDataContainer::setString, value, key);
 }
 
@@ -164,13 +163,11 @@ void VXDataContainer::setDoubleFor(double value, const std::string& key, const V
     writeWithinContext(*this, context, &VXDataContainer::setDouble, value, key);
 }
 
-void VXDataContainer::setUUIDFor(const platform::UUID& value, const std::string& key,
-                                 const VXDataContextPtr& context) {
+void VXDataContainer::setUUIDFor(const platform::UUID& value, const std::string& key, const VXDataContextPtr& context) {
     writeWithinContext(*this, context, &VXDataContainer::setUUID, value, key);
 }
 
-void VXDataContainer::setDateFor(const platform::Date& value, const std::string& key,
-                                 const VXDataContextPtr& context) {
+void VXDataContainer::setDateFor(const platform::Date& value, const std::string& key, const VXDataContextPtr& context) {
     writeWithinContext(*this, context, &VXDataContainer::setDate, value, key);
 }
 
@@ -179,7 +176,6 @@ void VXDataContainer::setStringArrayFor(const std::vector<std::string>& value, c
     writeWithinContext(*this, context, &VXDataContainer::setStringArray, value, key);
 }
 
-void VXDataContainer::setDataFor(const platform::Data& value, const std::string& key,
-                                 const VXDataContextPtr& context) {
+void VXDataContainer::setDataFor(const platform::Data& value, const std::string& key, const VXDataContextPtr& context) {
     writeWithinContext(*this, context, &VXDataContainer::setData, value, key);
 }

@@ -53,8 +53,7 @@ public:
     // withinContext:action:error: runs `action` inside the context, with the
     // container the host chooses (not necessarily this one). The host is
     // expected to run it before returning.
-    virtual bool withinContext(const VXDataContextPtr& context, const Action& action,
-                               platform::ErrorPtr* error) = 0;
+    virtual bool withinContext(const VXDataContextPtr& context, const Action& action, platform::ErrorPtr* error) = 0;
 
     // Typed values, one getter and setter pair per type.
     virtual std::optional<std::string> stringForKey(const std::string& key, platform::ErrorPtr* error) = 0;
@@ -75,8 +74,7 @@ public:
     virtual bool setInt32(std::int32_t value, const std::string& key, platform::ErrorPtr* error) = 0;
     virtual std::optional<platform::Number> int64NumberForKey(const std::string& key, platform::ErrorPtr* error) = 0;
     virtual bool setInt64(std::int64_t value, const std::string& key, platform::ErrorPtr* error) = 0;
-    virtual std::optional<platform::Number> doubleNumberForKey(const std::string& key,
-                                                               platform::ErrorPtr* error) = 0;
+    virtual std::optional<platform::Number> doubleNumberForKey(const std::string& key, platform::ErrorPtr* error) = 0;
     virtual bool setDouble(double value, const std::string& key, platform::ErrorPtr* error) = 0;
 
     // --- Operations the framework adds to every container. ---

@@ -15,13 +15,9 @@ Base::Base(const std::shared_ptr<VXDataContainer>& dataContainer) : dataContaine
 
 void Base::raiseDataContainerNil() { platform::raise(VXDataPropertyAccessorErrors::dataContainerNilError); }
 
-std::shared_ptr<VXDataContainer> Base::dataContainer() const {
-    return dataContainer_.lock();
-}
+std::shared_ptr<VXDataContainer> Base::dataContainer() const { return dataContainer_.lock(); }
 
-void Base::setDataContainer(const std::shared_ptr<VXDataContainer>& dataContainer) {
-    dataContainer_ = dataContainer;
-}
+void Base::setDataContainer(const std::shared_ptr<VXDataContainer>& dataContainer) { dataContainer_ = dataContainer; }
 
 std::shared_ptr<VXDataContext> Base::contextOf(
     const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context) {

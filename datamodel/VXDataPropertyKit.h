@@ -33,11 +33,10 @@ class VXOrvexDocumentUnsafeReflectionDataContext;
 // Declarations inside an accessor class.
 #define VX_DECLARE_ACCESSOR(ValueType, property, Key, Access) VX_DECLARE_ACCESSOR_##Access(ValueType, property, Key)
 #define VX_DECLARE_ACCESSOR_KeyOnly(ValueType, property, Key)
-#define VX_DECLARE_ACCESSOR_ReadOnly(ValueType, property, Key) \
-    VXDataPropertyValues::ValueType::Value property() const;
+#define VX_DECLARE_ACCESSOR_ReadOnly(ValueType, property, Key) VXDataPropertyValues::ValueType::Value property() const;
 #define VX_DECLARE_ACCESSOR_ReadWrite(ValueType, property, Key) \
-    VX_DECLARE_ACCESSOR_ReadOnly(ValueType, property, Key)      \
-    void set##Key(VXDataPropertyValues::ValueType::Argument value) const;
+    VX_DECLARE_ACCESSOR_ReadOnly(ValueType, property,           \
+                                 Key) void set##Key(VXDataPropertyValues::ValueType::Argument value) const;
 #define VX_DECLARE_ACCESSOR_UnsafeReflection(ValueType, property, Key) \
     VXDataPropertyValues::ValueType::Value property(                   \
         const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& unsafeReflectionContext) const;
@@ -58,17 +57,17 @@ class VXOrvexDocumentUnsafeReflectionDataContext;
         static const std::string key{#Key};                                  \
         return readProperty<VXDataPropertyValues::ValueType>(key);           \
     }
-#define VX_DEFINE_ACCESSOR_ReadWrite(AccessorClass, ValueType, property, Key)               \
-    VX_DEFINE_ACCESSOR_ReadOnly(AccessorClass, ValueType, property, Key)                    \
-    void AccessorClass::set##Key(VXDataPropertyValues::ValueType::Argument value) const {   \
-        static const std::string key{#Key};                                                 \
-        writeProperty<VXDataPropertyValues::ValueType>(key, value);                         \
+#define VX_DEFINE_ACCESSOR_ReadWrite(AccessorClass, ValueType, property, Key)                          \
+    VX_DEFINE_ACCESSOR_ReadOnly(AccessorClass, ValueType, property, Key) void AccessorClass::set##Key( \
+        VXDataPropertyValues::ValueType::Argument value) const {                                       \
+        static const std::string key{#Key};                                                            \
+        writeProperty<VXDataPropertyValues::ValueType>(key, value);                                    \
     }
-#define VX_DEFINE_ACCESSOR_UnsafeReflection(AccessorClass, ValueType, property, Key)       \
-    VXDataPropertyValues::ValueType::Value AccessorClass::property(                        \
+#define VX_DEFINE_ACCESSOR_UnsafeReflection(AccessorClass, ValueType, property, Key)        \
+    VXDataPropertyValues::ValueType::Value AccessorClass::property(                         \
         const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context) const { \
-        static const std::string key{#Key};                                                \
-        return readPropertyWithinContext<VXDataPropertyValues::ValueType>(key, context);   \
+        static const std::string key{#Key};                                                 \
+        return readPropertyWithinContext<VXDataPropertyValues::ValueType>(key, context);    \
     }
 
 // The usual case: a key class and an accessor class of the same name.

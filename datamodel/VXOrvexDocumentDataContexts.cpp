@@ -13,13 +13,9 @@ std::shared_ptr<VXDataContextType> VXOrvexDocumentTemporaryDataContext::type() c
     return VXOrvexDocumentDataContextType::temporary();
 }
 
-std::string VXOrvexDocumentTemporaryDataContext::localizedReason() const {
-    return localizedReason_;
-}
+std::string VXOrvexDocumentTemporaryDataContext::localizedReason() const { return localizedReason_; }
 
-std::shared_ptr<platform::Object> VXOrvexDocumentTemporaryDataContext::data() const {
-    return nullptr;
-}
+std::shared_ptr<platform::Object> VXOrvexDocumentTemporaryDataContext::data() const { return nullptr; }
 
 VXOrvexDocumentUnsafeReflectionDataContext::VXOrvexDocumentUnsafeReflectionDataContext(
     std::string localizedReason, std::shared_ptr<platform::Object> authentication)
@@ -29,10 +25,6 @@ std::shared_ptr<VXDataContextType> VXOrvexDocumentUnsafeReflectionDataContext::t
     return VXOrvexDocumentDataContextType::unsafeReflection();
 }
 
-std::string VXOrvexDocumentUnsafeReflectionDataContext::localizedReason() const {
-    return localizedReason_;
-}
+std::string VXOrvexDocumentUnsafeReflectionDataContext::localizedReason() const { return localizedReason_; }
 
-std::shared_ptr<platform::Object> VXOrvexDocumentUnsafeReflectionDataContext::data() const {
-    return authentication_;
-}
+std::shared_ptr<platform::Object> VXOrvexDocumentUnsafeReflectionDataContext::data() const { return authentication_; }

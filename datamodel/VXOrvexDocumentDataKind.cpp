@@ -2,10 +2,10 @@
 
 using Catalogue = VXOrvexDocumentDataKind;
 
-#define VX_DEFINE_DATA_KIND(name)                                              \
-    const Catalogue::Constant& Catalogue::name() {                             \
+#define VX_DEFINE_DATA_KIND(name)                                                \
+    const Catalogue::Constant& Catalogue::name() {                               \
         static auto& constant = VXStringWrapper::newConstant<VXDataKind>(#name); \
-        return constant;                                                       \
+        return constant;                                                         \
     }
 VX_ORVEX_DOCUMENT_DATA_KINDS(VX_DEFINE_DATA_KIND)
 #undef VX_DEFINE_DATA_KIND

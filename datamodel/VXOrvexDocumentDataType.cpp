@@ -2,19 +2,17 @@
 
 using Catalogue = VXOrvexDocumentDataType;
 
-#define VX_DEFINE_DATA_TYPE(name)                                              \
-    const Catalogue::Constant& Catalogue::name() {                             \
+#define VX_DEFINE_DATA_TYPE(name)                                                \
+    const Catalogue::Constant& Catalogue::name() {                               \
         static auto& constant = VXStringWrapper::newConstant<VXDataType>(#name); \
-        return constant;                                                       \
+        return constant;                                                         \
     }
 VX_ORVEX_DOCUMENT_DATA_TYPES(VX_DEFINE_DATA_TYPE)
 #undef VX_DEFINE_DATA_TYPE
 
 namespace {
 
-const Catalogue::Group& newGroup(Catalogue::Group members) {
-    return *new Catalogue::Group(std::move(members));
-}
+const Catalogue::Group& newGroup(Catalogue::Group members) { return *new Catalogue::Group(std::move(members)); }
 
 }  // namespace
 
@@ -25,10 +23,9 @@ const Catalogue::Group& Catalogue::remoteConnectionTypes() {
 }
 
 const Catalogue::Group& Catalogue::managementConnectionTypes() {
-    static auto& group =
-        newGroup({windowsEventsConnection(), windowsServicesConnection(), windowsProcessesConnection(),
-                  terminalServicesConnection(), vmwareConnection(), hyperVConnection(), proxmoxConnection(),
-                  powerShellConnection()});
+    static auto& group = newGroup({windowsEventsConnection(), windowsServicesConnection(), windowsProcessesConnection(),
+                                   terminalServicesConnection(), vmwareConnection(), hyperVConnection(),
+                                   proxmoxConnection(), powerShellConnection()});
     return group;
 }
 

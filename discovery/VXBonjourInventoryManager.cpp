@@ -2,8 +2,7 @@
 
 VXBonjourInventoryManager::VXBonjourInventoryManager(std::vector<std::string> serviceTypes)
     : serviceTypes_(std::move(serviceTypes)) {
-    for (const auto& type : serviceTypes_)
-        bonjourManagers_.push_back(platform::create<VXBonjourManager>(type, ""));
+    for (const auto& type : serviceTypes_) bonjourManagers_.push_back(platform::create<VXBonjourManager>(type, ""));
 }
 
 void VXBonjourInventoryManager::setUp() {
@@ -37,8 +36,7 @@ void VXBonjourInventoryManager::endSearching() {
 
 void VXBonjourInventoryManager::reportUpdate() {
     if (auto delegate = delegate_.lock())
-        delegate->bonjourInventoryManagerDidUpdateInventoryWithResolvedServices(*this,
-                                                                               resolvedServices());
+        delegate->bonjourInventoryManagerDidUpdateInventoryWithResolvedServices(*this, resolvedServices());
 }
 
 // Cancellations and failures are updates like any other to the host.
@@ -52,16 +50,11 @@ void VXBonjourInventoryManager::bonjourManagerDidFinishSearchWithResolvedService
     reportUpdate();
 }
 
-void VXBonjourInventoryManager::bonjourManagerDidCancelSearch(VXBonjourManager&) {
-    reportUpdate();
-}
+void VXBonjourInventoryManager::bonjourManagerDidCancelSearch(VXBonjourManager&) { reportUpdate(); }
 
-void VXBonjourInventoryManager::bonjourManagerDidFailWithErrorCode(VXBonjourManager&,
-                                                                   platform::NetServiceErrorCode,
+void VXBonjourInventoryManager::bonjourManagerDidFailWithErrorCode(VXBonjourManager&, platform::NetServiceErrorCode,
                                                                    std::int64_t) {
     reportUpdate();
 }
 
-void VXBonjourInventoryManager::bonjourManagerDidFailWithUnknownError(VXBonjourManager&) {
-    reportUpdate();
-}
+void VXBonjourInventoryManager::bonjourManagerDidFailWithUnknownError(VXBonjourManager&) { reportUpdate(); }

@@ -29,16 +29,12 @@ public:
     ~VXBonjourInventoryManager() override;
     void setUp() override;
 
-    virtual std::shared_ptr<VXBonjourInventoryManagerDelegate> delegate() const {
-        return delegate_.lock();
-    }
+    virtual std::shared_ptr<VXBonjourInventoryManagerDelegate> delegate() const { return delegate_.lock(); }
     virtual void setDelegate(std::weak_ptr<VXBonjourInventoryManagerDelegate> delegate) {
         delegate_ = std::move(delegate);
     }
     const std::vector<std::string>& serviceTypes() const { return serviceTypes_; }
-    const std::vector<std::shared_ptr<VXBonjourManager>>& bonjourManagers() const {
-        return bonjourManagers_;
-    }
+    const std::vector<std::shared_ptr<VXBonjourManager>>& bonjourManagers() const { return bonjourManagers_; }
 
     // Every manager's resolved services, in manager order, duplicates kept.
     virtual std::vector<VXBonjourService::Ptr> resolvedServices() const;
@@ -48,11 +44,10 @@ public:
 
     void bonjourManagerDidFinishIncrementalSearchWithResolvedServices(
         VXBonjourManager& manager, const std::vector<VXBonjourService::Ptr>& services) override;
-    void bonjourManagerDidFinishSearchWithResolvedServices(
-        VXBonjourManager& manager, const std::vector<VXBonjourService::Ptr>& services) override;
+    void bonjourManagerDidFinishSearchWithResolvedServices(VXBonjourManager& manager,
+                                                           const std::vector<VXBonjourService::Ptr>& services) override;
     void bonjourManagerDidCancelSearch(VXBonjourManager& manager) override;
-    void bonjourManagerDidFailWithErrorCode(VXBonjourManager& manager,
-                                            platform::NetServiceErrorCode errorCode,
+    void bonjourManagerDidFailWithErrorCode(VXBonjourManager& manager, platform::NetServiceErrorCode errorCode,
                                             std::int64_t errorDomain) override;
     void bonjourManagerDidFailWithUnknownError(VXBonjourManager& manager) override;
 

@@ -7,8 +7,7 @@ namespace {
 using platform::NetService;
 
 bool contains(const std::vector<std::shared_ptr<NetService>>& list, const NetService& service) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const auto& entry) { return entry->isEqual(service); });
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry->isEqual(service); });
 }
 
 void removeEqual(std::vector<std::shared_ptr<NetService>>& list, const NetService& service) {
@@ -23,8 +22,7 @@ VXBonjourManager::VXBonjourManager(std::string serviceType, std::string domainNa
       netServiceBrowser_(std::make_shared<platform::NetServiceBrowser>()) {}
 
 void VXBonjourManager::setUp() {
-    netServiceBrowser_->setDelegate(
-        std::static_pointer_cast<VXBonjourManager>(shared_from_this()));
+    netServiceBrowser_->setDelegate(std::static_pointer_cast<VXBonjourManager>(shared_from_this()));
 }
 
 VXBonjourManager::~VXBonjourManager() {
@@ -39,23 +37,18 @@ VXBonjourManager::~VXBonjourManager() {
 std::vector<VXBonjourService::Ptr> VXBonjourManager::resolvedServices() const {
     std::vector<VXBonjourService::Ptr> snapshots;
     snapshots.reserve(resolvedServices_.size());
-    for (const auto& service : resolvedServices_)
-        snapshots.push_back(std::make_shared<VXBonjourService>(*service));
+    for (const auto& service : resolvedServices_) snapshots.push_back(std::make_shared<VXBonjourService>(*service));
     return snapshots;
 }
 
-bool VXBonjourManager::allServicesResolved() const {
-    return !moreServicesComing_ && resolvingServices_.empty();
-}
+bool VXBonjourManager::allServicesResolved() const { return !moreServicesComing_ && resolvingServices_.empty(); }
 
-void VXBonjourManager::beginSearching() {
-    netServiceBrowser_->searchForServices(serviceType_, domainName_);
-}
+void VXBonjourManager::beginSearching() { netServiceBrowser_->searchForServices(serviceType_, domainName_); }
 
 void VXBonjourManager::endSearching() { netServiceBrowser_->stop(); }
 
-void VXBonjourManager::netServiceBrowserDidFindService(
-    platform::NetServiceBrowser&, const std::shared_ptr<NetService>& service, bool moreComing) {
+void VXBonjourManager::netServiceBrowserDidFindService(platform::NetServiceBrowser&,
+                                                       const std::shared_ptr<NetService>& service, bool moreComing) {
     moreServicesComing_ = moreComing;
     if (!service) return;
     // A service found again keeps its first entry, whose resolution restarts.
@@ -76,15 +69,13 @@ void VXBonjourManager::netServiceDidResolveAddress(NetService& service) {
     for (const auto& entry : resolvingServices_)
         if (entry.get() == &service) keep = entry;
     if (!contains(resolvedServices_, service))
-        resolvedServices_.push_back(
-            keep ? keep : std::static_pointer_cast<NetService>(service.shared_from_this()));
+        resolvedServices_.push_back(keep ? keep : std::static_pointer_cast<NetService>(service.shared_from_this()));
     dropFromResolving(service);
     reportIncremental();
     reportFinalIfComplete();
 }
 
-void VXBonjourManager::netServiceDidNotResolve(NetService& service,
-                                               const platform::NetServiceErrorInfo&) {
+void VXBonjourManager::netServiceDidNotResolve(NetService& service, const platform::NetServiceErrorInfo&) {
     dropFromResolving(service);
     reportIncremental();
     reportFinalIfComplete();
@@ -96,8 +87,8 @@ void VXBonjourManager::netServiceDidStop(NetService& service) {
     reportFinalIfComplete();
 }
 
-void VXBonjourManager::netServiceBrowserDidRemoveService(
-    platform::NetServiceBrowser&, const std::shared_ptr<NetService>& service, bool moreComing) {
+void VXBonjourManager::netServiceBrowserDidRemoveService(platform::NetServiceBrowser&,
+                                                         const std::shared_ptr<NetService>& service, bool moreComing) {
     moreServicesComing_ = moreComing;
     if (!service) return;
     service->setDelegate({});
@@ -113,8 +104,8 @@ void VXBonjourManager::netServiceBrowserDidNotSearch(platform::NetServiceBrowser
     auto delegate = delegate_.lock();
     if (!delegate) return;
     if (error.code && error.domain)
-        delegate->bonjourManagerDidFailWithErrorCode(
-            *this, static_cast<platform::NetServiceErrorCode>(*error.code), *error.domain);
+        delegate->bonjourManagerDidFailWithErrorCode(*this, static_cast<platform::NetServiceErrorCode>(*error.code),
+                                                     *error.domain);
     else
         delegate->bonjourManagerDidFailWithUnknownError(*this);
 }
@@ -132,8 +123,7 @@ void VXBonjourManager::dropFromResolving(NetService& service) {
 
 void VXBonjourManager::reportIncremental() {
     if (auto delegate = delegate_.lock())
-        delegate->bonjourManagerDidFinishIncrementalSearchWithResolvedServices(*this,
-                                                                              resolvedServices());
+        delegate->bonjourManagerDidFinishIncrementalSearchWithResolvedServices(*this, resolvedServices());
 }
 
 void VXBonjourManager::reportFinalIfComplete() {

@@ -15,8 +15,8 @@
 // the resolved services. Create it with platform::create so that it becomes
 // its browser's delegate; all calls stay on the thread of the main run loop.
 class ORVEXSDKKIT_EXPORT VXBonjourManager : public platform::Object,
-                         public platform::NetServiceBrowserDelegate,
-                         public platform::NetServiceDelegate {
+                                            public platform::NetServiceBrowserDelegate,
+                                            public platform::NetServiceDelegate {
 public:
     static constexpr double resolveTimeout = 30.0;
 
@@ -29,9 +29,7 @@ public:
     const std::string& serviceType() const { return serviceType_; }
     const std::string& domainName() const { return domainName_; }
     virtual std::shared_ptr<VXBonjourManagerDelegate> delegate() const { return delegate_.lock(); }
-    virtual void setDelegate(std::weak_ptr<VXBonjourManagerDelegate> delegate) {
-        delegate_ = std::move(delegate);
-    }
+    virtual void setDelegate(std::weak_ptr<VXBonjourManagerDelegate> delegate) { delegate_ = std::move(delegate); }
 
     // A fresh snapshot of every resolved service, in the order resolved.
     virtual std::vector<VXBonjourService::Ptr> resolvedServices() const;
@@ -40,9 +38,7 @@ public:
     virtual void beginSearching();
     virtual void endSearching();
 
-    const std::shared_ptr<platform::NetServiceBrowser>& netServiceBrowser() const {
-        return netServiceBrowser_;
-    }
+    const std::shared_ptr<platform::NetServiceBrowser>& netServiceBrowser() const { return netServiceBrowser_; }
 
     void netServiceBrowserDidFindService(platform::NetServiceBrowser& browser,
                                          const std::shared_ptr<platform::NetService>& service,
@@ -54,8 +50,7 @@ public:
                                        const platform::NetServiceErrorInfo& error) override;
     void netServiceBrowserDidStopSearch(platform::NetServiceBrowser& browser) override;
     void netServiceDidResolveAddress(platform::NetService& service) override;
-    void netServiceDidNotResolve(platform::NetService& service,
-                                 const platform::NetServiceErrorInfo& error) override;
+    void netServiceDidNotResolve(platform::NetService& service, const platform::NetServiceErrorInfo& error) override;
     void netServiceDidStop(platform::NetService& service) override;
 
     std::string className() const override { return "VXBonjourManager"; }

@@ -22,8 +22,7 @@ public:
         VXBonjourManager& manager, const std::vector<VXBonjourService::Ptr>& services) = 0;
     virtual void bonjourManagerDidCancelSearch(VXBonjourManager& manager) = 0;
     // The search failed to start.
-    virtual void bonjourManagerDidFailWithErrorCode(VXBonjourManager& manager,
-                                                    platform::NetServiceErrorCode errorCode,
+    virtual void bonjourManagerDidFailWithErrorCode(VXBonjourManager& manager, platform::NetServiceErrorCode errorCode,
                                                     std::int64_t errorDomain) = 0;
     // The search failed to start and the platform said neither code nor domain.
     virtual void bonjourManagerDidFailWithUnknownError(VXBonjourManager& manager) = 0;

@@ -14,8 +14,8 @@ bool VXBonjourService::isBackToMyMac() const {
         for (char& c : lowered)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         isBackToMyMac_ = lowered.size() >= backToMyMacSuffix.size() &&
-                         lowered.compare(lowered.size() - backToMyMacSuffix.size(),
-                                         backToMyMacSuffix.size(), backToMyMacSuffix) == 0;
+                         lowered.compare(lowered.size() - backToMyMacSuffix.size(), backToMyMacSuffix.size(),
+                                         backToMyMacSuffix) == 0;
     }
     return *isBackToMyMac_;
 }

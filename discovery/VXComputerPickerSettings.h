@@ -13,8 +13,8 @@ class ORVEXSDKKIT_EXPORT VXComputerPickerSettings : public platform::Object {
 public:
     VXComputerPickerSettings() = delete;
     VXComputerPickerSettings(bool bonjourIsEnabled, bool customEntryIsEnabled, bool canAddMultiple,
-                             bool supportsMultipleDestinationHosts,
-                             std::vector<std::string> serviceTypes, std::string hosts)
+                             bool supportsMultipleDestinationHosts, std::vector<std::string> serviceTypes,
+                             std::string hosts)
         : bonjourIsEnabled_(bonjourIsEnabled),
           customEntryIsEnabled_(customEntryIsEnabled),
           canAddMultiple_(canAddMultiple),

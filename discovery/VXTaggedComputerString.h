@@ -21,15 +21,14 @@ public:
     using Ptr = std::shared_ptr<VXTaggedComputerString>;
 
     VXTaggedComputerString() = delete;
-    VXTaggedComputerString(std::string computerName, std::optional<std::string> name,
-                           std::optional<std::int64_t> port, std::optional<std::string> protocol);
+    VXTaggedComputerString(std::string computerName, std::optional<std::string> name, std::optional<std::int64_t> port,
+                           std::optional<std::string> protocol);
     // Parses one entry text.
     explicit VXTaggedComputerString(std::string_view taggedString);
 
     // The host's initialiser, whose port is a number object.
     static Ptr initWithComputerName(std::string computerName, std::optional<std::string> name,
-                                    std::optional<platform::Number> port,
-                                    std::optional<std::string> protocol);
+                                    std::optional<platform::Number> port, std::optional<std::string> protocol);
 
     const std::string& computerName() const { return computerName_; }
     const std::optional<std::string>& name() const { return name_; }

@@ -10,8 +10,7 @@ namespace {
 
 std::optional<std::string> sendStringForKey(platform::Bundle& bundle, const std::string& key) {
     static const platform::Selector selector = "vx_stringForInfoDictionaryKey:";
-    if (bundle.respondsTo(selector))
-        return std::any_cast<std::optional<std::string>>(bundle.perform(selector, {key}));
+    if (bundle.respondsTo(selector)) return std::any_cast<std::optional<std::string>>(bundle.perform(selector, {key}));
     return vx_string(bundle, key);
 }
 

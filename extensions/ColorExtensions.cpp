@@ -31,8 +31,8 @@ platform::ErrorPtr VXNSColor::error(Errors error, std::string_view text) {
             break;
         default: message = platform::ErrorEnumInfo<Errors>::description(error); break;
     }
-    return platform::Error::make(std::string(platform::ErrorEnumInfo<Errors>::domain),
-                                 static_cast<std::int64_t>(error), message);
+    return platform::Error::make(std::string(platform::ErrorEnumInfo<Errors>::domain), static_cast<std::int64_t>(error),
+                                 message);
 }
 
 namespace {
@@ -82,20 +82,17 @@ bool displayable(double component) { return component >= 0.0 && component <= 1.0
 platform::ColorPtr vx_colorWithHexString(std::string_view text) {
     std::string_view rest = text.starts_with('#') ? text.substr(1) : text;
     auto scanned = scanHex(rest);
-    if (!scanned || *scanned >= (std::uint64_t{1} << 32)) platform::raise(VXNSColor::error(Errors::scanHexString, rest));
+    if (!scanned || *scanned >= (std::uint64_t{1} << 32))
+        platform::raise(VXNSColor::error(Errors::scanHexString, rest));
     const std::uint64_t v = *scanned;
     double red, green, blue, alpha = 1.0;
     switch (platform::characterCount(rest)) {
-        case 3:
-            red = ((v >> 8) & 0xF) / 15.0, green = ((v >> 4) & 0xF) / 15.0, blue = (v & 0xF) / 15.0;
-            break;
+        case 3: red = ((v >> 8) & 0xF) / 15.0, green = ((v >> 4) & 0xF) / 15.0, blue = (v & 0xF) / 15.0; break;
         case 4:
             red = ((v >> 12) & 0xF) / 15.0, green = ((v >> 8) & 0xF) / 15.0, blue = ((v >> 4) & 0xF) / 15.0;
             alpha = (v & 0xF) / 15.0;
             break;
-        case 6:
-            red = ((v >> 16) & 0xFF) / 255.0, green = ((v >> 8) & 0xFF) / 255.0, blue = (v & 0xFF) / 255.0;
-            break;
+        case 6: red = ((v >> 16) & 0xFF) / 255.0, green = ((v >> 8) & 0xFF) / 255.0, blue = (v & 0xFF) / 255.0; break;
         case 8:
             red = (v >> 24) / 255.0, green = ((v >> 16) & 0xFF) / 255.0, blue = ((v >> 8) & 0xFF) / 255.0;
             alpha = (v & 0xFF) / 255.0;

@@ -48,8 +48,9 @@ ORVEXSDKKIT_EXPORT std::string vx_hexString(const platform::Color& color, bool i
 // Host forms: nothing, and the error in the out-parameter, instead of raising.
 ORVEXSDKKIT_EXPORT platform::ColorPtr vx_initWithHexString(std::string_view text, platform::ErrorPtr* error);
 ORVEXSDKKIT_EXPORT platform::ColorPtr vx_colorWithHexString(std::string_view text, platform::ErrorPtr* error);
-ORVEXSDKKIT_EXPORT std::optional<std::string> vx_hexStringIncludingAlpha(const platform::ColorPtr& color, bool includingAlpha,
-                                                      platform::ErrorPtr* error);
+ORVEXSDKKIT_EXPORT std::optional<std::string> vx_hexStringIncludingAlpha(const platform::ColorPtr& color,
+                                                                         bool includingAlpha,
+                                                                         platform::ErrorPtr* error);
 
 // On and mixed read as true; off and every other value as false.
 ORVEXSDKKIT_EXPORT bool vx_boolValue(platform::ControlStateValue state);

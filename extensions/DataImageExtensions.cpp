@@ -23,7 +23,8 @@ platform::BitmapImageRepPtr vx_resizedImageRepresentation(const platform::Data& 
     auto image = platform::Image::withData(data);
     if (!image) return nullptr;
     auto width = wholePixels(size.width), height = wholePixels(size.height);
-    auto bitmap = platform::BitmapImageRep::create(width, height, platform::BitmapImageRep::ColorSpaceName::calibratedRGB);
+    auto bitmap = platform::BitmapImageRep::create(width, height,
+                                                   platform::BitmapImageRep::ColorSpaceName::calibratedRGB);
     if (!bitmap) return nullptr;
     bitmap->setSize(size);
 

@@ -16,8 +16,8 @@ platform::ErrorPtr vx_errorWithDescription(const std::string& description, const
     return vx_errorWithDescription(description, domain, code, nullptr);
 }
 
-platform::ErrorPtr vx_errorWithDescription(const std::string& description, const std::string& domain,
-                                           std::int64_t code, platform::ErrorPtr underlyingError) {
+platform::ErrorPtr vx_errorWithDescription(const std::string& description, const std::string& domain, std::int64_t code,
+                                           platform::ErrorPtr underlyingError) {
     platform::Error::UserInfo userInfo{{platform::Error::localizedDescriptionKey, description}};
     if (underlyingError) userInfo.emplace(platform::Error::underlyingErrorKey, std::move(underlyingError));
     return platform::Error::make(domain, code, std::move(userInfo));

@@ -11,10 +11,11 @@
 // takes the framework bundle's identifier as domain ("N/A" when it has none),
 // looked up on every call.
 ORVEXSDKKIT_EXPORT platform::ErrorPtr vx_errorWithDescription(const std::string& description);
-ORVEXSDKKIT_EXPORT platform::ErrorPtr vx_errorWithDescription(const std::string& description, const std::string& domain);
+ORVEXSDKKIT_EXPORT platform::ErrorPtr vx_errorWithDescription(const std::string& description,
+                                                              const std::string& domain);
 ORVEXSDKKIT_EXPORT platform::ErrorPtr vx_errorWithDescription(const std::string& description, const std::string& domain,
-                                           std::int64_t code);
+                                                              std::int64_t code);
 // The underlying error may be null; then the user information has no entry
 // for it.
 ORVEXSDKKIT_EXPORT platform::ErrorPtr vx_errorWithDescription(const std::string& description, const std::string& domain,
-                                           std::int64_t code, platform::ErrorPtr underlyingError);
+                                                              std::int64_t code, platform::ErrorPtr underlyingError);

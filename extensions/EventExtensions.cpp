@@ -20,8 +20,7 @@ std::vector<std::string> vx_titles(platform::EventModifierFlags flags) {
     return titles;
 }
 
-platform::EventModifierFlags vx_modifierFlagsWith(bool commandDown, bool controlDown, bool optionDown,
-                                                  bool shiftDown) {
+platform::EventModifierFlags vx_modifierFlagsWith(bool commandDown, bool controlDown, bool optionDown, bool shiftDown) {
     return (commandDown ? flag::command : 0) | (controlDown ? flag::control : 0) | (optionDown ? flag::option : 0) |
            (shiftDown ? flag::shift : 0);
 }

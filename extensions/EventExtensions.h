@@ -14,8 +14,8 @@
 // ("⌥ Option", "⌘ Command", "^ Control", "⇧ Shift"); other flags give none.
 ORVEXSDKKIT_EXPORT std::vector<std::string> vx_titles(platform::EventModifierFlags flags);
 // The Command, Control, Option and Shift bits the four say.
-ORVEXSDKKIT_EXPORT platform::EventModifierFlags vx_modifierFlagsWith(bool commandDown, bool controlDown, bool optionDown,
-                                                  bool shiftDown);
+ORVEXSDKKIT_EXPORT platform::EventModifierFlags vx_modifierFlagsWith(bool commandDown, bool controlDown,
+                                                                     bool optionDown, bool shiftDown);
 // The modifier state that keyboard-layout translation expects: Command 1,
 // Shift 2, Option 8, Control 16. Caps Lock and other flags are never set.
 ORVEXSDKKIT_EXPORT std::uint32_t vx_ucModifierFlags(platform::EventModifierFlags flags);

@@ -19,7 +19,8 @@ ORVEXSDKKIT_EXPORT double vx_widthOfWCharacter(const platform::Font& font);
 // "setDelegate:" messages; none, and no change, for a manager that does
 // not answer them.
 ORVEXSDKKIT_EXPORT std::shared_ptr<platform::Object> vx_delegate(platform::FontManager& fontManager);
-ORVEXSDKKIT_EXPORT void setVx_delegate(platform::FontManager& fontManager, const std::shared_ptr<platform::Object>& delegate);
+ORVEXSDKKIT_EXPORT void setVx_delegate(platform::FontManager& fontManager,
+                                       const std::shared_ptr<platform::Object>& delegate);
 // Sends "changeFont:" with the font manager to its delegate (found through
 // the manager's "vx_delegate") when the delegate answers it. Returns
 // whether it was sent.

@@ -233,7 +233,8 @@ ImagePtr vx_tintedImage(const Image& image, const platform::Color& tintColor) {
 
 ImagePtr vx_dimmedImage(const Image& image, double alpha) {
     Rect all{{0, 0}, image.size()};
-    return drawnImage(image.size(), [&](GraphicsContext&) { image.draw(all, all, CompositingOperation::sourceOver, alpha); });
+    return drawnImage(image.size(),
+                      [&](GraphicsContext&) { image.draw(all, all, CompositingOperation::sourceOver, alpha); });
 }
 
 ImagePtr vx_invertedImage(const Image& image) {

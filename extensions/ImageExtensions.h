@@ -22,15 +22,17 @@
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_named(const std::string& name, bool isTemplate);
 // The bundle's image resource of that name.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_image(const std::string& name, const platform::Bundle& bundle);
-ORVEXSDKKIT_EXPORT platform::ImagePtr vx_image(const std::string& name, const platform::Bundle& bundle, bool isTemplate);
+ORVEXSDKKIT_EXPORT platform::ImagePtr vx_image(const std::string& name, const platform::Bundle& bundle,
+                                               bool isTemplate);
 // A vector file is read as one image (nothing when it cannot be); otherwise
 // the bitmap files at both paths (the second one only when given and not
 // empty) become the representations, which never gives nothing.
-ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithFilePath(const std::string& filePath, const std::optional<std::string>& retinaFilePath,
-                                        bool isVector);
+ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithFilePath(const std::string& filePath,
+                                                           const std::optional<std::string>& retinaFilePath,
+                                                           bool isVector);
 // An image of the bitmaps that decode, in order; its size is not set.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithBitmapData(const std::optional<platform::Data>& bitmapData,
-                                          const std::optional<platform::Data>& retinaBitmapData);
+                                                             const std::optional<platform::Data>& retinaBitmapData);
 
 ORVEXSDKKIT_EXPORT std::optional<platform::Data> vx_pngData(const platform::Image& image);
 ORVEXSDKKIT_EXPORT std::optional<std::string> vx_base64EncodedPNGString(const platform::Image& image);
@@ -59,18 +61,19 @@ ORVEXSDKKIT_EXPORT platform::BitmapImageRepPtr vx_generatedBitmapImageRepresenta
 // keeps its pixels where the mask (drawn at the same size) is opaque and
 // loses them where it is transparent. Nothing when any size fails.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithMask(const platform::Image& image, const platform::Image& mask,
-                                    const std::vector<platform::Size>& imageSizes);
+                                                       const std::vector<platform::Size>& imageSizes);
 // Each bitmap of the image with the overlay drawn over it; other kinds of
 // representation are left out.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithOverlay(const platform::Image& image, const platform::Image& overlay);
-ORVEXSDKKIT_EXPORT platform::ImagePtr vx_maskedImageWithOverlay(const platform::Image& image, const platform::Image& overlay,
-                                             const platform::Image& maskImage,
-                                             const std::vector<platform::Size>& imageSizes);
+ORVEXSDKKIT_EXPORT platform::ImagePtr vx_maskedImageWithOverlay(const platform::Image& image,
+                                                                const platform::Image& overlay,
+                                                                const platform::Image& maskImage,
+                                                                const std::vector<platform::Size>& imageSizes);
 // Each bitmap tinted (see vx_tintedImageRepresentation); an image without a
 // bitmap that tints is tinted from its generated bitmap instead.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_tintedImage(const platform::Image& image, const platform::Color& tintColor);
 ORVEXSDKKIT_EXPORT platform::ImageRepPtr vx_tintedImageRepresentation(const platform::BitmapImageRep& representation,
-                                                   const platform::Color& tintColor);
+                                                                      const platform::Color& tintColor);
 // The image drawn at the opacity.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_dimmedImage(const platform::Image& image, double alpha);
 // The image with every colour channel inverted; nothing for an image that
@@ -78,4 +81,5 @@ ORVEXSDKKIT_EXPORT platform::ImagePtr vx_dimmedImage(const platform::Image& imag
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_invertedImage(const platform::Image& image);
 // A swatch filled with the colour, drawn on demand; a corner radius above 0
 // rounds its corners.
-ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithColor(const platform::ColorPtr& color, platform::Size size, double cornerRadius);
+ORVEXSDKKIT_EXPORT platform::ImagePtr vx_imageWithColor(const platform::ColorPtr& color, platform::Size size,
+                                                        double cornerRadius);

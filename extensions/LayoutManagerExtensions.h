@@ -10,6 +10,7 @@
 
 // The layout manager's rectangles for the characters within the selected
 // range in the container, as a list; empty when it has none.
-ORVEXSDKKIT_EXPORT std::vector<platform::Rect> vx_rects(const platform::LayoutManager& layoutManager, platform::Range characterRange,
-                                     platform::Range selectedCharacterRange,
-                                     const platform::TextContainer& textContainer);
+ORVEXSDKKIT_EXPORT std::vector<platform::Rect> vx_rects(const platform::LayoutManager& layoutManager,
+                                                        platform::Range characterRange,
+                                                        platform::Range selectedCharacterRange,
+                                                        const platform::TextContainer& textContainer);

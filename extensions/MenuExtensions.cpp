@@ -49,7 +49,8 @@ void setVx_isTrackingActiveMenu(bool isTracking) {
         if (isTracking == state.tracking) return;
         if (isTracking) {
             auto& center = NotificationCenter::defaultCenter();
-            state.beginObservation = center.addObserver(Menu::didBeginTrackingNotification, nullptr, menuDidBeginTracking);
+            state.beginObservation = center.addObserver(Menu::didBeginTrackingNotification, nullptr,
+                                                        menuDidBeginTracking);
             state.endObservation = center.addObserver(Menu::didEndTrackingNotification, nullptr, menuDidEndTracking);
         } else {
             // Ended outside the lock: ending an observation takes the centre's lock.
@@ -94,7 +95,8 @@ void vx_popupContextMenu(const std::shared_ptr<Menu>& menu, const std::shared_pt
     if (auto superview = view->superview()) location = superview->convertPointToView(view->frame().origin, nullptr);
     auto window = view->window();
     const std::int64_t windowNumber = window ? window->windowNumber() : 0;
-    auto event = platform::Event::mouseEvent(platform::Event::Type::leftMouseUp, location, 0, 0, windowNumber, 0, 0, 0.1f);
+    auto event = platform::Event::mouseEvent(platform::Event::Type::leftMouseUp, location, 0, 0, windowNumber, 0, 0,
+                                             0.1f);
     if (event) {
         Menu::popUpContextMenu(menu, event, view, font);
     } else {
@@ -104,7 +106,8 @@ void vx_popupContextMenu(const std::shared_ptr<Menu>& menu, const std::shared_pt
 
 std::int64_t vx_indexOfNextSelectableItem(const Menu& menu, std::int64_t startingAtIndex, bool searchForward) {
     const auto count = static_cast<std::int64_t>(menu.numberOfItems());
-    if (startingAtIndex < 0 || startingAtIndex >= count || startingAtIndex == platform::notFound) return platform::notFound;
+    if (startingAtIndex < 0 || startingAtIndex >= count || startingAtIndex == platform::notFound)
+        return platform::notFound;
     const std::int64_t step = searchForward ? 1 : -1;
     for (std::int64_t index = startingAtIndex + step; index >= 0 && index < count; index += step) {
         const auto& item = menu.items()[static_cast<std::size_t>(index)];

@@ -33,14 +33,16 @@ ORVEXSDKKIT_EXPORT void _vx_highlightItem(platform::Menu& menu, const std::share
 
 // Pops the menu up as a context menu under the view, for a synthetic mouse-up
 // at the view's origin, in the font (none: the default).
-ORVEXSDKKIT_EXPORT void vx_popupContextMenu(const std::shared_ptr<platform::Menu>& menu, const std::shared_ptr<platform::View>& view);
-ORVEXSDKKIT_EXPORT void vx_popupContextMenu(const std::shared_ptr<platform::Menu>& menu, const std::shared_ptr<platform::View>& view,
-                         const platform::FontPtr& font);
+ORVEXSDKKIT_EXPORT void vx_popupContextMenu(const std::shared_ptr<platform::Menu>& menu,
+                                            const std::shared_ptr<platform::View>& view);
+ORVEXSDKKIT_EXPORT void vx_popupContextMenu(const std::shared_ptr<platform::Menu>& menu,
+                                            const std::shared_ptr<platform::View>& view, const platform::FontPtr& font);
 
 // The index of the next item, one step after the start in the direction,
 // that is neither hidden nor disabled; platform::notFound when the search
 // leaves the menu (it does not wrap) or the start lies outside it.
-ORVEXSDKKIT_EXPORT std::int64_t vx_indexOfNextSelectableItem(const platform::Menu& menu, std::int64_t startingAtIndex, bool searchForward);
+ORVEXSDKKIT_EXPORT std::int64_t vx_indexOfNextSelectableItem(const platform::Menu& menu, std::int64_t startingAtIndex,
+                                                             bool searchForward);
 
 // Removes the items from the last down to the first, or down to the second
 // when the first stays.

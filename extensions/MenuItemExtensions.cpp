@@ -12,7 +12,7 @@ using platform::TextAttributes;
 namespace VXNSMenuItem {
 
 platform::AttributedStringPtr vx_attributedTitleForSelectionMenuItem(const std::string& title,
-                                                                    const std::string& subtitle) {
+                                                                     const std::string& subtitle) {
     const std::string tail = vx_isNilOrEmptyOrWhitespace(subtitle) ? subtitle : "  \u2192  " + subtitle;
     auto text = std::make_shared<AttributedString>(title + tail);
     const auto titleLength = static_cast<std::int64_t>(platform::utf16Length(title));

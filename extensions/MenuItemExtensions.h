@@ -19,7 +19,7 @@ inline constexpr platform::Size vx_imageSize{16, 16};
 // truncated at the tail. A blank subtitle is appended as it is, without the
 // arrow.
 ORVEXSDKKIT_EXPORT platform::AttributedStringPtr vx_attributedTitleForSelectionMenuItem(const std::string& title,
-                                                                    const std::string& subtitle);
+                                                                                        const std::string& subtitle);
 
 }  // namespace VXNSMenuItem
 

@@ -28,7 +28,8 @@ ORVEXSDKKIT_EXPORT std::optional<std::string> vx_stringValue(const platform::Pas
 // as its plain string.
 ORVEXSDKKIT_EXPORT void setVx_stringValue(platform::Pasteboard& pasteboard, const std::optional<std::string>& value);
 // The same, with the same text under the concealed type as well.
-ORVEXSDKKIT_EXPORT void vx_setSensitiveStringValue(platform::Pasteboard& pasteboard, const std::optional<std::string>& value);
+ORVEXSDKKIT_EXPORT void vx_setSensitiveStringValue(platform::Pasteboard& pasteboard,
+                                                   const std::optional<std::string>& value);
 
 // The PNG content as an image; nothing when there is none or it does not decode.
 ORVEXSDKKIT_EXPORT platform::ImagePtr vx_pngImageValue(const platform::Pasteboard& pasteboard);

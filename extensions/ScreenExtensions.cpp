@@ -31,7 +31,8 @@ Rect vx_safeFrame(const Screen& screen) {
 
 Rect vx_topLeftFrame(const Screen& screen) {
     const auto screens = Screen::screens();
-    auto found = std::find_if(screens.begin(), screens.end(), [&](const ScreenPtr& entry) { return entry->isEqual(screen); });
+    auto found = std::find_if(screens.begin(), screens.end(),
+                              [&](const ScreenPtr& entry) { return entry->isEqual(screen); });
     if (found == screens.end()) return {};
     if (found == screens.begin()) return screen.frame();
     const double primaryHeight = screens.empty() ? 0 : screens.front()->frame().height();
@@ -95,7 +96,8 @@ ScreenPtr vx_lowestScreen() {
 
 ScreenPtr vx_screenWithDisplayID(std::uint32_t displayID) {
     for (const auto& screen : Screen::screens()) {
-        auto number = sendOrFallback<std::uint32_t>(*screen, "vx_screenNumber", {}, [&] { return vx_screenNumber(*screen); });
+        auto number = sendOrFallback<std::uint32_t>(*screen, "vx_screenNumber", {},
+                                                    [&] { return vx_screenNumber(*screen); });
         if (number == displayID) return screen;
     }
     return nullptr;

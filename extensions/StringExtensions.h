@@ -37,7 +37,8 @@ ORVEXSDKKIT_EXPORT platform::URL vx_directoryURL(std::string_view path);
 ORVEXSDKKIT_EXPORT std::string vx_appendingPathComponent(std::string_view path, std::string_view component);
 // The path with "." and the extension after its last component; nothing
 // for an empty path, the root, or an extension holding a "/".
-ORVEXSDKKIT_EXPORT std::optional<std::string> vx_appendingPathExtension(std::string_view path, std::string_view extension);
+ORVEXSDKKIT_EXPORT std::optional<std::string> vx_appendingPathExtension(std::string_view path,
+                                                                        std::string_view extension);
 // The last component's text after its last "."; empty when it has none (a
 // leading dot, as in ".profile", starts no extension).
 ORVEXSDKKIT_EXPORT std::string vx_pathExtension(std::string_view path);
@@ -69,7 +70,8 @@ ORVEXSDKKIT_EXPORT std::string vx_trimmingSuffix(std::string_view text, std::str
 // `pad`, taken from `startingAt` on and cycling; a text of that length or
 // more is unchanged. Characters are user-perceived characters throughout.
 // An empty pad leaves the text as it is; a start beyond the pad wraps.
-ORVEXSDKKIT_EXPORT std::string vx_padding(std::string_view text, std::size_t length, std::string_view pad, std::size_t startingAt);
+ORVEXSDKKIT_EXPORT std::string vx_padding(std::string_view text, std::size_t length, std::string_view pad,
+                                          std::size_t startingAt);
 // The text with the character at `offset` (in characters) replaced by
 // `character`; an offset outside the text leaves it unchanged.
 ORVEXSDKKIT_EXPORT std::string vx_replacing(std::string_view text, std::size_t offset, std::string_view character);
@@ -102,14 +104,14 @@ inline std::string vx_localized(const std::string& key, VXLocalizer& localizer,
     return localizer.localize(key, arguments);
 }
 template <class... Texts>
-    requires(sizeof...(Texts) > 0 && (std::convertible_to<const Texts&, std::string_view> && ...))
-std::string vx_localized(const std::string& key, VXLocalizer& localizer, const Texts&... arguments) {
+requires(sizeof...(Texts) > 0 && (std::convertible_to<const Texts&, std::string_view> && ...)) std::string
+    vx_localized(const std::string& key, VXLocalizer& localizer, const Texts&... arguments) {
     return localizer.localize(key, std::vector<std::string>{std::string(std::string_view(arguments))...});
 }
 // The localizer's composite form ("{0}") with the arguments.
 template <class... Texts>
-    requires(std::convertible_to<const Texts&, std::string_view> && ...)
-std::string vx_localizedDotNETFormat(const std::string& key, VXLocalizer& localizer, const Texts&... arguments) {
+requires(std::convertible_to<const Texts&, std::string_view>&&...) std::string
+    vx_localizedDotNETFormat(const std::string& key, VXLocalizer& localizer, const Texts&... arguments) {
     return localizer.localizeDotNETFormatString(key,
                                                 std::vector<std::string>{std::string(std::string_view(arguments))...});
 }

@@ -15,4 +15,5 @@ ORVEXSDKKIT_EXPORT void vx_storeSelectedRange(platform::TextField& textField);
 // selectable or not being edited. The remembered range stays; a range
 // beyond the editor's text is cut back to the text.
 ORVEXSDKKIT_EXPORT void vx_restoreSelectedRange(platform::TextField& textField);
-ORVEXSDKKIT_EXPORT void vx_restoreSelectedRange(platform::TextField& textField, std::optional<platform::Range> fallback);
+ORVEXSDKKIT_EXPORT void vx_restoreSelectedRange(platform::TextField& textField,
+                                                std::optional<platform::Range> fallback);

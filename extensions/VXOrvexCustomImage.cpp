@@ -51,8 +51,9 @@ std::optional<std::int64_t> parseInt64(const std::string& text) {
         if (magnitude > (limit - digit) / 10) return std::nullopt;
         magnitude = magnitude * 10 + digit;
     }
-    if (negative) return magnitude == (std::uint64_t{1} << 63) ? std::numeric_limits<std::int64_t>::min()
-                                                               : -static_cast<std::int64_t>(magnitude);
+    if (negative)
+        return magnitude == (std::uint64_t{1} << 63) ? std::numeric_limits<std::int64_t>::min()
+                                                     : -static_cast<std::int64_t>(magnitude);
     return static_cast<std::int64_t>(magnitude);
 }
 
@@ -224,7 +225,8 @@ bool VXOrvexCustomImage::isConformingImage(const Image& image) {
             if (auto pdf = std::dynamic_pointer_cast<platform::PDFImageRep>(representation)) {
                 if (pdf->bounds().width() != pdf->bounds().height()) return false;
                 vectorOrLargeBitmap = true;
-            } else if (std::dynamic_pointer_cast<BitmapImageRep>(representation) && representation->pixelsWide() >= 16) {
+            } else if (std::dynamic_pointer_cast<BitmapImageRep>(representation) &&
+                       representation->pixelsWide() >= 16) {
                 vectorOrLargeBitmap = true;
             }
         }

@@ -12,9 +12,8 @@
 namespace VXNSAutoresizingMaskOptions {
 
 // Both horizontal margins, width, both vertical margins and height.
-inline constexpr unsigned all = platform::View::minXMargin | platform::View::widthSizable |
-                                platform::View::maxXMargin | platform::View::minYMargin |
-                                platform::View::heightSizable | platform::View::maxYMargin;
+inline constexpr unsigned all = platform::View::minXMargin | platform::View::widthSizable | platform::View::maxXMargin |
+                                platform::View::minYMargin | platform::View::heightSizable | platform::View::maxYMargin;
 
 }  // namespace VXNSAutoresizingMaskOptions
 
@@ -36,7 +35,7 @@ ORVEXSDKKIT_EXPORT void vx_anchorToSuperview(platform::View& view);
 // instead (no top constraint outside a window), and the superview's own
 // constraints removed first when asked. Nothing happens without a superview.
 ORVEXSDKKIT_EXPORT void vx_anchorToSuperview(platform::View& view, bool useTopContentLayoutGuideAnchor,
-                          bool removeAllConstraintsFromSuperview);
+                                             bool removeAllConstraintsFromSuperview);
 
 // An image of the view's bounds as the view displays them, at the main
 // screen's scale, with that bitmap as its one representation; nothing when

@@ -21,4 +21,5 @@ ORVEXSDKKIT_EXPORT platform::ImagePtr vx_takeSnapshot(platform::WebView& webView
 using VXGetWindowFrameCompletion = std::function<void(platform::Rect)>;
 // Calls the completion at `completionHandler` (a VXGetWindowFrameCompletion)
 // once with the frame; a null pointer or an empty function is ignored.
-ORVEXSDKKIT_EXPORT void vx_callCompletionHandler(platform::WebView& webView, void* completionHandler, platform::Rect windowFrame);
+ORVEXSDKKIT_EXPORT void vx_callCompletionHandler(platform::WebView& webView, void* completionHandler,
+                                                 platform::Rect windowFrame);

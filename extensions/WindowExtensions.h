@@ -13,7 +13,8 @@
 ORVEXSDKKIT_EXPORT void vx_centerRelative(platform::Window& window, const platform::Window& parent);
 
 // Whether the focus is in the field editor and the editor edits that very field.
-ORVEXSDKKIT_EXPORT bool vx_isTextFieldFirstResponder(const platform::Window& window, const platform::TextField& textField);
+ORVEXSDKKIT_EXPORT bool vx_isTextFieldFirstResponder(const platform::Window& window,
+                                                     const platform::TextField& textField);
 // Whether the first responder is that text view.
 ORVEXSDKKIT_EXPORT bool vx_isTextViewFirstResponder(const platform::Window& window, const platform::TextView& textView);
 // The text field the focused field editor edits; none otherwise.

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const auto& bookmark : preferences->bookmarks()) {
         FUZZ_CHECK(bookmark);
         // Colours are "#RRGGBB" or empty.
-        for (const auto* colour : {&bookmark->backgroundColor(), &bookmark->foregroundColor(), &bookmark->boldColor()}) {
+        for (const auto* colour :
+             {&bookmark->backgroundColor(), &bookmark->foregroundColor(), &bookmark->boldColor()}) {
             FUZZ_CHECK(colour->empty() || (colour->size() == 7 && (*colour)[0] == '#'));
         }
         if (auto font = bookmark->normalFontProperties()) FUZZ_CHECK(font->name().find(' ') == std::string::npos);

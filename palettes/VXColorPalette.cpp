@@ -156,9 +156,7 @@ std::optional<platform::Data> VXColorPalette::jsonData(platform::ErrorPtr* error
     return platform::reportingErrors(error, [&] { return jsonData(); });
 }
 
-void VXColorPalette::writeToURL(const platform::URL& fileURL) const {
-    platform::writeAtomically(jsonData(), fileURL);
-}
+void VXColorPalette::writeToURL(const platform::URL& fileURL) const { platform::writeAtomically(jsonData(), fileURL); }
 
 bool VXColorPalette::writeToURL(const platform::URL& fileURL, platform::ErrorPtr* error) const {
     return platform::reportingErrors(error, [&] { writeToURL(fileURL); });
@@ -182,12 +180,14 @@ platform::ImagePtr VXColorPalette::terminalPaletteImage(const std::vector<platfo
     });
 }
 
-platform::ImagePtr VXColorPalette::terminalPaletteImage(
-    platform::ColorPtr black, platform::ColorPtr brightBlack, platform::ColorPtr red, platform::ColorPtr brightRed,
-    platform::ColorPtr green, platform::ColorPtr brightGreen, platform::ColorPtr yellow,
-    platform::ColorPtr brightYellow, platform::ColorPtr blue, platform::ColorPtr brightBlue,
-    platform::ColorPtr magenta, platform::ColorPtr brightMagenta, platform::ColorPtr cyan,
-    platform::ColorPtr brightCyan, platform::ColorPtr white, platform::ColorPtr brightWhite) {
+platform::ImagePtr VXColorPalette::terminalPaletteImage(platform::ColorPtr black, platform::ColorPtr brightBlack,
+                                                        platform::ColorPtr red, platform::ColorPtr brightRed,
+                                                        platform::ColorPtr green, platform::ColorPtr brightGreen,
+                                                        platform::ColorPtr yellow, platform::ColorPtr brightYellow,
+                                                        platform::ColorPtr blue, platform::ColorPtr brightBlue,
+                                                        platform::ColorPtr magenta, platform::ColorPtr brightMagenta,
+                                                        platform::ColorPtr cyan, platform::ColorPtr brightCyan,
+                                                        platform::ColorPtr white, platform::ColorPtr brightWhite) {
     return terminalPaletteImage({black, brightBlack, red, brightRed, green, brightGreen, yellow, brightYellow, blue,
                                  brightBlue, magenta, brightMagenta, cyan, brightCyan, white, brightWhite});
 }

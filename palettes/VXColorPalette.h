@@ -85,12 +85,14 @@ public:
     // Any other number of colours stops the program.
     static platform::ImagePtr terminalPaletteImage(const std::vector<platform::ColorPtr>& ansiColors);
     // The same, each normal colour followed by its bright twin.
-    static platform::ImagePtr terminalPaletteImage(
-        platform::ColorPtr black, platform::ColorPtr brightBlack, platform::ColorPtr red, platform::ColorPtr brightRed,
-        platform::ColorPtr green, platform::ColorPtr brightGreen, platform::ColorPtr yellow,
-        platform::ColorPtr brightYellow, platform::ColorPtr blue, platform::ColorPtr brightBlue,
-        platform::ColorPtr magenta, platform::ColorPtr brightMagenta, platform::ColorPtr cyan,
-        platform::ColorPtr brightCyan, platform::ColorPtr white, platform::ColorPtr brightWhite);
+    static platform::ImagePtr terminalPaletteImage(platform::ColorPtr black, platform::ColorPtr brightBlack,
+                                                   platform::ColorPtr red, platform::ColorPtr brightRed,
+                                                   platform::ColorPtr green, platform::ColorPtr brightGreen,
+                                                   platform::ColorPtr yellow, platform::ColorPtr brightYellow,
+                                                   platform::ColorPtr blue, platform::ColorPtr brightBlue,
+                                                   platform::ColorPtr magenta, platform::ColorPtr brightMagenta,
+                                                   platform::ColorPtr cyan, platform::ColorPtr brightCyan,
+                                                   platform::ColorPtr white, platform::ColorPtr brightWhite);
 
     std::string className() const override { return "VXColorPalette"; }
 

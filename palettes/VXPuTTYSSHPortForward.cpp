@@ -88,8 +88,7 @@ std::shared_ptr<VXPuTTYSSHPortForward> VXPuTTYSSHPortForward::portForwardWithPuT
                                                    prefix.value_or(IPProtocol::any));
 }
 
-std::shared_ptr<VXPuTTYSSHPortForward> VXPuTTYSSHPortForward::dynamicPortForwardWithSourcePort(
-    std::string sourcePort) {
+std::shared_ptr<VXPuTTYSSHPortForward> VXPuTTYSSHPortForward::dynamicPortForwardWithSourcePort(std::string sourcePort) {
     return std::make_shared<VXPuTTYSSHPortForward>(std::move(sourcePort), "", Location::dynamic, IPProtocol::any);
 }
 

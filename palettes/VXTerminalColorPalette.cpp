@@ -63,10 +63,10 @@ void VXTerminalColorPalette::setColorForSlot(ColorMapping slot, const VXColorPtr
 platform::ImagePtr VXTerminalColorPalette::paletteImage() {
     // Each normal colour beside its bright twin; reading fills empty slots.
     const ColorMapping order[] = {
-        ColorMapping::black,   ColorMapping::brightBlack,   ColorMapping::red,    ColorMapping::brightRed,
-        ColorMapping::green,   ColorMapping::brightGreen,   ColorMapping::yellow, ColorMapping::brightYellow,
-        ColorMapping::blue,    ColorMapping::brightBlue,    ColorMapping::magenta, ColorMapping::brightMagenta,
-        ColorMapping::cyan,    ColorMapping::brightCyan,    ColorMapping::white,  ColorMapping::brightWhite,
+        ColorMapping::black, ColorMapping::brightBlack, ColorMapping::red,     ColorMapping::brightRed,
+        ColorMapping::green, ColorMapping::brightGreen, ColorMapping::yellow,  ColorMapping::brightYellow,
+        ColorMapping::blue,  ColorMapping::brightBlue,  ColorMapping::magenta, ColorMapping::brightMagenta,
+        ColorMapping::cyan,  ColorMapping::brightCyan,  ColorMapping::white,   ColorMapping::brightWhite,
     };
     std::vector<platform::ColorPtr> ansi;
     for (auto slot : order) ansi.push_back(colorForSlot(slot)->color());

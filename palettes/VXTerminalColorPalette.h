@@ -38,8 +38,8 @@ public:
     // Stores the colour under the slot and sets its slot text to the slot's.
     void setColorForSlot(ColorMapping slot, const VXColorPtr& color);
 
-#define VX_TERMINAL_SLOT(slot, word, raw, name, hex)                                 \
-    VXColorPtr slot() { return colorForSlot(ColorMapping::slot); }                  \
+#define VX_TERMINAL_SLOT(slot, word, raw, name, hex)               \
+    VXColorPtr slot() { return colorForSlot(ColorMapping::slot); } \
     void set##word(const VXColorPtr& color) { setColorForSlot(ColorMapping::slot, color); }
 #include <OrvexSDKKit/palettes/tables/TerminalColorSlots.inc>
 #undef VX_TERMINAL_SLOT

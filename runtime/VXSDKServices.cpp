@@ -22,24 +22,17 @@ std::shared_ptr<Service> required(std::shared_ptr<Service> service, const char* 
 
 #define VX_REQUIRED(name) name##_(required(std::move(name), #name))
 
-VXSDKServices::VXSDKServices(std::shared_ptr<VXSDKLoggingService> loggingService,
-                             std::shared_ptr<VXSDKLocalizationService> localizationService,
-                             std::shared_ptr<VXSDKTextService> textService,
-                             std::shared_ptr<VXSDKOrvexDocumentService> orvexDocumentService,
-                             std::shared_ptr<VXSDKConnectionService> connectionService,
-                             std::shared_ptr<VXSDKDashboardService> dashboardService,
-                             std::shared_ptr<VXSDKPropertiesService> propertiesService,
-                             std::shared_ptr<VXSDKSettingsService> settingsService,
-                             std::shared_ptr<VXSDKEncryptionService> encryptionService,
-                             std::shared_ptr<VXSDKANSIFileService> ansiFileService,
-                             std::shared_ptr<VXSDKCredentialService> credentialService,
-                             std::shared_ptr<VXSDKImageService> imageService,
-                             std::shared_ptr<VXSDKOrvexServerService> orvexServerService,
-                             std::shared_ptr<VXSDKPluginService> pluginService,
-                             std::shared_ptr<VXSDKPrivateKeyService> privateKeyService,
-                             std::shared_ptr<VXSDKUIService> uiService,
-                             std::shared_ptr<VXSDKSecurityAnalysisService> securityAnalysisService,
-                             std::shared_ptr<VXSDKTelemetryService> telemetryService)
+VXSDKServices::VXSDKServices(
+    std::shared_ptr<VXSDKLoggingService> loggingService, std::shared_ptr<VXSDKLocalizationService> localizationService,
+    std::shared_ptr<VXSDKTextService> textService, std::shared_ptr<VXSDKOrvexDocumentService> orvexDocumentService,
+    std::shared_ptr<VXSDKConnectionService> connectionService, std::shared_ptr<VXSDKDashboardService> dashboardService,
+    std::shared_ptr<VXSDKPropertiesService> propertiesService, std::shared_ptr<VXSDKSettingsService> settingsService,
+    std::shared_ptr<VXSDKEncryptionService> encryptionService, std::shared_ptr<VXSDKANSIFileService> ansiFileService,
+    std::shared_ptr<VXSDKCredentialService> credentialService, std::shared_ptr<VXSDKImageService> imageService,
+    std::shared_ptr<VXSDKOrvexServerService> orvexServerService, std::shared_ptr<VXSDKPluginService> pluginService,
+    std::shared_ptr<VXSDKPrivateKeyService> privateKeyService, std::shared_ptr<VXSDKUIService> uiService,
+    std::shared_ptr<VXSDKSecurityAnalysisService> securityAnalysisService,
+    std::shared_ptr<VXSDKTelemetryService> telemetryService)
     : VX_REQUIRED(loggingService),
       VX_REQUIRED(localizationService),
       VX_REQUIRED(textService),

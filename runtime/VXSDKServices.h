@@ -41,8 +41,7 @@ public:
                   std::shared_ptr<VXSDKImageService> imageService,
                   std::shared_ptr<VXSDKOrvexServerService> orvexServerService,
                   std::shared_ptr<VXSDKPluginService> pluginService,
-                  std::shared_ptr<VXSDKPrivateKeyService> privateKeyService,
-                  std::shared_ptr<VXSDKUIService> uiService,
+                  std::shared_ptr<VXSDKPrivateKeyService> privateKeyService, std::shared_ptr<VXSDKUIService> uiService,
                   std::shared_ptr<VXSDKSecurityAnalysisService> securityAnalysisService,
                   std::shared_ptr<VXSDKTelemetryService> telemetryService);
     VXSDKServices() = delete;

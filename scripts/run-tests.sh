@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Sources are formatted as .clang-format says.
+bash scripts/check-format.sh
+
 # The release library as hosts get it: installed into a scratch prefix, its
 # dependencies and exported names checked, and used by a CMake host and by a
 # pkg-config host built without sanitizer flags.
@@ -21,6 +24,10 @@ cmake --build build-clang --parallel "$(nproc)"
 # The benchmark programs build against the release library and run, each
 # once and briefly, so that they cannot rot; their figures are not judged here.
 ORVEX_BENCH_BUILD=build-release bash scripts/bench-ratios.sh --quick
+
+# Every reader of outside input: its fuzz harness replays its seed corpus and
+# fuzzes for a few seconds; a crash or sanitizer report fails the run.
+ORVEX_FUZZ_SECONDS=5 bash scripts/run-fuzzers.sh
 
 # The suites that race threads on purpose (named *Concurrency*) run once more
 # under ThreadSanitizer, in a build of only the programs that hold them.

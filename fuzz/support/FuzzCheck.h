@@ -9,12 +9,12 @@
 
 // A property that must hold for every input: when it does not, the harness
 // stops with the reason, and libFuzzer keeps the input as a crash.
-#define FUZZ_CHECK(condition)                                                                       \
-    do {                                                                                            \
-        if (!(condition)) {                                                                         \
+#define FUZZ_CHECK(condition)                                                                            \
+    do {                                                                                                 \
+        if (!(condition)) {                                                                              \
             std::fprintf(stderr, "%s:%d: property does not hold: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                           \
-        }                                                                                           \
+            std::abort();                                                                                \
+        }                                                                                                \
     } while (false)
 
 namespace fuzz {
@@ -23,8 +23,6 @@ inline std::string_view text(const std::uint8_t* bytes, std::size_t size) {
     return {reinterpret_cast<const char*>(bytes), size};
 }
 
-inline platform::Data data(const std::uint8_t* bytes, std::size_t size) {
-    return platform::Data(bytes, size);
-}
+inline platform::Data data(const std::uint8_t* bytes, std::size_t size) { return platform::Data(bytes, size); }
 
 }  // namespace fuzz

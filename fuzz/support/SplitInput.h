@@ -10,8 +10,7 @@
 namespace fuzz {
 
 // Up to `count` texts ended by a zero byte, then the rest.
-inline std::pair<std::vector<std::string>, std::string_view> splitArguments(std::string_view input,
-                                                                            std::size_t count) {
+inline std::pair<std::vector<std::string>, std::string_view> splitArguments(std::string_view input, std::size_t count) {
     std::vector<std::string> arguments;
     while (arguments.size() < count) {
         const auto end = input.find('\0');

@@ -41,7 +41,8 @@ constexpr std::array<Row, platform::fido::KeyClientError::kindCount> rows = {{
      C, false},
     {"Temporarily Locked", "Too many incorrect attempts. Remove and reinsert your VavaViv to try again.",
      "lock.slash.fill", C, false},
-    {"PIN Not Set", "This VavaViv doesn't have a PIN configured. Please set up a PIN first.", "lock.open.fill", W, true},
+    {"PIN Not Set", "This VavaViv doesn't have a PIN configured. Please set up a PIN first.", "lock.open.fill", W,
+     true},
     {"PIN Not Accepted", "The PIN doesn't meet your VavaViv's complexity requirements. Try a stronger PIN.",
      "lock.trianglebadge.exclamationmark.fill", W, true},
     {"PIN Change Required", "Your VavaViv requires a PIN change before it can be used.", "key.rotate", W, true},
@@ -90,10 +91,9 @@ FidoUI::ErrorInfo FidoUI::ErrorInfo::uvBlocked() { return build(rowOf(Kind::uvBl
 
 FidoUI::ErrorInfo FidoUI::ErrorInfo::noCredentials(const std::optional<std::string>& serviceName) {
     const Row& row = rowOf(Kind::noCredentials);
-    std::string message = serviceName
-                              ? platform::formatString(mainBundleText("No passkeys for %@ exist on this VavaViv."),
-                                                       {*serviceName})
-                              : mainBundleText(row.message);
+    std::string message = serviceName ? platform::formatString(
+                                            mainBundleText("No passkeys for %@ exist on this VavaViv."), {*serviceName})
+                                      : mainBundleText(row.message);
     return ErrorInfo(VXVavaVivBundleHelper::localizedText(row.title), std::move(message), row.icon, row.severity,
                      row.retry);
 }

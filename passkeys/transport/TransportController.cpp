@@ -21,8 +21,8 @@ bool isCancellationError(const std::exception_ptr& failure) {
 std::shared_ptr<FidoUI::TransportController> FidoUI::TransportController::create(
     platform::fido::WebAuthnOrigin origin, platform::fido::PublicSuffixPredicate isPublicSuffix,
     platform::fido::KeyClientPtr keyClient, platform::ExecutorPtr actorBase) {
-    return std::shared_ptr<TransportController>(new TransportController(
-        std::move(origin), std::move(isPublicSuffix), std::move(keyClient), std::move(actorBase)));
+    return std::shared_ptr<TransportController>(new TransportController(std::move(origin), std::move(isPublicSuffix),
+                                                                        std::move(keyClient), std::move(actorBase)));
 }
 
 FidoUI::TransportController::TransportController(platform::fido::WebAuthnOrigin origin,
@@ -35,8 +35,8 @@ FidoUI::TransportController::TransportController(platform::fido::WebAuthnOrigin 
       keyClient_(keyClient ? std::move(keyClient) : platform::fido::KeyClient::system()) {}
 
 const std::set<std::string>& FidoUI::TransportController::allowedExtensions() {
-    static const auto& extensions =
-        *new std::set<std::string>{"prf", "credProtect", "credBlob", "credProps", "largeBlob", "minPinLength"};
+    static const auto& extensions = *new std::set<std::string>{"prf",       "credProtect", "credBlob",
+                                                               "credProps", "largeBlob",   "minPinLength"};
     return extensions;
 }
 

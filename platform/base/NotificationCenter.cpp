@@ -34,8 +34,8 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 }
 
 NotificationCenter::ObservationPtr NotificationCenter::addObserver(const std::string& name,
-                                                                  const std::shared_ptr<Object>& object,
-                                                                  Handler handler) {
+                                                                   const std::shared_ptr<Object>& object,
+                                                                   Handler handler) {
     std::lock_guard lock(state_->mutex);
     const auto id = state_->nextId++;
     state_->entries.push_back({id, name, object == nullptr, object, std::make_shared<Handler>(std::move(handler))});

@@ -36,7 +36,9 @@ std::string normalizedLocalization(std::string_view name) {
     return out;
 }
 
-std::string baseLanguage(std::string_view normalized) { return std::string(normalized.substr(0, normalized.find('-'))); }
+std::string baseLanguage(std::string_view normalized) {
+    return std::string(normalized.substr(0, normalized.find('-')));
+}
 
 // Adds the localizations that serve `language`, best first, to `order`.
 void addMatches(const std::vector<std::string>& localizations, const std::string& language,

@@ -21,6 +21,7 @@ struct ORVEXSDKKIT_EXPORT PropertyListScalar {
     std::string kind;
     std::string text;
 };
-ORVEXSDKKIT_EXPORT std::optional<std::map<std::string, PropertyListScalar>> readPropertyListScalars(std::string_view xml);
+ORVEXSDKKIT_EXPORT std::optional<std::map<std::string, PropertyListScalar>> readPropertyListScalars(
+    std::string_view xml);
 
 }  // namespace platform

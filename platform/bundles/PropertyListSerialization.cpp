@@ -138,8 +138,7 @@ bool convert(plist_t node, int depth, PropertyListValue& out) {
             out = PropertyListValue(std::move(dictionary));
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

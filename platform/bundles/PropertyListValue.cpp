@@ -28,9 +28,7 @@ const Number* PropertyListValue::number() const { return held<Number>(value_); }
 const Date* PropertyListValue::date() const { return held<Date>(value_); }
 const Data* PropertyListValue::data() const { return held<Data>(value_); }
 const PropertyListValue::Array* PropertyListValue::array() const { return heldShared<Array>(value_); }
-const PropertyListValue::Dictionary* PropertyListValue::dictionary() const {
-    return heldShared<Dictionary>(value_);
-}
+const PropertyListValue::Dictionary* PropertyListValue::dictionary() const { return heldShared<Dictionary>(value_); }
 
 std::optional<bool> PropertyListValue::exactBool() const {
     auto value = exactDouble();

@@ -27,10 +27,7 @@ void ServiceDiscoveryEngine::setShared(std::shared_ptr<ServiceDiscoveryEngine> e
 
 NetService::NetService(std::string type, std::string domain, std::string name,
                        std::shared_ptr<ServiceDiscoveryEngine> engine)
-    : type_(std::move(type)),
-      domain_(std::move(domain)),
-      name_(std::move(name)),
-      engine_(std::move(engine)) {}
+    : type_(std::move(type)), domain_(std::move(domain)), name_(std::move(name)), engine_(std::move(engine)) {}
 
 NetService::~NetService() {
     if (engine_) engine_->stopResolving(*this);
@@ -38,8 +35,7 @@ NetService::~NetService() {
 
 void NetService::resolve(double timeoutSeconds) {
     if (!engine_) return deliverNotResolved(NetServiceErrorInfo::of(NetServiceErrorCode::invalid));
-    engine_->startResolving(std::static_pointer_cast<NetService>(shared_from_this()),
-                            timeoutSeconds);
+    engine_->startResolving(std::static_pointer_cast<NetService>(shared_from_this()), timeoutSeconds);
 }
 
 void NetService::stop() {
@@ -48,13 +44,10 @@ void NetService::stop() {
 
 bool NetService::isEqual(const Object& other) const {
     auto service = dynamic_cast<const NetService*>(&other);
-    return service && service->type_ == type_ && service->domain_ == domain_ &&
-           service->name_ == name_;
+    return service && service->type_ == type_ && service->domain_ == domain_ && service->name_ == name_;
 }
 
-std::size_t NetService::hash() const {
-    return std::hash<std::string>()(type_ + '\n' + domain_ + '\n' + name_);
-}
+std::size_t NetService::hash() const { return std::hash<std::string>()(type_ + '\n' + domain_ + '\n' + name_); }
 
 void NetService::deliverResolved(std::optional<std::string> hostName, std::int64_t port) {
     hostName_ = std::move(hostName);
@@ -70,8 +63,7 @@ void NetService::deliverStopped() {
     if (auto delegate = delegate_.lock()) delegate->netServiceDidStop(*this);
 }
 
-NetServiceBrowser::NetServiceBrowser(std::shared_ptr<ServiceDiscoveryEngine> engine)
-    : engine_(std::move(engine)) {}
+NetServiceBrowser::NetServiceBrowser(std::shared_ptr<ServiceDiscoveryEngine> engine) : engine_(std::move(engine)) {}
 
 NetServiceBrowser::~NetServiceBrowser() {
     if (engine_) engine_->stopBrowsing(*this);
@@ -79,8 +71,7 @@ NetServiceBrowser::~NetServiceBrowser() {
 
 void NetServiceBrowser::searchForServices(const std::string& type, const std::string& domain) {
     if (!engine_) return deliverNotSearched(NetServiceErrorInfo::of(NetServiceErrorCode::invalid));
-    engine_->startBrowsing(std::static_pointer_cast<NetServiceBrowser>(shared_from_this()), type,
-                           domain);
+    engine_->startBrowsing(std::static_pointer_cast<NetServiceBrowser>(shared_from_this()), type, domain);
 }
 
 void NetServiceBrowser::stop() {
@@ -88,14 +79,11 @@ void NetServiceBrowser::stop() {
 }
 
 void NetServiceBrowser::deliverFound(const std::shared_ptr<NetService>& service, bool moreComing) {
-    if (auto delegate = delegate_.lock())
-        delegate->netServiceBrowserDidFindService(*this, service, moreComing);
+    if (auto delegate = delegate_.lock()) delegate->netServiceBrowserDidFindService(*this, service, moreComing);
 }
 
-void NetServiceBrowser::deliverRemoved(const std::shared_ptr<NetService>& service,
-                                       bool moreComing) {
-    if (auto delegate = delegate_.lock())
-        delegate->netServiceBrowserDidRemoveService(*this, service, moreComing);
+void NetServiceBrowser::deliverRemoved(const std::shared_ptr<NetService>& service, bool moreComing) {
+    if (auto delegate = delegate_.lock()) delegate->netServiceBrowserDidRemoveService(*this, service, moreComing);
 }
 
 void NetServiceBrowser::deliverNotSearched(const NetServiceErrorInfo& error) {

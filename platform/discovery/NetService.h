@@ -50,14 +50,11 @@ public:
 class ORVEXSDKKIT_EXPORT NetServiceBrowserDelegate {
 public:
     virtual ~NetServiceBrowserDelegate() = default;
-    virtual void netServiceBrowserDidFindService(NetServiceBrowser& browser,
-                                                 const std::shared_ptr<NetService>& service,
+    virtual void netServiceBrowserDidFindService(NetServiceBrowser& browser, const std::shared_ptr<NetService>& service,
                                                  bool moreComing) = 0;
     virtual void netServiceBrowserDidRemoveService(NetServiceBrowser& browser,
-                                                   const std::shared_ptr<NetService>& service,
-                                                   bool moreComing) = 0;
-    virtual void netServiceBrowserDidNotSearch(NetServiceBrowser& browser,
-                                               const NetServiceErrorInfo& error) = 0;
+                                                   const std::shared_ptr<NetService>& service, bool moreComing) = 0;
+    virtual void netServiceBrowserDidNotSearch(NetServiceBrowser& browser, const NetServiceErrorInfo& error) = 0;
     virtual void netServiceBrowserDidStopSearch(NetServiceBrowser& browser) = 0;
 };
 
@@ -69,8 +66,8 @@ class ORVEXSDKKIT_EXPORT ServiceDiscoveryEngine : public std::enable_shared_from
 public:
     virtual ~ServiceDiscoveryEngine() = default;
 
-    virtual void startBrowsing(const std::shared_ptr<NetServiceBrowser>& browser,
-                               const std::string& type, const std::string& domain) = 0;
+    virtual void startBrowsing(const std::shared_ptr<NetServiceBrowser>& browser, const std::string& type,
+                               const std::string& domain) = 0;
     virtual void stopBrowsing(NetServiceBrowser& browser) = 0;
     virtual void startResolving(const std::shared_ptr<NetService>& service, double timeout) = 0;
     virtual void stopResolving(NetService& service) = 0;
@@ -124,14 +121,11 @@ private:
 // Browses one service type in one domain ("" lets the engine choose).
 class ORVEXSDKKIT_EXPORT NetServiceBrowser : public Object {
 public:
-    explicit NetServiceBrowser(
-        std::shared_ptr<ServiceDiscoveryEngine> engine = ServiceDiscoveryEngine::shared());
+    explicit NetServiceBrowser(std::shared_ptr<ServiceDiscoveryEngine> engine = ServiceDiscoveryEngine::shared());
     ~NetServiceBrowser() override;
 
     std::shared_ptr<NetServiceBrowserDelegate> delegate() const { return delegate_.lock(); }
-    void setDelegate(std::weak_ptr<NetServiceBrowserDelegate> delegate) {
-        delegate_ = std::move(delegate);
-    }
+    void setDelegate(std::weak_ptr<NetServiceBrowserDelegate> delegate) { delegate_ = std::move(delegate); }
     const std::shared_ptr<ServiceDiscoveryEngine>& engine() const { return engine_; }
 
     // The browser must be held by a shared pointer while it searches.

@@ -242,8 +242,7 @@ AuthenticatorInfo readInfo(const fido_cbor_info_t* info) {
     char** versions = fido_cbor_info_versions_ptr(info);
     for (std::size_t i = 0; i < fido_cbor_info_versions_len(info); ++i) answer.versions.emplace_back(versions[i]);
     char** extensions = fido_cbor_info_extensions_ptr(info);
-    for (std::size_t i = 0; i < fido_cbor_info_extensions_len(info); ++i)
-        answer.extensions.emplace_back(extensions[i]);
+    for (std::size_t i = 0; i < fido_cbor_info_extensions_len(info); ++i) answer.extensions.emplace_back(extensions[i]);
     if (fido_cbor_info_aaguid_len(info) == answer.aaguid.size())
         std::copy_n(fido_cbor_info_aaguid_ptr(info), answer.aaguid.size(), answer.aaguid.begin());
     char** names = fido_cbor_info_options_name_ptr(info);
@@ -358,8 +357,7 @@ Task<KeyConnectionPtr> HidrawKeyClient::openConnection() {
                                      : KeyConnectionError::Kind::openFailed,
                                  "cannot open " + paths.front());
     }
-    auto connection =
-        std::make_shared<HidrawConnection>(paths.front(), descriptor, options_.answerTimeoutMilliseconds);
+    auto connection = std::make_shared<HidrawConnection>(paths.front(), descriptor, options_.answerTimeoutMilliseconds);
     connection->watchRemoval(*devices_);
     co_return connection;
 }

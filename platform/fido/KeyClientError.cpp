@@ -6,11 +6,26 @@
 namespace platform::fido {
 
 std::string_view keyClientErrorKindName(KeyClientError::Kind kind) {
-    static constexpr std::array<std::string_view, KeyClientError::kindCount> names = {
-        "invalidRequest", "unsupportedAlgorithm", "credentialExcluded", "cancelled",  "timeout",
-        "pinRejected",    "uvRejected",           "uvBlocked",          "pinBlocked", "pinAuthBlocked",
-        "pinNotSet",      "pinComplexity",        "forcePinChange",     "pinTokenExpired", "notSupported",
-        "storageFull",    "noCredentials",        "authenticatorNotAvailable", "ctapError", "internalError"};
+    static constexpr std::array<std::string_view, KeyClientError::kindCount> names = {"invalidRequest",
+                                                                                      "unsupportedAlgorithm",
+                                                                                      "credentialExcluded",
+                                                                                      "cancelled",
+                                                                                      "timeout",
+                                                                                      "pinRejected",
+                                                                                      "uvRejected",
+                                                                                      "uvBlocked",
+                                                                                      "pinBlocked",
+                                                                                      "pinAuthBlocked",
+                                                                                      "pinNotSet",
+                                                                                      "pinComplexity",
+                                                                                      "forcePinChange",
+                                                                                      "pinTokenExpired",
+                                                                                      "notSupported",
+                                                                                      "storageFull",
+                                                                                      "noCredentials",
+                                                                                      "authenticatorNotAvailable",
+                                                                                      "ctapError",
+                                                                                      "internalError"};
     auto index = static_cast<std::size_t>(kind);
     return index < names.size() ? names[index] : std::string_view("unknown");
 }

@@ -10,10 +10,13 @@ namespace {
 
 std::int64_t writeCode(int posixError) {
     switch (posixError) {
-        case ENOENT: case ENOTDIR: return FileErrorCode::noSuchFile;
-        case EACCES: case EPERM: return FileErrorCode::writeNoPermission;
+        case ENOENT:
+        case ENOTDIR: return FileErrorCode::noSuchFile;
+        case EACCES:
+        case EPERM: return FileErrorCode::writeNoPermission;
         case EEXIST: return FileErrorCode::writeFileExists;
-        case ENOSPC: case EDQUOT: return FileErrorCode::writeOutOfSpace;
+        case ENOSPC:
+        case EDQUOT: return FileErrorCode::writeOutOfSpace;
         case EROFS: return FileErrorCode::writeVolumeReadOnly;
         default: return FileErrorCode::writeUnknown;
     }
@@ -21,8 +24,10 @@ std::int64_t writeCode(int posixError) {
 
 std::int64_t readCode(int posixError) {
     switch (posixError) {
-        case ENOENT: case ENOTDIR: return FileErrorCode::readNoSuchFile;
-        case EACCES: case EPERM: return FileErrorCode::readNoPermission;
+        case ENOENT:
+        case ENOTDIR: return FileErrorCode::readNoSuchFile;
+        case EACCES:
+        case EPERM: return FileErrorCode::readNoPermission;
         default: return FileErrorCode::readUnknown;
     }
 }
@@ -50,8 +55,7 @@ ErrorPtr fileReadError(int posixError, const std::string& path) {
 }
 
 ErrorPtr fileWriteError(int posixError, const std::string& path) {
-    return fileError(writeCode(posixError), std::string("saved: ") + std::strerror(posixError) + ".", posixError,
-                     path);
+    return fileError(writeCode(posixError), std::string("saved: ") + std::strerror(posixError) + ".", posixError, path);
 }
 
 ErrorPtr unsupportedSchemeWriteError(const std::string& url) {

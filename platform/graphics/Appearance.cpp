@@ -42,9 +42,9 @@ AppearancePtr Appearance::named(const std::string& name) {
          std::make_shared<Appearance>(accessibilityHighContrastVibrantLight,
                                       std::vector<std::string>{vibrantLight, accessibilityHighContrastAqua, aqua})},
         {accessibilityHighContrastVibrantDark,
-         std::make_shared<Appearance>(accessibilityHighContrastVibrantDark,
-                                      std::vector<std::string>{vibrantDark, accessibilityHighContrastDarkAqua,
-                                                               darkAqua})},
+         std::make_shared<Appearance>(
+             accessibilityHighContrastVibrantDark,
+             std::vector<std::string>{vibrantDark, accessibilityHighContrastDarkAqua, darkAqua})},
     };
     auto found = standard.find(name);
     return found == standard.end() ? nullptr : found->second;

@@ -41,8 +41,7 @@ bool BitmapImageRep::draw(GraphicsContext& context, const Rect& rect, std::optio
     if (from && size().width > 0 && size().height > 0) {
         // Points with a bottom-left origin to pixels with a top-left one.
         double sx = bitmap_->width() / size().width, sy = bitmap_->height() / size().height;
-        source = Rect{from->minX() * sx, (size().height - from->maxY()) * sy, from->width() * sx,
-                      from->height() * sy};
+        source = Rect{from->minX() * sx, (size().height - from->maxY()) * sy, from->width() * sx, from->height() * sy};
     }
     context.draw(*bitmap_, rect, source, operation, fraction);
     return true;

@@ -12,10 +12,8 @@ ColorSpaceModel colorSpaceModel(ColorSpace space) {
     switch (space) {
         case ColorSpace::genericGray:
         case ColorSpace::extendedGray:
-        case ColorSpace::deviceGray:
-            return ColorSpaceModel::gray;
-        default:
-            return ColorSpaceModel::rgb;
+        case ColorSpace::deviceGray: return ColorSpaceModel::gray;
+        default: return ColorSpaceModel::rgb;
     }
 }
 
@@ -67,8 +65,10 @@ Triple mapEncoded(const Triple& encoded, const Matrix& m) {
 }
 
 // Linear Display P3 to linear sRGB and back (both with a D65 white point).
-constexpr Matrix p3ToSRGB{{{1.2249401, -0.2249404, 0.0}, {-0.0420569, 1.0420571, 0.0}, {-0.0196376, -0.0786361, 1.0982735}}};
-constexpr Matrix sRGBToP3{{{0.8224621, 0.1775380, 0.0}, {0.0331941, 0.9668058, 0.0}, {0.0170827, 0.0723974, 0.9105199}}};
+constexpr Matrix p3ToSRGB{
+    {{1.2249401, -0.2249404, 0.0}, {-0.0420569, 1.0420571, 0.0}, {-0.0196376, -0.0786361, 1.0982735}}};
+constexpr Matrix sRGBToP3{
+    {{0.8224621, 0.1775380, 0.0}, {0.0331941, 0.9668058, 0.0}, {0.0170827, 0.0723974, 0.9105199}}};
 
 // Colour components of a space as sRGB-encoded red, green and blue.
 Triple toSRGB(ColorSpace space, const std::vector<double>& c) {
@@ -117,7 +117,9 @@ ColorPtr Color::withRGB(ColorSpace space, double red, double green, double blue,
     return withComponents(space, {red, green, blue, alpha});
 }
 
-ColorPtr Color::withWhite(ColorSpace space, double white, double alpha) { return withComponents(space, {white, alpha}); }
+ColorPtr Color::withWhite(ColorSpace space, double white, double alpha) {
+    return withComponents(space, {white, alpha});
+}
 
 ColorPtr Color::sRGB(double r, double g, double b, double a) { return withRGB(ColorSpace::sRGB, r, g, b, a); }
 ColorPtr Color::extendedSRGB(double r, double g, double b, double a) {
@@ -142,10 +144,10 @@ ColorPtr Color::pattern(ImagePtr image) {
     return std::make_shared<Color>(Private{}, std::move(image));
 }
 
-#define ORVEX_SHARED_COLOR(function, expression)   \
-    ColorPtr Color::function() {                   \
+#define ORVEX_SHARED_COLOR(function, expression)                   \
+    ColorPtr Color::function() {                                   \
         static const ColorPtr& shared = *new ColorPtr(expression); \
-        return shared;                             \
+        return shared;                                             \
     }
 
 ORVEX_SHARED_COLOR(black, calibratedWhite(0))
@@ -178,8 +180,7 @@ ORVEX_SHARED_COLOR(controlAccent, systemColor("controlAccentColor", rgb255(0, 12
 ORVEX_SHARED_COLOR(label, systemColor("labelColor", calibratedWhite(0, 0.85), calibratedWhite(1, 0.85)))
 ORVEX_SHARED_COLOR(secondaryLabel,
                    systemColor("secondaryLabelColor", calibratedWhite(0, 0.5), calibratedWhite(1, 0.55)))
-ORVEX_SHARED_COLOR(tertiaryLabel,
-                   systemColor("tertiaryLabelColor", calibratedWhite(0, 0.26), calibratedWhite(1, 0.25)))
+ORVEX_SHARED_COLOR(tertiaryLabel, systemColor("tertiaryLabelColor", calibratedWhite(0, 0.26), calibratedWhite(1, 0.25)))
 ORVEX_SHARED_COLOR(quaternaryLabel,
                    systemColor("quaternaryLabelColor", calibratedWhite(0, 0.1), calibratedWhite(1, 0.1)))
 ORVEX_SHARED_COLOR(text, systemColor("textColor", calibratedWhite(0), calibratedWhite(1)))
@@ -189,10 +190,8 @@ ORVEX_SHARED_COLOR(selectedTextBackground,
                    systemColor("selectedTextBackgroundColor", rgb255(179, 215, 255), rgb255(63, 99, 139)))
 ORVEX_SHARED_COLOR(control, systemColor("controlColor", calibratedWhite(1), calibratedWhite(1, 0.25)))
 ORVEX_SHARED_COLOR(controlText, systemColor("controlTextColor", calibratedWhite(0, 0.85), calibratedWhite(1, 0.85)))
-ORVEX_SHARED_COLOR(controlBackground,
-                   systemColor("controlBackgroundColor", calibratedWhite(1), rgb255(30, 30, 30)))
-ORVEX_SHARED_COLOR(windowBackground,
-                   systemColor("windowBackgroundColor", rgb255(236, 236, 236), rgb255(50, 50, 50)))
+ORVEX_SHARED_COLOR(controlBackground, systemColor("controlBackgroundColor", calibratedWhite(1), rgb255(30, 30, 30)))
+ORVEX_SHARED_COLOR(windowBackground, systemColor("windowBackgroundColor", rgb255(236, 236, 236), rgb255(50, 50, 50)))
 ORVEX_SHARED_COLOR(separator, systemColor("separatorColor", calibratedWhite(0, 0.1), calibratedWhite(1, 0.1)))
 ORVEX_SHARED_COLOR(selectedContentBackground,
                    systemColor("selectedContentBackgroundColor", rgb255(0, 99, 225), rgb255(0, 88, 208)))
@@ -202,23 +201,46 @@ ORVEX_SHARED_COLOR(link, systemColor("linkColor", rgb255(0, 104, 218), rgb255(65
 
 const std::vector<ColorPtr>& Color::systemColors() {
     static const auto& all = *new std::vector<ColorPtr>{
-        systemRed(),      systemOrange(),  systemYellow(),         systemGreen(),   systemBlue(),
-        systemPurple(),   systemPink(),    systemBrown(),          systemGray(),    controlAccent(),
-        label(),          secondaryLabel(), tertiaryLabel(),       quaternaryLabel(), text(),
-        textBackground(), selectedText(),  selectedTextBackground(), control(),     controlText(),
-        controlBackground(), windowBackground(), separator(),      selectedContentBackground(), link(),
+        systemRed(),
+        systemOrange(),
+        systemYellow(),
+        systemGreen(),
+        systemBlue(),
+        systemPurple(),
+        systemPink(),
+        systemBrown(),
+        systemGray(),
+        controlAccent(),
+        label(),
+        secondaryLabel(),
+        tertiaryLabel(),
+        quaternaryLabel(),
+        text(),
+        textBackground(),
+        selectedText(),
+        selectedTextBackground(),
+        control(),
+        controlText(),
+        controlBackground(),
+        windowBackground(),
+        separator(),
+        selectedContentBackground(),
+        link(),
     };
     return all;
 }
 
 std::optional<ColorSpace> Color::colorSpace() const { return space_; }
 
-ColorPtr Color::self() const { return std::static_pointer_cast<Color>(std::const_pointer_cast<Object>(shared_from_this())); }
+ColorPtr Color::self() const {
+    return std::static_pointer_cast<Color>(std::const_pointer_cast<Object>(shared_from_this()));
+}
 
 double Color::rgbComponent(std::size_t index, const char* name) const {
     if (type_ != Type::componentBased || colorSpaceModel(*space_) != ColorSpaceModel::rgb)
         throw Exception("NSInvalidArgumentException",
-                        std::string("-") + name + " not valid for this colour; convert it to an RGB colour space first");
+                        std::string("-") + name +
+                            " not valid for this colour; convert it to an RGB colour space first");
     return components_[index];
 }
 
@@ -277,7 +299,8 @@ ColorPtr Color::withAlphaComponent(double alpha) const {
             return withComponents(*space_, std::move(components));
         }
         case Type::catalog:
-            return dynamic(catalogName_, colorName_, light_->withAlphaComponent(alpha), dark_->withAlphaComponent(alpha));
+            return dynamic(catalogName_, colorName_, light_->withAlphaComponent(alpha),
+                           dark_->withAlphaComponent(alpha));
         case Type::pattern: return self();
     }
     return self();
@@ -293,9 +316,7 @@ ColorPtr Color::withSystemEffect(SystemEffect effect) const {
     if (effect == SystemEffect::disabled) {
         components.back() *= 0.5;
     } else {
-        const double factor = effect == SystemEffect::pressed       ? 0.8
-                              : effect == SystemEffect::deepPressed ? 0.6
-                                                                    : 1.1;
+        const double factor = effect == SystemEffect::pressed ? 0.8 : effect == SystemEffect::deepPressed ? 0.6 : 1.1;
         for (std::size_t i = 0; i + 1 < components.size(); ++i)
             components[i] = factor > 1 ? components[i] + (1 - components[i]) * (factor - 1) : components[i] * factor;
     }

@@ -7,9 +7,9 @@ namespace platform {
 std::vector<ColorListPtr> ColorList::availableColorLists() {
     auto apple = std::make_shared<ColorList>("Apple");
     const std::pair<const char*, ColorPtr> fixed[] = {
-        {"Black", Color::black()},   {"Blue", Color::blue()},       {"Brown", Color::brown()},
-        {"Cyan", Color::cyan()},     {"Green", Color::green()},     {"Magenta", Color::magenta()},
-        {"Orange", Color::orange()}, {"Purple", Color::purple()},   {"Red", Color::red()},
+        {"Black", Color::black()},   {"Blue", Color::blue()},     {"Brown", Color::brown()},
+        {"Cyan", Color::cyan()},     {"Green", Color::green()},   {"Magenta", Color::magenta()},
+        {"Orange", Color::orange()}, {"Purple", Color::purple()}, {"Red", Color::red()},
         {"Yellow", Color::yellow()}, {"White", Color::white()},
     };
     for (const auto& [key, color] : fixed) apple->setColor(color, key);

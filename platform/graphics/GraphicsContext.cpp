@@ -63,8 +63,8 @@ void addPath(cairo_t* cairo, const BezierPath& path) {
             case BezierPath::ElementType::closePath: cairo_close_path(cairo); break;
         }
     }
-    cairo_set_fill_rule(cairo,
-                        path.windingRule() == WindingRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(cairo, path.windingRule() == WindingRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                          : CAIRO_FILL_RULE_WINDING);
 }
 
 }  // namespace

@@ -62,14 +62,13 @@ public:
     virtual void clip(const BezierPath& path) = 0;
     // Draws the part `source` of the bitmap (in its pixels, top-left origin)
     // into `destination`, at opacity `fraction`.
-    virtual void draw(const Bitmap& bitmap, const Rect& destination, const Rect& source,
-                      CompositingOperation operation, double fraction) = 0;
+    virtual void draw(const Bitmap& bitmap, const Rect& destination, const Rect& source, CompositingOperation operation,
+                      double fraction) = 0;
     // One line of text in the fill colour, in a font family at a size in
     // points; the line box's top left is the rectangle's top left (its
     // maximum y, or minimum y in a flipped coordinate system), and nothing
     // shows outside the rectangle.
-    virtual void drawText(const std::string& text, const std::string& fontName, double pointSize,
-                          const Rect& rect) = 0;
+    virtual void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect) = 0;
     virtual void flush() = 0;
 
     // Device pixels per point.

@@ -129,9 +129,7 @@ void Image::addRepresentation(ImageRepPtr representation) {
     if (representation) representations_.push_back(std::move(representation));
 }
 
-void Image::removeRepresentation(const ImageRepPtr& representation) {
-    std::erase(representations_, representation);
-}
+void Image::removeRepresentation(const ImageRepPtr& representation) { std::erase(representations_, representation); }
 
 ImageRepPtr Image::bestRepresentation(const Rect& rect, const GraphicsContext* context) const {
     if (representations_.empty()) return nullptr;

@@ -87,8 +87,7 @@ public:
     // absent), at the context's scale or one pixel per point: a bitmap of
     // exactly that size is handed out as it is, anything else is drawn.
     // Nothing for an image without representations or an empty rectangle.
-    BitmapPtr cgImage(std::optional<Rect> proposedRect = std::nullopt,
-                      const GraphicsContext* context = nullptr) const;
+    BitmapPtr cgImage(std::optional<Rect> proposedRect = std::nullopt, const GraphicsContext* context = nullptr) const;
 
     // A copy that shares nothing mutable with this image: the same size,
     // flag and name, copies of the representations.

@@ -9,9 +9,9 @@ Rect boundsOfPath(const BezierPath& path) {
     double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
     double x1 = -x0, y1 = -x0;
     for (const auto& element : path.elements()) {
-        const int count = element.type == BezierPath::ElementType::curveTo ? 3
+        const int count = element.type == BezierPath::ElementType::curveTo     ? 3
                           : element.type == BezierPath::ElementType::closePath ? 0
-                                                                                : 1;
+                                                                               : 1;
         for (int i = 0; i < count; ++i) {
             x0 = std::min(x0, element.points[i].x);
             y0 = std::min(y0, element.points[i].y);
@@ -89,8 +89,8 @@ void RecordingGraphicsContext::clip(const BezierPath& path) {
     record(Kind::clipPath, boundsOfPath(path), {}, state_.operation).path = path;
 }
 
-void RecordingGraphicsContext::draw(const Bitmap&, const Rect& destination, const Rect&,
-                                    CompositingOperation operation, double fraction) {
+void RecordingGraphicsContext::draw(const Bitmap&, const Rect& destination, const Rect&, CompositingOperation operation,
+                                    double fraction) {
     record(Kind::drawBitmap, destination, {}, operation).fraction = fraction;
 }
 

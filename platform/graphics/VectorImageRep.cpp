@@ -6,7 +6,8 @@
 
 namespace platform {
 
-PDFImageRep::PDFImageRep(Rect bounds, Drawing drawing) : ImageRep(bounds.size), bounds_(bounds), drawing_(std::move(drawing)) {}
+PDFImageRep::PDFImageRep(Rect bounds, Drawing drawing)
+    : ImageRep(bounds.size), bounds_(bounds), drawing_(std::move(drawing)) {}
 
 std::int64_t PDFImageRep::pixelsWide() const { return static_cast<std::int64_t>(std::lround(bounds_.width())); }
 std::int64_t PDFImageRep::pixelsHigh() const { return static_cast<std::int64_t>(std::lround(bounds_.height())); }

@@ -178,8 +178,7 @@ void ChildProcess::launch() {
     if (state.currentDirectoryURL) settings.changeDirectory(state.currentDirectoryURL->path());
 
     pid_t pid = 0;
-    int error = settings.spawn(&pid, path, argvPointers.data(),
-                               state.environment ? envpPointers.data() : environ);
+    int error = settings.spawn(&pid, path, argvPointers.data(), state.environment ? envpPointers.data() : environ);
     if (error != 0) raisePosixError(error, "Could not launch \"" + path + "\"");
     state.pid = pid;
 

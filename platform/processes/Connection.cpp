@@ -27,8 +27,7 @@ constexpr std::size_t largestMessage = 16 * 1024 * 1024;
 
 bool sendMessage(int socket, const std::vector<std::string>& fields, int flags) {
     auto message = detail::encodeConnectionMessage(fields);
-    return ::send(socket, message.data(), message.size(), MSG_NOSIGNAL | flags) ==
-           static_cast<ssize_t>(message.size());
+    return ::send(socket, message.data(), message.size(), MSG_NOSIGNAL | flags) == static_cast<ssize_t>(message.size());
 }
 
 enum class Received { message, timedOut, broken };
@@ -63,8 +62,7 @@ std::optional<sockaddr_un> socketAddress(const std::string& name, socklen_t& len
 bool peerIsThisUser(int socket) {
     ucred credentials{};
     socklen_t length = sizeof credentials;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
-           credentials.uid == ::geteuid();
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == ::geteuid();
 }
 
 int milliseconds(double seconds) {
@@ -251,7 +249,8 @@ bool Connection::registerName(const std::string& name) {
     socklen_t length = 0;
     auto address = socketAddress(name, length);
     if (!address || !isValid()) return false;
-    auto listener = std::make_shared<detail::Descriptor>(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    auto listener = std::make_shared<detail::Descriptor>(
+        ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (listener->get() < 0 || ::bind(listener->get(), reinterpret_cast<const sockaddr*>(&*address), length) != 0 ||
         ::listen(listener->get(), SOMAXCONN) != 0) {
         return false;
@@ -302,10 +301,8 @@ std::optional<std::string> DistantObject::send(const Selector& selector, const s
     switch (receiveMessage(socket_, milliseconds(replyTimeout_), message)) {
         case Received::timedOut:
             throw Exception("NSPortTimeoutException", "No answer to " + selector + " came in time");
-        case Received::broken:
-            throw Exception("NSPortReceiveException", "The connection was closed");
-        case Received::message:
-            break;
+        case Received::broken: throw Exception("NSPortReceiveException", "The connection was closed");
+        case Received::message: break;
     }
     auto reply = detail::decodeConnectionMessage(message);
     if (reply && reply->size() == 1 && reply->at(0) == "void") return std::nullopt;

@@ -13,9 +13,7 @@ namespace platform {
 
 namespace detail {
 
-BIOHandle readBIO(const Data& data) {
-    return BIOHandle(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
-}
+BIOHandle readBIO(const Data& data) { return BIOHandle(BIO_new_mem_buf(data.data(), static_cast<int>(data.size()))); }
 
 namespace {
 
@@ -95,8 +93,7 @@ bool Certificate::isEqual(const Object& other) const {
 
 std::size_t Certificate::hash() const {
     Data der = derData();
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(der.data()), der.size()));
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(der.data()), der.size()));
 }
 
 std::vector<CertificatePtr> importCertificates(const Data& data) {

@@ -4,7 +4,6 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
 
-
 #include <OrvexSDKKit/platform/security/detail/KeyDerivationBound.h>
 #include <OrvexSDKKit/platform/security/detail/OpenSSL.h>
 #include <OrvexSDKKit/platform/security/detail/PEMBlocks.h>
@@ -19,7 +18,8 @@ std::unique_ptr<Identity::Native> nativeKey(detail::PrivateKeyHandle key) {
 
 std::vector<CertificatePtr> takeAll(STACK_OF(X509) * stack) {
     std::vector<CertificatePtr> certificates;
-    while (stack && sk_X509_num(stack) > 0) certificates.push_back(detail::wrap(detail::X509Handle(sk_X509_shift(stack))));
+    while (stack && sk_X509_num(stack) > 0)
+        certificates.push_back(detail::wrap(detail::X509Handle(sk_X509_shift(stack))));
     return certificates;
 }
 
@@ -56,9 +56,9 @@ std::vector<IdentityPtr> Identity::fromPEM(const Data& pem, const std::optional<
             if (auto certificate = detail::X509Handle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)))
                 certificates.push_back(detail::wrap(std::move(certificate)));
         } else if (block.label.ends_with("PRIVATE KEY") && keyDerivationWithinBound(block)) {
-            if (auto key = detail::PrivateKeyHandle(PEM_read_bio_PrivateKey(
-                    bio.get(), nullptr, detail::passphraseCallback,
-                    const_cast<std::optional<std::string>*>(&passphrase))))
+            if (auto key = detail::PrivateKeyHandle(
+                    PEM_read_bio_PrivateKey(bio.get(), nullptr, detail::passphraseCallback,
+                                            const_cast<std::optional<std::string>*>(&passphrase))))
                 keys.push_back(std::move(key));
         }
         detail::clearErrors();

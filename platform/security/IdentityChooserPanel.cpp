@@ -9,14 +9,14 @@ std::shared_ptr<IdentityChooserPanel> IdentityChooserPanel::shared() {
     return panel;
 }
 
-#define VX_PANEL_TEXT(getter, setter, member)                  \
-    std::string IdentityChooserPanel::getter() const {         \
-        std::lock_guard lock(mutex_);                          \
-        return member;                                         \
-    }                                                          \
-    void IdentityChooserPanel::setter(std::string value) {     \
-        std::lock_guard lock(mutex_);                          \
-        member = std::move(value);                             \
+#define VX_PANEL_TEXT(getter, setter, member)              \
+    std::string IdentityChooserPanel::getter() const {     \
+        std::lock_guard lock(mutex_);                      \
+        return member;                                     \
+    }                                                      \
+    void IdentityChooserPanel::setter(std::string value) { \
+        std::lock_guard lock(mutex_);                      \
+        member = std::move(value);                         \
     }
 
 VX_PANEL_TEXT(informativeText, setInformativeText, informativeText_)

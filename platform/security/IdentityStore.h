@@ -20,8 +20,8 @@ namespace platform {
 // Outcomes of a keychain query, with the platform's numbers.
 enum class KeychainStatus : std::int32_t {
     success = 0,
-    ioError = -36,             // the store could not be read
-    itemNotFound = -25300,     // nothing matched
+    ioError = -36,          // the store could not be read
+    itemNotFound = -25300,  // nothing matched
 };
 
 // The user's signing identities: those added in memory, then those found in

@@ -57,7 +57,8 @@ bool loadSystem(X509_STORE* into) {
 // False when the store is missing or cannot be read.
 bool loadAnchors(const TrustStore& store, X509_STORE* into) {
     if (store.isSystem()) return loadSystem(into);
-    if (const auto& path = store.path()) return isReadableDirectory(*path) ? loadDirectory(into, *path) : loadFile(into, *path);
+    if (const auto& path = store.path())
+        return isReadableDirectory(*path) ? loadDirectory(into, *path) : loadFile(into, *path);
     for (const auto& anchor : store.anchors()) X509_STORE_add_cert(into, detail::x509(*anchor));
     detail::clearErrors();
     return true;
@@ -102,7 +103,8 @@ Outcome verify(const std::vector<CertificatePtr>& certificates, const TrustPolic
     X509_STORE_set_flags(anchors.get(), X509_V_FLAG_PARTIAL_CHAIN);
 
     detail::X509StackHandle untrusted(sk_X509_new_null());
-    for (std::size_t at = 1; at < certificates.size(); ++at) X509_add_cert(untrusted.get(), detail::x509(*certificates[at]), X509_ADD_FLAG_UP_REF);
+    for (std::size_t at = 1; at < certificates.size(); ++at)
+        X509_add_cert(untrusted.get(), detail::x509(*certificates[at]), X509_ADD_FLAG_UP_REF);
     for (const auto& certificate : store->intermediates())
         X509_add_cert(untrusted.get(), detail::x509(*certificate), X509_ADD_FLAG_UP_REF);
 
@@ -121,7 +123,8 @@ Outcome verify(const std::vector<CertificatePtr>& certificates, const TrustPolic
     if (!outcome.trusted) outcome.reason = X509_verify_cert_error_string(X509_STORE_CTX_get_error(context.get()));
     if (detail::X509StackHandle chain{X509_STORE_CTX_get1_chain(context.get())}) {
         outcome.chain.clear();
-        while (sk_X509_num(chain.get()) > 0) outcome.chain.push_back(detail::wrap(detail::X509Handle(sk_X509_shift(chain.get()))));
+        while (sk_X509_num(chain.get()) > 0)
+            outcome.chain.push_back(detail::wrap(detail::X509Handle(sk_X509_shift(chain.get()))));
     }
     detail::clearErrors();
     return outcome;

@@ -28,8 +28,8 @@ std::shared_ptr<TrustStore> TrustStore::atPath(std::filesystem::path path) {
 }
 
 std::shared_ptr<TrustStore> TrustStore::system() {
-    static auto& store = *new std::shared_ptr<TrustStore>(std::make_shared<TrustStore>(
-        std::vector<CertificatePtr>{}, std::vector<CertificatePtr>{}, std::nullopt, true));
+    static auto& store = *new std::shared_ptr<TrustStore>(
+        std::make_shared<TrustStore>(std::vector<CertificatePtr>{}, std::vector<CertificatePtr>{}, std::nullopt, true));
     return store;
 }
 

@@ -76,16 +76,8 @@ public:
 
     explicit Continuation(std::shared_ptr<detail::ContinuationTicket<T>> ticket) : ticket_(std::move(ticket)) {}
 
-    void resume(Value value)
-        requires(!std::is_void_v<T>)
-    {
-        ticket_->slot->complete(std::move(value), nullptr);
-    }
-    void resume()
-        requires std::is_void_v<T>
-    {
-        ticket_->slot->complete(std::monostate{}, nullptr);
-    }
+    void resume(Value value) requires(!std::is_void_v<T>) { ticket_->slot->complete(std::move(value), nullptr); }
+    void resume() requires std::is_void_v<T> { ticket_->slot->complete(std::monostate{}, nullptr); }
     void resumeThrowing(std::exception_ptr error) { ticket_->slot->complete(std::nullopt, std::move(error)); }
     template <class E>
     void resumeThrowing(E error) {
@@ -106,16 +98,12 @@ public:
     explicit FirstResumeContinuation(Continuation<T> continuation)
         : state_(std::make_shared<State>(std::move(continuation))) {}
 
-    bool resume(Value value)
-        requires(!std::is_void_v<T>)
-    {
+    bool resume(Value value) requires(!std::is_void_v<T>) {
         auto won = take();
         if (won) won->resume(std::move(value));
         return won.has_value();
     }
-    bool resume()
-        requires std::is_void_v<T>
-    {
+    bool resume() requires std::is_void_v<T> {
         auto won = take();
         if (won) won->resume();
         return won.has_value();

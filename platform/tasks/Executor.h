@@ -34,8 +34,7 @@ ORVEXSDKKIT_EXPORT ExecutorPtr backgroundExecutor();
 // Runs the jobs posted to it one at a time, in order, on a base executor: the
 // execution context of an actor. Whatever base it stands on, two of its jobs
 // never overlap.
-class ORVEXSDKKIT_EXPORT SerialExecutor final : public Executor,
-                                                 public std::enable_shared_from_this<SerialExecutor> {
+class ORVEXSDKKIT_EXPORT SerialExecutor final : public Executor, public std::enable_shared_from_this<SerialExecutor> {
 public:
     explicit SerialExecutor(ExecutorPtr base);
     void post(Job job) override;

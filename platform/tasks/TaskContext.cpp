@@ -2,8 +2,6 @@
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
 
-
-
 namespace platform {
 
 namespace {

@@ -13,7 +13,8 @@ std::string NumberFormatter::stringFromNumber(double number) const {
     if (std::isinf(number)) return number < 0 ? "-∞" : "+∞";
     // The plain style shows whole numbers; decimal shows up to the
     // fraction digits asked for (three when none are asked for).
-    std::int64_t digits = style_ == Style::decimal ? std::max<std::int64_t>(maximumFractionDigits_, 3) : maximumFractionDigits_;
+    std::int64_t digits = style_ == Style::decimal ? std::max<std::int64_t>(maximumFractionDigits_, 3)
+                                                   : maximumFractionDigits_;
     if (!allowsFloats_) digits = 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(std::min<std::int64_t>(digits, 15)), number);

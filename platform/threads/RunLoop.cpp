@@ -103,7 +103,9 @@ void RunLoop::cancel(TimerID timer) {
     }
 }
 
-void RunLoop::wakeUp() { engine_->post([] {}); }
+void RunLoop::wakeUp() {
+    engine_->post([] {});
+}
 
 std::size_t RunLoop::pendingTimerCount() const {
     std::lock_guard lock(mutex_);

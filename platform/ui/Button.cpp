@@ -50,28 +50,38 @@ std::shared_ptr<Button> Button::buttonWithImage(ImagePtr image, const std::share
 
 // Members of the button cell; a button given another kind of cell keeps
 // the plain defaults.
-#define ORVEX_BUTTON_CELL_GET(expr, fallback)  \
-    if (auto buttonCell = this->buttonCell()) \
-        return buttonCell->expr;              \
+#define ORVEX_BUTTON_CELL_GET(expr, fallback)                          \
+    if (auto buttonCell = this->buttonCell()) return buttonCell->expr; \
     return fallback;
-#define ORVEX_BUTTON_CELL_SET(expr)            \
-    if (auto buttonCell = this->buttonCell()) \
-        buttonCell->expr;                     \
+#define ORVEX_BUTTON_CELL_SET(expr)                             \
+    if (auto buttonCell = this->buttonCell()) buttonCell->expr; \
     setNeedsDisplay(true);
 
-void Button::setButtonType(ButtonType type) { ORVEX_BUTTON_CELL_SET(setButtonType(type)) }
-ButtonType Button::buttonType() const { ORVEX_BUTTON_CELL_GET(buttonType(), ButtonType::momentaryPushIn) }
-BezelStyle Button::bezelStyle() const { ORVEX_BUTTON_CELL_GET(bezelStyle(), BezelStyle::push) }
-void Button::setBezelStyle(BezelStyle style) { ORVEX_BUTTON_CELL_SET(setBezelStyle(style)) }
-std::string Button::alternateTitle() const { ORVEX_BUTTON_CELL_GET(alternateTitle(), std::string()) }
-void Button::setAlternateTitle(std::string title) { ORVEX_BUTTON_CELL_SET(setAlternateTitle(std::move(title))) }
-ImagePtr Button::alternateImage() const { ORVEX_BUTTON_CELL_GET(alternateImage(), nullptr) }
-void Button::setAlternateImage(ImagePtr image) { ORVEX_BUTTON_CELL_SET(setAlternateImage(std::move(image))) }
-ImagePosition Button::imagePosition() const { ORVEX_BUTTON_CELL_GET(imagePosition(), ImagePosition::noImage) }
-void Button::setImagePosition(ImagePosition position) { ORVEX_BUTTON_CELL_SET(setImagePosition(position)) }
-std::string Button::keyEquivalent() const { ORVEX_BUTTON_CELL_GET(keyEquivalent(), std::string()) }
-void Button::setKeyEquivalent(std::string key) { ORVEX_BUTTON_CELL_SET(setKeyEquivalent(std::move(key))) }
-EventModifierFlags Button::keyEquivalentModifierMask() const { ORVEX_BUTTON_CELL_GET(keyEquivalentModifierMask(), 0) }
+void Button::setButtonType(ButtonType type){
+    ORVEX_BUTTON_CELL_SET(setButtonType(type))} ButtonType Button::buttonType() const {
+    ORVEX_BUTTON_CELL_GET(buttonType(), ButtonType::momentaryPushIn)} BezelStyle Button::bezelStyle() const {
+    ORVEX_BUTTON_CELL_GET(bezelStyle(), BezelStyle::push)
+}
+void Button::setBezelStyle(BezelStyle style){
+    ORVEX_BUTTON_CELL_SET(setBezelStyle(style))} std::string Button::alternateTitle() const {
+    ORVEX_BUTTON_CELL_GET(alternateTitle(), std::string())
+}
+void Button::setAlternateTitle(std::string title){
+    ORVEX_BUTTON_CELL_SET(setAlternateTitle(std::move(title)))} ImagePtr Button::alternateImage() const {
+    ORVEX_BUTTON_CELL_GET(alternateImage(), nullptr)
+}
+void Button::setAlternateImage(ImagePtr image){
+    ORVEX_BUTTON_CELL_SET(setAlternateImage(std::move(image)))} ImagePosition Button::imagePosition() const {
+    ORVEX_BUTTON_CELL_GET(imagePosition(), ImagePosition::noImage)
+}
+void Button::setImagePosition(ImagePosition position){
+    ORVEX_BUTTON_CELL_SET(setImagePosition(position))} std::string Button::keyEquivalent() const {
+    ORVEX_BUTTON_CELL_GET(keyEquivalent(), std::string())
+}
+void Button::setKeyEquivalent(std::string key){ORVEX_BUTTON_CELL_SET(
+    setKeyEquivalent(std::move(key)))} EventModifierFlags Button::keyEquivalentModifierMask() const {
+    ORVEX_BUTTON_CELL_GET(keyEquivalentModifierMask(), 0)
+}
 void Button::setKeyEquivalentModifierMask(EventModifierFlags mask) {
     ORVEX_BUTTON_CELL_SET(setKeyEquivalentModifierMask(mask))
 }
@@ -106,10 +116,10 @@ void Button::performClick() {
             buttonCell->setState(controlStateOn);
         else
             buttonCell->setState(buttonCell->nextState());
-    } else if (buttonCell && (buttonCell->buttonType() == ButtonType::switch_ ||
-                              buttonCell->buttonType() == ButtonType::pushOnPushOff ||
-                              buttonCell->buttonType() == ButtonType::toggle ||
-                              buttonCell->buttonType() == ButtonType::onOff)) {
+    } else if (buttonCell &&
+               (buttonCell->buttonType() == ButtonType::switch_ ||
+                buttonCell->buttonType() == ButtonType::pushOnPushOff ||
+                buttonCell->buttonType() == ButtonType::toggle || buttonCell->buttonType() == ButtonType::onOff)) {
         buttonCell->setState(buttonCell->nextState());
     }
     setNeedsDisplay(true);

@@ -119,8 +119,8 @@ void ButtonCell::drawWithFrame(Rect frame, View& view) {
 
 void ButtonCell::drawBezelWithFrame(Rect frame, View&) {
     const bool lit = isHighlighted() ||
-                     (state() == controlStateOn && (state_.showsStateBy & (CellStyle::changeGrayCell |
-                                                                           CellStyle::changeBackgroundCell))) ||
+                     (state() == controlStateOn &&
+                      (state_.showsStateBy & (CellStyle::changeGrayCell | CellStyle::changeBackgroundCell))) ||
                      state_.keyEquivalent == "\r";
     ColorPtr fill = state_.bezelColor ? state_.bezelColor : lit ? Color::controlAccent() : Color::control();
     if (isHighlighted()) fill = fill->withSystemEffect(Color::SystemEffect::pressed);
@@ -157,19 +157,20 @@ Rect ButtonCell::drawTitle(const AttributedString& title, Rect frame, View& view
 void ButtonCell::drawInteriorWithFrame(Rect frame, View& view) {
     const bool alternate = showsAlternate();
     ImagePtr image = alternate && state_.alternateImage ? state_.alternateImage : this->image();
-    AttributedStringPtr title = alternate && !state_.alternateTitle.empty() ? attributedAlternateTitle() : attributedTitle();
+    AttributedStringPtr title = alternate && !state_.alternateTitle.empty() ? attributedAlternateTitle()
+                                                                            : attributedTitle();
     Rect content = frame.insetBy(isBordered() ? 6 : 2, isBordered() ? 2 : 0);
     if (isCheckOrRadio(state_.buttonType)) {
         // The box or circle on the left, the title beside it.
         Rect mark{frame.minX() + 1, frame.midY() - switchSide / 2, switchSide, switchSide};
         auto outline = state_.buttonType == ButtonType::radio ? BezierPath::ovalInRect(mark.insetBy(0.5, 0.5))
-                                                               : BezierPath::roundedRect(mark.insetBy(0.5, 0.5), 3, 3);
+                                                              : BezierPath::roundedRect(mark.insetBy(0.5, 0.5), 3, 3);
         const bool on = state() != controlStateOff;
         drawing::fillPath(outline, on ? *Color::controlAccent() : *Color::controlBackground());
         drawing::strokePath(outline, *Color::separator(), 1);
         if (on) drawing::fillRect(mark.insetBy(4, state() == controlStateMixed ? 6 : 4), *Color::white());
-        Rect titleRect{mark.maxX() + imageTitleGap, frame.minY(), std::max(0.0, frame.maxX() - mark.maxX() - imageTitleGap),
-                       frame.height()};
+        Rect titleRect{mark.maxX() + imageTitleGap, frame.minY(),
+                       std::max(0.0, frame.maxX() - mark.maxX() - imageTitleGap), frame.height()};
         drawTitle(*title, titleRect, view);
         return;
     }
@@ -217,7 +218,8 @@ Size ButtonCell::cellSizeForBounds(Rect) const {
     auto font = effectiveFont();
     Rect text = boundingRectWithSize(title(), *font, {1e9, 1e9});
     Size image = this->image() ? this->image()->size() : Size{};
-    if (isCheckOrRadio(state_.buttonType)) return {switchSide + imageTitleGap + text.width() + 2, std::max(18.0, text.height())};
+    if (isCheckOrRadio(state_.buttonType))
+        return {switchSide + imageTitleGap + text.width() + 2, std::max(18.0, text.height())};
     double width = text.width() + (image.width > 0 ? image.width + imageTitleGap : 0);
     double height = std::max(text.height(), image.height);
     return {width + (isBordered() ? 28 : 4), std::max(height + 4, isBordered() ? 21.0 : 0.0)};

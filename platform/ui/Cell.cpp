@@ -54,7 +54,8 @@ std::optional<double> numberIn(const std::any& value) {
 std::string Cell::stringValue() const {
     const auto& value = state_.objectValue;
     if (auto* text = std::any_cast<std::string>(&value)) return *text;
-    if (auto* attributed = std::any_cast<AttributedStringPtr>(&value)) return *attributed ? (*attributed)->string() : "";
+    if (auto* attributed = std::any_cast<AttributedStringPtr>(&value))
+        return *attributed ? (*attributed)->string() : "";
     if (auto* number = std::any_cast<Number>(&value)) {
         if (!number->isFloatingPoint()) return std::to_string(number->int64Value());
         return shortestForm(number->doubleValue());
@@ -134,7 +135,8 @@ void Cell::setBordered(bool bordered) {
 }
 
 void Cell::setState(ControlStateValue state) {
-    if (state != controlStateOn && state != controlStateOff) state = state_.allowsMixedState ? controlStateMixed : controlStateOn;
+    if (state != controlStateOn && state != controlStateOff)
+        state = state_.allowsMixedState ? controlStateMixed : controlStateOn;
     state_.state = state;
 }
 

@@ -25,7 +25,8 @@ void CollectionView::reloadData() {
         items_.push_back(std::move(item));
     }
     std::erase_if(selection_, [&](std::int64_t index) { return index >= numberOfItems(); });
-    for (std::int64_t index = 0; index < numberOfItems(); ++index) items_[std::size_t(index)]->setSelected(selection_.count(index) != 0);
+    for (std::int64_t index = 0; index < numberOfItems(); ++index)
+        items_[std::size_t(index)]->setSelected(selection_.count(index) != 0);
     tile();
 }
 
@@ -47,8 +48,8 @@ ORVEX_RELAYOUT_SETTER(CollectionView, setSectionInset, sectionInset_, EdgeInsets
 std::int64_t CollectionView::columnsPerRow() const {
     const double room = bounds().width() - sectionInset_.left - sectionInset_.right;
     if (itemSize_.width <= 0) return 1;
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor((room + interitemSpacing_) /
-                                                                           (itemSize_.width + interitemSpacing_))));
+    return std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::floor((room + interitemSpacing_) / (itemSize_.width + interitemSpacing_))));
 }
 
 Rect CollectionView::frameForItemAtIndex(std::int64_t index) const {

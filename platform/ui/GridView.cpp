@@ -14,7 +14,9 @@ std::shared_ptr<GridView> GridView::gridViewWithViews(const std::vector<std::vec
     return grid;
 }
 
-void GridView::addRowWithViews(const std::vector<std::shared_ptr<View>>& views) { insertRowAtIndex(rows_.size(), views); }
+void GridView::addRowWithViews(const std::vector<std::shared_ptr<View>>& views) {
+    insertRowAtIndex(rows_.size(), views);
+}
 
 void GridView::insertRowAtIndex(std::size_t index, const std::vector<std::shared_ptr<View>>& views) {
     index = std::min(index, rows_.size());
@@ -68,7 +70,8 @@ std::shared_ptr<View> GridView::viewAt(std::size_t column, std::size_t row) cons
 std::optional<std::pair<std::size_t, std::size_t>> GridView::cellOfView(const std::shared_ptr<View>& view) const {
     for (std::size_t row = 0; row < rows_.size(); ++row)
         for (std::size_t column = 0; column < columns_.size(); ++column)
-            if (view && cell(column, row).view == view && !cell(column, row).mergedInto) return std::make_pair(row, column);
+            if (view && cell(column, row).view == view && !cell(column, row).mergedInto)
+                return std::make_pair(row, column);
     return std::nullopt;
 }
 
@@ -139,7 +142,10 @@ namespace {
 // Where a view of `length` lands in a cell from `start` of `room`.
 void place(GridCellPlacement placement, double start, double room, double length, double& origin, double& size) {
     switch (placement) {
-        case GridCellPlacement::fill: origin = start; size = room; return;
+        case GridCellPlacement::fill:
+            origin = start;
+            size = room;
+            return;
         case GridCellPlacement::trailing: origin = start + room - length; break;
         case GridCellPlacement::center: origin = start + (room - length) / 2; break;
         default: origin = start; break;
@@ -181,7 +187,8 @@ void GridView::layout() {
             const std::size_t lastColumn = column + c.columnSpan - 1, lastRow = row + c.rowSpan - 1;
             const double width = xs[lastColumn] + widths[lastColumn] - xs[column];
             const double height = ys[lastRow] + heights[lastRow] - ys[row];
-            auto xPlacement = columns_[column].placement != GridCellPlacement::inherited ? columns_[column].placement : xPlacement_;
+            auto xPlacement = columns_[column].placement != GridCellPlacement::inherited ? columns_[column].placement
+                                                                                         : xPlacement_;
             auto yPlacement = rows_[row].placement != GridCellPlacement::inherited ? rows_[row].placement : yPlacement_;
             Size fitting = c.view->fittingSize();
             Rect frame;

@@ -15,7 +15,16 @@ namespace platform {
 class GridView;
 
 // How a cell's view sits in its cell, with the platform's raw values.
-enum class GridCellPlacement : std::int64_t { inherited = 0, none = 1, leading = 2, top = 2, trailing = 3, bottom = 3, center = 4, fill = 5 };
+enum class GridCellPlacement : std::int64_t {
+    inherited = 0,
+    none = 1,
+    leading = 2,
+    top = 2,
+    trailing = 3,
+    bottom = 3,
+    center = 4,
+    fill = 5
+};
 
 // A row or a column of a grid: its size (none: the largest of its views),
 // padding before and after, placement, hidden.

@@ -35,12 +35,24 @@ Rect ImageCell::imageRectForFrame(Rect frame) const {
     switch (alignment_) {
         case ImageAlignment::center: break;
         case ImageAlignment::top: y = top; break;
-        case ImageAlignment::topLeft: x = left; y = top; break;
-        case ImageAlignment::topRight: x = right; y = top; break;
+        case ImageAlignment::topLeft:
+            x = left;
+            y = top;
+            break;
+        case ImageAlignment::topRight:
+            x = right;
+            y = top;
+            break;
         case ImageAlignment::left: x = left; break;
         case ImageAlignment::bottom: y = bottom; break;
-        case ImageAlignment::bottomLeft: x = left; y = bottom; break;
-        case ImageAlignment::bottomRight: x = right; y = bottom; break;
+        case ImageAlignment::bottomLeft:
+            x = left;
+            y = bottom;
+            break;
+        case ImageAlignment::bottomRight:
+            x = right;
+            y = bottom;
+            break;
         case ImageAlignment::right: x = right; break;
     }
     return {x, y, drawn.width, drawn.height};
@@ -78,8 +90,9 @@ void ImageCell::drawInteriorWithFrame(Rect frame, View& view) {
     for (int y = 0; y < pixels->height(); ++y) {
         for (int x = 0; x < pixels->width(); ++x) {
             const double alpha = pixels->pixelAt(x, y).alpha / 255.0 * components->alpha;
-            tinted->setPixel(x, y, {channel(components->red), channel(components->green), channel(components->blue),
-                                    channel(alpha)});
+            tinted->setPixel(
+                x, y,
+                {channel(components->red), channel(components->green), channel(components->blue), channel(alpha)});
         }
     }
     context->draw(*tinted, target, {0, 0, double(tinted->width()), double(tinted->height())},

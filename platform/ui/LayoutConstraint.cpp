@@ -9,9 +9,9 @@
 
 namespace platform {
 
-LayoutConstraint::LayoutConstraint(const std::shared_ptr<Object>& firstItem, Attribute firstAttribute, Relation relation,
-                                   const std::shared_ptr<Object>& secondItem, Attribute secondAttribute,
-                                   double multiplier, double constant)
+LayoutConstraint::LayoutConstraint(const std::shared_ptr<Object>& firstItem, Attribute firstAttribute,
+                                   Relation relation, const std::shared_ptr<Object>& secondItem,
+                                   Attribute secondAttribute, double multiplier, double constant)
     : firstItem_(firstItem),
       firstAttribute_(firstAttribute),
       relation_(relation),
@@ -99,7 +99,8 @@ private:
         ++pos_;
         std::string name = identifier();
         auto found = views_.find(name);
-        if (found == views_.end() || !found->second) formatError(format_, name + " is not a key in the views dictionary");
+        if (found == views_.end() || !found->second)
+            formatError(format_, name + " is not a key in the views dictionary");
         Element element;
         element.view = found->second;
         if (pos_ < format_.size() && format_[pos_] == '(') {
@@ -128,7 +129,8 @@ private:
             return found->second;
         }
         std::size_t start = pos_;
-        while (pos_ < format_.size() && (std::isdigit(static_cast<unsigned char>(format_[pos_])) || format_[pos_] == '.'))
+        while (pos_ < format_.size() &&
+               (std::isdigit(static_cast<unsigned char>(format_[pos_])) || format_[pos_] == '.'))
             ++pos_;
         if (start == pos_) formatError(format_, "expected a number");
         return std::stod(format_.substr(start, pos_ - start));
@@ -136,7 +138,8 @@ private:
 
     std::string identifier() {
         std::size_t start = pos_;
-        while (pos_ < format_.size() && (std::isalnum(static_cast<unsigned char>(format_[pos_])) || format_[pos_] == '_'))
+        while (pos_ < format_.size() &&
+               (std::isalnum(static_cast<unsigned char>(format_[pos_])) || format_[pos_] == '_'))
             ++pos_;
         if (start == pos_) formatError(format_, "expected a view name");
         return format_.substr(start, pos_ - start);
@@ -181,8 +184,8 @@ std::vector<std::shared_ptr<LayoutConstraint>> LayoutConstraint::constraintsWith
         if (before.isSuperview) {
             auto superview = after.view->superview();
             if (!superview) formatError(format, "a view has no superview");
-            constraints.push_back(std::make_shared<LayoutConstraint>(after.view, leading, Relation::equal, superview,
-                                                                     leading, 1, gap));
+            constraints.push_back(
+                std::make_shared<LayoutConstraint>(after.view, leading, Relation::equal, superview, leading, 1, gap));
         } else if (after.isSuperview) {
             auto superview = before.view->superview();
             if (!superview) formatError(format, "a view has no superview");

@@ -17,7 +17,19 @@ class View;
 // A missing second item means a constant. Items are views or layout guides.
 class ORVEXSDKKIT_EXPORT LayoutConstraint : public Object {
 public:
-    enum class Attribute { notAnAttribute, left, right, top, bottom, leading, trailing, width, height, centerX, centerY };
+    enum class Attribute {
+        notAnAttribute,
+        left,
+        right,
+        top,
+        bottom,
+        leading,
+        trailing,
+        width,
+        height,
+        centerX,
+        centerY
+    };
     enum class Relation { lessThanOrEqual = -1, equal = 0, greaterThanOrEqual = 1 };
 
     LayoutConstraint(const std::shared_ptr<Object>& firstItem, Attribute firstAttribute, Relation relation,

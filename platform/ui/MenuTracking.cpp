@@ -35,7 +35,8 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
     std::shared_ptr<MenuItem> chosen;
     if (answer.itemTitle) {
         chosen = enabledItemTitled(*this, *answer.itemTitle);
-        if (!chosen) fatal("The scripted user cannot choose \"" + *answer.itemTitle + "\" in " + run + ": no such enabled item");
+        if (!chosen)
+            fatal("The scripted user cannot choose \"" + *answer.itemTitle + "\" in " + run + ": no such enabled item");
         highlightedItem_ = chosen;
     }
     tracking_ = false;

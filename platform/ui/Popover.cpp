@@ -47,7 +47,8 @@ void Popover::show(Rect relativeTo, const std::shared_ptr<View>& positioningView
     // window's coordinates moved by that window's origin.
     const Size size = contentSize();
     Rect anchor = positioningView->convertRectToView(relativeTo, nullptr);
-    if (auto window = positioningView->window()) anchor = anchor.offsetBy(window->frame().minX(), window->frame().minY());
+    if (auto window = positioningView->window())
+        anchor = anchor.offsetBy(window->frame().minX(), window->frame().minY());
     Point origin{anchor.midX() - size.width / 2, anchor.midY() - size.height / 2};
     switch (preferredEdge) {
         case RectEdge::minX: origin.x = anchor.minX() - arrowLength - size.width; break;

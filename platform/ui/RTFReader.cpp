@@ -88,26 +88,26 @@ private:
 // that leave it to the document.
 std::optional<int> codePageOfCharacterSet(long characterSet) {
     switch (characterSet) {
-    case 0: return 1252;
-    case 2: return 1252;  // symbol fonts: their bytes are taken as they come
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return std::nullopt;
+        case 0: return 1252;
+        case 2: return 1252;  // symbol fonts: their bytes are taken as they come
+        case 77: return 10000;
+        case 128: return 932;
+        case 129: return 949;
+        case 130: return 1361;
+        case 134: return 936;
+        case 136: return 950;
+        case 161: return 1253;
+        case 162: return 1254;
+        case 163: return 1258;
+        case 177: return 1255;
+        case 178: return 1256;
+        case 186: return 1257;
+        case 204: return 1251;
+        case 222: return 874;
+        case 238: return 1250;
+        case 254: return 437;
+        case 255: return 850;
+        default: return std::nullopt;
     }
 }
 
@@ -139,12 +139,50 @@ struct FontEntry {
 // Destinations whose text is not part of the document's body.
 bool isSkippedDestination(std::string_view word) {
     static const std::unordered_set<std::string_view> words = {
-        "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-        "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst", "listtable",
-        "listoverridetable", "revtbl", "rsidtbl", "generator", "xmlnstbl", "filetbl", "themedata",
-        "colorschememapping", "datastore", "latentstyles", "pgdsctbl", "nonshppict", "template",
-        "userprops", "txe", "xe", "tc", "author", "operator", "title", "subject", "keywords",
-        "comment", "doccomm", "creatim", "revtim", "printim", "buptim",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "annotation",
+        "fldinst",
+        "listtable",
+        "listoverridetable",
+        "revtbl",
+        "rsidtbl",
+        "generator",
+        "xmlnstbl",
+        "filetbl",
+        "themedata",
+        "colorschememapping",
+        "datastore",
+        "latentstyles",
+        "pgdsctbl",
+        "nonshppict",
+        "template",
+        "userprops",
+        "txe",
+        "xe",
+        "tc",
+        "author",
+        "operator",
+        "title",
+        "subject",
+        "keywords",
+        "comment",
+        "doccomm",
+        "creatim",
+        "revtim",
+        "printim",
+        "buptim",
     };
     return words.contains(word);
 }
@@ -152,8 +190,8 @@ bool isSkippedDestination(std::string_view word) {
 // The control words that stand for one character.
 std::optional<std::string_view> characterOfControlWord(std::string_view word) {
     static const std::unordered_map<std::string_view, std::string_view> characters = {
-        {"par", "\n"},          {"line", "\u2028"},     {"tab", "\t"},          {"emdash", "\u2014"},
-        {"endash", "\u2013"},   {"bullet", "\u2022"},   {"lquote", "\u2018"},   {"rquote", "\u2019"},
+        {"par", "\n"},           {"line", "\u2028"},      {"tab", "\t"},        {"emdash", "\u2014"},
+        {"endash", "\u2013"},    {"bullet", "\u2022"},    {"lquote", "\u2018"}, {"rquote", "\u2019"},
         {"ldblquote", "\u201C"}, {"rdblquote", "\u201D"},
     };
     auto found = characters.find(word);
@@ -171,7 +209,7 @@ bool applyUnderlineControlWord(std::string_view word, std::optional<long> parame
         underline.reset();
         return true;
     } else if (word == "ul" || word == "ulw" || word == "uld" || word == "uldash" || word == "uldashd" ||
-        word == "uldashdd" || word == "ulwave" || word == "ulhwave") {
+               word == "uldashdd" || word == "ulwave" || word == "ulhwave") {
         style = UnderlineStyle::single;
     } else if (word == "uldb" || word == "ululdbwave") {
         style = UnderlineStyle::doubled;
@@ -244,7 +282,8 @@ private:
         while (position_ < input_.size() && isLetter(input_[position_])) ++position_;
         const std::string_view word = input_.substr(start, position_ - start);
         std::optional<long> parameter;
-        const bool negative = position_ + 1 < input_.size() && input_[position_] == '-' && isDigit(input_[position_ + 1]);
+        const bool negative = position_ + 1 < input_.size() && input_[position_] == '-' &&
+                              isDigit(input_[position_ + 1]);
         if (negative) ++position_;
         if (position_ < input_.size() && isDigit(input_[position_])) {
             // Parameters are 16-bit in practice; longer ones saturate.
@@ -277,14 +316,14 @@ private:
         ignorableDestination_ = false;
         if (skippingFallback()) return;
         switch (symbol) {
-        case '\\':
-        case '{':
-        case '}': textByte(symbol); break;
-        case '~': text("\u00A0"); break;
-        case '_': text("\u2011"); break;
-        case '\n':
-        case '\r': text("\n"); break;
-        default: break;  // "\-" (an optional hyphen) and the index marks show nothing
+            case '\\':
+            case '{':
+            case '}': textByte(symbol); break;
+            case '~': text("\u00A0"); break;
+            case '_': text("\u2011"); break;
+            case '\n':
+            case '\r': text("\n"); break;
+            default: break;  // "\-" (an optional hyphen) and the index marks show nothing
         }
     }
 
@@ -349,8 +388,8 @@ private:
             // the underline is set
         } else if (word == "fs") {
             const long size = parameter.value_or(defaultFontSizeInHalfPoints);
-            format.fontSizeInHalfPoints =
-                static_cast<int>(size > 0 ? std::min<long>(size, largestFontSizeInHalfPoints) : defaultFontSizeInHalfPoints);
+            format.fontSizeInHalfPoints = static_cast<int>(size > 0 ? std::min<long>(size, largestFontSizeInHalfPoints)
+                                                                    : defaultFontSizeInHalfPoints);
         } else if (word == "f") {
             format.font = parameter.value_or(0);
         } else if (word == "cf") {
@@ -382,22 +421,22 @@ private:
 
     void textByte(char byte) {
         switch (state_.destination) {
-        case Destination::body:
-            startText();
-            emitPendingHighSurrogate();
-            pendingBytes_.push_back(byte);
-            break;
-        case Destination::fontTable:
-            if (byte == ';') {
-                finishFontEntry();
-            } else {
-                fontEntryName_.push_back(byte);
-            }
-            break;
-        case Destination::colorTable:
-            if (byte == ';') finishColorEntry();
-            break;
-        case Destination::skipped: break;
+            case Destination::body:
+                startText();
+                emitPendingHighSurrogate();
+                pendingBytes_.push_back(byte);
+                break;
+            case Destination::fontTable:
+                if (byte == ';') {
+                    finishFontEntry();
+                } else {
+                    fontEntryName_.push_back(byte);
+                }
+                break;
+            case Destination::colorTable:
+                if (byte == ';') finishColorEntry();
+                break;
+            case Destination::skipped: break;
         }
     }
 
@@ -494,7 +533,8 @@ private:
         if (fontEntryIndex_) {
             std::string name = decoder_.decode(fontEntryName_, fontEntryCodePage_.value_or(documentCodePage_));
             const auto first = name.find_first_not_of(' ');
-            name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+            name = first == std::string::npos ? std::string()
+                                              : name.substr(first, name.find_last_not_of(' ') - first + 1);
             fonts_[*fontEntryIndex_] = {std::move(name), fontEntryCodePage_};
         }
         fontEntryIndex_.reset();

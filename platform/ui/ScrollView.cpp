@@ -65,9 +65,7 @@ void ClipView::draw(Rect dirtyRect, GraphicsContext& context) {
     context.fill(dirtyRect);
 }
 
-void ScrollView::setUp() {
-    setContentView(std::make_shared<ClipView>(Rect{{0, 0}, bounds().size}));
-}
+void ScrollView::setUp() { setContentView(std::make_shared<ClipView>(Rect{{0, 0}, bounds().size})); }
 
 void ScrollView::setContentView(const std::shared_ptr<ClipView>& clipView) {
     if (!clipView) return;
@@ -111,15 +109,16 @@ void ScrollView::drawAfterSubviews(Rect, GraphicsContext& context) {
         const double track = bounds().height() - 4;
         const double length = std::max(20.0, track * std::min(1.0, visible.height() / whole.height));
         const double fromTop = document->isFlipped() ? visible.minY() : whole.height - visible.maxY();
-        const double offset = (track - length) * (whole.height > visible.height() ? fromTop / (whole.height - visible.height()) : 0);
+        const double offset = (track - length) *
+                              (whole.height > visible.height() ? fromTop / (whole.height - visible.height()) : 0);
         const double top = isFlipped() ? 2 + offset : bounds().height() - 2 - offset - length;
         context.fill(BezierPath::roundedRect({bounds().width() - 9, top, 7, length}, 3.5, 3.5));
     }
     if (isHorizontalScrollerShown() && whole.width > 0) {
         const double track = bounds().width() - 4;
         const double length = std::max(20.0, track * std::min(1.0, visible.width() / whole.width));
-        const double offset =
-            (track - length) * (whole.width > visible.width() ? visible.minX() / (whole.width - visible.width()) : 0);
+        const double offset = (track - length) *
+                              (whole.width > visible.width() ? visible.minX() / (whole.width - visible.width()) : 0);
         const double y = isFlipped() ? bounds().height() - 9 : 2;
         context.fill(BezierPath::roundedRect({2 + offset, y, length, 7}, 3.5, 3.5));
     }

@@ -31,7 +31,8 @@ void SearchField::userTypes(const std::string& text) {
     if (!isEnabled() || !isEditable()) return;
     auto editor = currentEditor();
     if (!editor) {
-        if (auto window = this->window()) window->makeFirstResponder(std::static_pointer_cast<Responder>(shared_from_this()));
+        if (auto window = this->window())
+            window->makeFirstResponder(std::static_pointer_cast<Responder>(shared_from_this()));
         editor = currentEditor();
     }
     if (editor) {

@@ -70,7 +70,8 @@ void Slider::draw(Rect, GraphicsContext&) {
         drawing::fillPath(BezierPath::roundedRect(filled, 2, 2),
                           isEnabled() ? *Color::controlAccent() : *Color::tertiaryLabel());
         for (std::int64_t i = 0; i < tickMarks_; ++i) {
-            const double x = trackStart + (tickMarks_ > 1 ? trackLength * double(i) / double(tickMarks_ - 1) : trackLength / 2);
+            const double x = trackStart +
+                             (tickMarks_ > 1 ? trackLength * double(i) / double(tickMarks_ - 1) : trackLength / 2);
             drawing::fillRect({x - 0.5, b.minY(), 1, 3}, *Color::secondaryLabel());
         }
         Rect knobRect{trackStart + trackLength * fraction - knob / 2, b.midY() - knob / 2, knob, knob};

@@ -39,7 +39,8 @@ void SplitView::adjustSubviews() {
     for (const auto& pane : panes) {
         const double old = vertical_ ? pane->frame().width() : pane->frame().height();
         const double share = total > 0 ? room * old / total : room / double(panes.size());
-        pane->setFrame(vertical_ ? Rect{position, 0, share, bounds().height()} : Rect{0, position, bounds().width(), share});
+        pane->setFrame(vertical_ ? Rect{position, 0, share, bounds().height()}
+                                 : Rect{0, position, bounds().width(), share});
         position += share + thickness;
     }
     setNeedsDisplay(true);

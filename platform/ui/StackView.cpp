@@ -27,7 +27,8 @@ double StackView::customSpacingAfterView(const std::shared_ptr<View>& view) cons
 }
 
 void StackView::setCustomSpacing(double spacing, const std::shared_ptr<View>& afterView) {
-    std::erase_if(customSpacing_, [&](const auto& entry) { return entry.first.expired() || entry.first.lock() == afterView; });
+    std::erase_if(customSpacing_,
+                  [&](const auto& entry) { return entry.first.expired() || entry.first.lock() == afterView; });
     customSpacing_.emplace_back(afterView, spacing);
     layout();
 }
@@ -91,7 +92,8 @@ void StackView::layout() {
     const double start = vertical ? edgeInsets_.top : edgeInsets_.left;
     const double room = along(bounds, vertical) - start - (vertical ? edgeInsets_.bottom : edgeInsets_.right);
     const double crossStart = vertical ? edgeInsets_.left : edgeInsets_.top;
-    const double crossRoom = across(bounds, vertical) - crossStart - (vertical ? edgeInsets_.right : edgeInsets_.bottom);
+    const double crossRoom = across(bounds, vertical) - crossStart -
+                             (vertical ? edgeInsets_.right : edgeInsets_.bottom);
 
     std::vector<double> lengths;
     double used = 0;
@@ -120,7 +122,8 @@ void StackView::layout() {
         double offset = crossStart;
         if (alignment_ == Alignment::center) offset += (crossRoom - breadth) / 2;
         if (alignment_ == Alignment::trailing) offset += crossRoom - breadth;
-        views[i]->setFrame(vertical ? Rect{offset, position, breadth, lengths[i]} : Rect{position, offset, lengths[i], breadth});
+        views[i]->setFrame(vertical ? Rect{offset, position, breadth, lengths[i]}
+                                    : Rect{position, offset, lengths[i], breadth});
         position += lengths[i] + customSpacingAfterView(views[i]);
     }
 }

@@ -69,7 +69,8 @@ void TabView::userClicksTab(std::int64_t index) {
 Rect TabView::contentRect() const {
     const Rect b = bounds();
     switch (type_) {
-        case Type::topTabsBezelBorder: return {b.minX() + 1, b.minY() + tabRowHeight, b.width() - 2, b.height() - tabRowHeight - 1};
+        case Type::topTabsBezelBorder:
+            return {b.minX() + 1, b.minY() + tabRowHeight, b.width() - 2, b.height() - tabRowHeight - 1};
         case Type::noTabsBezelBorder:
         case Type::noTabsLineBorder: return b.insetBy(1, 1);
         case Type::noTabsNoBorder: return b;

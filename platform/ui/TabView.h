@@ -27,7 +27,12 @@ public:
 class ORVEXSDKKIT_EXPORT TabView : public View {
 public:
     // The platform's raw values.
-    enum class Type : std::uint64_t { topTabsBezelBorder = 0, noTabsBezelBorder = 4, noTabsLineBorder = 5, noTabsNoBorder = 6 };
+    enum class Type : std::uint64_t {
+        topTabsBezelBorder = 0,
+        noTabsBezelBorder = 4,
+        noTabsLineBorder = 5,
+        noTabsNoBorder = 6
+    };
 
     using View::View;
 

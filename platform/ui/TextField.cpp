@@ -164,7 +164,8 @@ void TextField::textDidChange(TextView&) {
 }
 
 bool TextField::doCommandBySelector(TextView& editor, const Selector& selector) {
-    if (auto delegate = this->delegate(); delegate && delegate->controlTextViewDoCommandBySelector(*this, editor, selector))
+    if (auto delegate = this->delegate();
+        delegate && delegate->controlTextViewDoCommandBySelector(*this, editor, selector))
         return true;
     if (selector == "insertNewline:") {
         // Return commits the text and sends the action; the field keeps the focus.

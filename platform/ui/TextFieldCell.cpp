@@ -28,9 +28,11 @@ void TextFieldCell::drawWithFrame(Rect frame, View& view) {
     Appearance::performAsCurrentDrawing(view.effectiveAppearance(), [&] {
         if (isBezeled()) {
             auto outline = bezelStyle_ == TextFieldBezelStyle::rounded
-                               ? BezierPath::roundedRect(frame.insetBy(0.5, 0.5), frame.height() / 2, frame.height() / 2)
+                               ? BezierPath::roundedRect(frame.insetBy(0.5, 0.5), frame.height() / 2,
+                                                         frame.height() / 2)
                                : BezierPath::rect(frame.insetBy(0.5, 0.5));
-            drawing::fillPath(outline, drawsBackground_ && backgroundColor_ ? *backgroundColor_ : *Color::textBackground());
+            drawing::fillPath(outline,
+                              drawsBackground_ && backgroundColor_ ? *backgroundColor_ : *Color::textBackground());
             drawing::strokePath(outline, *Color::separator(), 1);
         } else {
             if (drawsBackground_ && backgroundColor_) drawing::fillRect(frame, *backgroundColor_);

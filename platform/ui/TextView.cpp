@@ -44,7 +44,8 @@ bool TextView::doCommandBySelector(const Selector& selector) {
 }
 
 bool TextView::resignFirstResponder() {
-    if (auto field = std::dynamic_pointer_cast<TextField>(delegate()); field && fieldEditor_) field->textDidEndEditing(*this);
+    if (auto field = std::dynamic_pointer_cast<TextField>(delegate()); field && fieldEditor_)
+        field->textDidEndEditing(*this);
     return true;
 }
 

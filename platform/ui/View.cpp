@@ -340,10 +340,11 @@ enum class Axis { horizontal, vertical };
 
 Axis axisOf(Attribute attribute) {
     switch (attribute) {
-        case Attribute::top: case Attribute::bottom: case Attribute::height: case Attribute::centerY:
-            return Axis::vertical;
-        default:
-            return Axis::horizontal;
+        case Attribute::top:
+        case Attribute::bottom:
+        case Attribute::height:
+        case Attribute::centerY: return Axis::vertical;
+        default: return Axis::horizontal;
     }
 }
 
@@ -351,8 +352,11 @@ Axis axisOf(Attribute attribute) {
 // from the top edge whatever the view's flippedness.
 double superviewValue(Attribute attribute, Size size) {
     switch (attribute) {
-        case Attribute::right: case Attribute::trailing: case Attribute::width: return size.width;
-        case Attribute::bottom: case Attribute::height: return size.height;
+        case Attribute::right:
+        case Attribute::trailing:
+        case Attribute::width: return size.width;
+        case Attribute::bottom:
+        case Attribute::height: return size.height;
         case Attribute::centerX: return size.width / 2;
         case Attribute::centerY: return size.height / 2;
         default: return 0;
@@ -364,25 +368,44 @@ struct AxisFacts {
 
     void record(Attribute attribute, double value) {
         switch (attribute) {
-            case Attribute::left: case Attribute::leading: case Attribute::top: min = value; break;
-            case Attribute::right: case Attribute::trailing: case Attribute::bottom: max = value; break;
-            case Attribute::width: case Attribute::height: length = value; break;
-            case Attribute::centerX: case Attribute::centerY: center = value; break;
+            case Attribute::left:
+            case Attribute::leading:
+            case Attribute::top: min = value; break;
+            case Attribute::right:
+            case Attribute::trailing:
+            case Attribute::bottom: max = value; break;
+            case Attribute::width:
+            case Attribute::height: length = value; break;
+            case Attribute::centerX:
+            case Attribute::centerY: center = value; break;
             default: break;
         }
     }
 
     // Origin and length on the axis, from whichever two facts are known.
     bool solve(double& origin, double& size) const {
-        if (min && max) { origin = *min; size = *max - *min; }
-        else if (min && length) { origin = *min; size = *length; }
-        else if (max && length) { origin = *max - *length; size = *length; }
-        else if (center && length) { origin = *center - *length / 2; size = *length; }
-        else if (min) { origin = *min; }
-        else if (max) { origin = *max - size; }
-        else if (length) { size = *length; }
-        else if (center) { origin = *center - size / 2; }
-        else return false;
+        if (min && max) {
+            origin = *min;
+            size = *max - *min;
+        } else if (min && length) {
+            origin = *min;
+            size = *length;
+        } else if (max && length) {
+            origin = *max - *length;
+            size = *length;
+        } else if (center && length) {
+            origin = *center - *length / 2;
+            size = *length;
+        } else if (min) {
+            origin = *min;
+        } else if (max) {
+            origin = *max - size;
+        } else if (length) {
+            size = *length;
+        } else if (center) {
+            origin = *center - size / 2;
+        } else
+            return false;
         return true;
     }
 };

@@ -51,7 +51,8 @@ void Window::toggleFullScreen(const std::shared_ptr<Object>&) {
             center.post(entering ? didFailToEnterFullScreenNotification : didFailToExitFullScreenNotification, window);
             return;
         }
-        window->styleMask_ = entering ? (window->styleMask_ | fullScreen) : (window->styleMask_ & ~std::uint64_t{fullScreen});
+        window->styleMask_ = entering ? (window->styleMask_ | fullScreen)
+                                      : (window->styleMask_ & ~std::uint64_t{fullScreen});
         center.post(entering ? didEnterFullScreenNotification : didExitFullScreenNotification, window);
     });
 }

@@ -10,9 +10,7 @@ namespace platform {
 
 namespace {
 
-bool isUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool isUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 bool isAllowedInURL(unsigned char c) {
     // Unreserved, reserved and the percent sign; everything else must be
@@ -89,7 +87,8 @@ std::optional<URL> URL::fromString(std::string_view text) {
         for (char ch : candidate)
             valid = valid && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '+' || ch == '-' || ch == '.');
         if (valid) {
-            for (char ch : candidate) url.scheme_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+            for (char ch : candidate)
+                url.scheme_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
             rest = rest.substr(colon + 1);
         }
     }

@@ -19,7 +19,7 @@ public:
     UUID();  // a new random (version 4) identifier
     explicit UUID(const Bytes& bytes) : bytes_(bytes) {}
 
-    static UUID nil();  // all zero
+    static UUID nil();                                             // all zero
     static std::optional<UUID> fromString(std::string_view text);  // either letter case
 
     const Bytes& bytes() const { return bytes_; }

@@ -6,7 +6,7 @@ ProxyConfiguration::ProxyConfiguration(Kind kind, NetworkEndpoint endpoint, std:
     : kind_(kind), endpoint_(std::move(endpoint)), tlsOptions_(std::move(tlsOptions)) {}
 
 std::shared_ptr<ProxyConfiguration> ProxyConfiguration::httpConnect(NetworkEndpoint relay,
-                                                                     std::shared_ptr<TLSOptions> tlsOptions) {
+                                                                    std::shared_ptr<TLSOptions> tlsOptions) {
     return std::make_shared<ProxyConfiguration>(Kind::httpConnect, std::move(relay), std::move(tlsOptions));
 }
 

@@ -12,9 +12,8 @@ void WebView::takeSnapshot(const SnapshotConfiguration& configuration, SnapshotC
         if (RunLoop::isMainThread()) {
             completion(std::move(image), std::move(error));
         } else {
-            RunLoop::main().post([completion, image = std::move(image), error = std::move(error)] {
-                completion(image, error);
-            });
+            RunLoop::main().post(
+                [completion, image = std::move(image), error = std::move(error)] { completion(image, error); });
         }
     };
     if (snapshotHandler_) {

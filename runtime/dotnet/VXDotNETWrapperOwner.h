@@ -16,7 +16,8 @@ class WrappedDotNETPropertyBase;
 // Binds every wrapper member declared by the value's own class (its dynamic
 // type) to `object`, replacing any earlier binding. Wrappers declared by its
 // base classes, and wrappers inside its members, are left alone.
-ORVEXSDKKIT_EXPORT void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>& object, VXDotNETWrapperOwner& value);
+ORVEXSDKKIT_EXPORT void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>& object,
+                                           VXDotNETWrapperOwner& value);
 
 // Base of a class that declares .NET wrapper members. C++ cannot list a
 // value's stored members, so each wrapper member registers itself with its
@@ -38,7 +39,8 @@ public:
 
 private:
     friend class VXDotNETDetail::WrappedDotNETPropertyBase;
-    friend ORVEXSDKKIT_EXPORT void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>&, VXDotNETWrapperOwner&);
+    friend ORVEXSDKKIT_EXPORT void bindDotNETWrappers(const std::shared_ptr<VXDotNETObjectProtocol>&,
+                                                      VXDotNETWrapperOwner&);
 
     struct Registration {
         std::type_index declaringClass;

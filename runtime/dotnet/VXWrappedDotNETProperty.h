@@ -70,9 +70,7 @@ public:
     VXWrappedDotNETProperty(Owner* owner, std::string name)
         : WrappedDotNETPropertyBase(VXDotNETDetail::ownerOf(owner), typeid(Owner), std::move(name)) {}
 
-    T wrappedValue() const {
-        return VXDotNETDetail::convertPlatformValue<T>(readPlatformValue()).value_or(T());
-    }
+    T wrappedValue() const { return VXDotNETDetail::convertPlatformValue<T>(readPlatformValue()).value_or(T()); }
 };
 
 // A member that reads the .NET property `name` of the bound object as a T, or

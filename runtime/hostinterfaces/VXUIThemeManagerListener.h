@@ -13,6 +13,5 @@ class ORVEXSDKKIT_EXPORT VXUIThemeManagerListener {
 public:
     virtual ~VXUIThemeManagerListener() = default;
 
-    virtual void uiThemeManager(const std::shared_ptr<VXUIThemeManagerProtocol>& manager,
-                                VXUITheme theme) = 0;
+    virtual void uiThemeManager(const std::shared_ptr<VXUIThemeManagerProtocol>& manager, VXUITheme theme) = 0;
 };

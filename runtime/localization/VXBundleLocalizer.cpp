@@ -9,8 +9,8 @@ VXBundleLocalizer::VXBundleLocalizer(platform::BundlePtr bundle) : bundle_(std::
 }
 
 const std::shared_ptr<VXBundleLocalizer>& VXBundleLocalizer::main() {
-    static auto& localizer =
-        *new std::shared_ptr<VXBundleLocalizer>(std::make_shared<VXBundleLocalizer>(platform::Bundle::main()));
+    static auto& localizer = *new std::shared_ptr<VXBundleLocalizer>(
+        std::make_shared<VXBundleLocalizer>(platform::Bundle::main()));
     return localizer;
 }
 

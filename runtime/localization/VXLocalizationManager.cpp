@@ -5,8 +5,7 @@
 VXLocalizationManager::VXLocalizationManager() : mainBundleLocalizer_(VXBundleLocalizer::main()) {}
 
 const std::shared_ptr<VXLocalizationManager>& VXLocalizationManager::shared() {
-    static auto& manager =
-        *new std::shared_ptr<VXLocalizationManager>(std::make_shared<VXLocalizationManager>());
+    static auto& manager = *new std::shared_ptr<VXLocalizationManager>(std::make_shared<VXLocalizationManager>());
     return manager;
 }
 

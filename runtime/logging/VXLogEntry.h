@@ -16,34 +16,14 @@ class ORVEXSDKKIT_EXPORT VXLogEntry : public platform::Object {
 public:
     using OptionalText = std::optional<std::string>;
 
-    VXLogEntry(std::string entryID,
-               platform::Date timeStamp,
-               VXLogLevel severity,
-               std::string localHost,
-               std::string localUser,
-               OptionalText remoteURI,
-               OptionalText remoteUser,
-               std::int64_t duration,
-               OptionalText objectID,
-               OptionalText objectDisplayName,
-               OptionalText objectType,
-               OptionalText customField1,
-               OptionalText customField2,
-               OptionalText customField3,
-               OptionalText customField4,
-               OptionalText customField5,
-               OptionalText customField6,
-               OptionalText customField7,
-               OptionalText customField8,
-               OptionalText customField9,
-               OptionalText customField10,
-               OptionalText action,
-               OptionalText message,
-               OptionalText details,
-               OptionalText pluginID,
-               OptionalText pluginName,
-               OptionalText pluginVersion,
-               OptionalText userComment);
+    VXLogEntry(std::string entryID, platform::Date timeStamp, VXLogLevel severity, std::string localHost,
+               std::string localUser, OptionalText remoteURI, OptionalText remoteUser, std::int64_t duration,
+               OptionalText objectID, OptionalText objectDisplayName, OptionalText objectType,
+               OptionalText customField1, OptionalText customField2, OptionalText customField3,
+               OptionalText customField4, OptionalText customField5, OptionalText customField6,
+               OptionalText customField7, OptionalText customField8, OptionalText customField9,
+               OptionalText customField10, OptionalText action, OptionalText message, OptionalText details,
+               OptionalText pluginID, OptionalText pluginName, OptionalText pluginVersion, OptionalText userComment);
     VXLogEntry() = delete;
 
     const std::string& entryID() const { return entryID_; }

@@ -27,8 +27,7 @@ std::optional<platform::Number> numberOrError(Body body, platform::ErrorPtr* err
 
 }  // namespace
 
-VXProcess::VXProcess(std::shared_ptr<VXProcessConfiguration> configuration)
-    : configuration_(std::move(configuration)) {
+VXProcess::VXProcess(std::shared_ptr<VXProcessConfiguration> configuration) : configuration_(std::move(configuration)) {
     if (!configuration_) platform::fatal("VXProcess needs a configuration");
 }
 

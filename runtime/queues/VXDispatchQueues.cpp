@@ -17,4 +17,5 @@ VXConcurrentDispatchQueue::VXConcurrentDispatchQueue(std::string name, VXQueueQo
                                  makeDispatchQueue<platform::DispatchQueue::Attributes::concurrent>) {}
 
 VXSerialDispatchQueue::VXSerialDispatchQueue(std::string name, VXQueueQoS qos)
-    : VXDispatchQueueBackedQueue(std::move(name), qos, makeDispatchQueue<platform::DispatchQueue::Attributes::serial>) {}
+    : VXDispatchQueueBackedQueue(std::move(name), qos, makeDispatchQueue<platform::DispatchQueue::Attributes::serial>) {
+}

@@ -18,8 +18,7 @@ std::optional<VXQueueQoS> VXQueueQoSFromRawValue(std::uint64_t rawValue) {
         case VXQueueQoS::utility:
         case VXQueueQoS::default_:
         case VXQueueQoS::userInitiated:
-        case VXQueueQoS::userInteractive:
-            return static_cast<VXQueueQoS>(rawValue);
+        case VXQueueQoS::userInteractive: return static_cast<VXQueueQoS>(rawValue);
     }
     return std::nullopt;
 }

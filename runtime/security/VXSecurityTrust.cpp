@@ -19,8 +19,7 @@ std::shared_ptr<VXSecurityTrust> VXSecurityTrust::securityTrustForCertificate(
 }
 
 std::shared_ptr<VXSecurityTrust> VXSecurityTrust::securityTrustForCertificate(
-    const std::shared_ptr<VXCertificate>& certificate,
-    const std::vector<std::shared_ptr<VXSecurityPolicy>>& policies) {
+    const std::shared_ptr<VXCertificate>& certificate, const std::vector<std::shared_ptr<VXSecurityPolicy>>& policies) {
     if (!certificate) return nullptr;
     std::vector<platform::TrustPolicyPtr> secPolicies;
     for (const auto& policy : policies)

@@ -50,8 +50,8 @@ std::shared_ptr<platform::URLCredential> VXWebKitClientCertificateAuthentication
         "connect to this website, and then click Continue."));
     panel->setDefaultButtonTitle(localizer_->localize("Continue"));
     panel->setAlternateButtonTitle(localizer_->localize("Cancel"));
-    std::string message =
-        localizer_->localizeDotNETFormatString("The website \"{0}\" requires a client certificate.", host);
+    std::string message = localizer_->localizeDotNETFormatString("The website \"{0}\" requires a client certificate.",
+                                                                 host);
 
     if (panel->runModal(std::move(candidates), message) != platform::IdentityChooserPanel::defaultReturn)
         return nullptr;

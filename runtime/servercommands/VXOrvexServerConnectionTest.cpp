@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/runtime/services/VXSDKOrvexServerService.h>
 
 const std::shared_ptr<VXOrvexServerCommand>& VXOrvexServerConnectionTest::moduleInformationCommand() {
-    static auto& command = *new std::shared_ptr<VXOrvexServerCommand>(std::make_shared<VXOrvexServerCommand>(
-        "OrvexServer.ManagementEndpoint.Module.ModuleInfo", "GetModules"));
+    static auto& command = *new std::shared_ptr<VXOrvexServerCommand>(
+        std::make_shared<VXOrvexServerCommand>("OrvexServer.ManagementEndpoint.Module.ModuleInfo", "GetModules"));
     return command;
 }
 
@@ -18,8 +18,8 @@ void VXOrvexServerConnectionTest::test(VXSDKOrvexServerService& orvexServerServi
                                        const std::string& username, const std::string& password,
                                        Completion completion) {
     auto credential = std::make_shared<VXOrvexServerEndpoint::Credential>(username, password);
-    auto endpoint =
-        std::make_shared<VXOrvexServerEndpoint>(objectID, hostname, port, transportProtocol, std::move(credential));
+    auto endpoint = std::make_shared<VXOrvexServerEndpoint>(objectID, hostname, port, transportProtocol,
+                                                            std::move(credential));
     auto executor = orvexServerService.executorWithEndpoint(endpoint, nullptr, moduleInformationCommand());
     if (!executor) {
         if (completion) {
@@ -30,8 +30,8 @@ void VXOrvexServerConnectionTest::test(VXSDKOrvexServerService& orvexServerServi
     }
     auto& call = *executor;
     // The completion is what keeps the executor alive until the response.
-    call.execute([executor = std::move(executor), completion = std::move(completion)](
-                     const std::shared_ptr<VXOrvexServerResponse>& response) mutable {
+    call.execute([executor = std::move(executor),
+                  completion = std::move(completion)](const std::shared_ptr<VXOrvexServerResponse>& response) mutable {
         if (completion) completion(static_cast<VXOrvexServerResponseStatus>(response->status()), response->error());
         executor.reset();
     });

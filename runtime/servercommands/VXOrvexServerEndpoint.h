@@ -51,8 +51,8 @@ public:
 };
 
 // 0 and 1; any other raw value gives nothing.
-ORVEXSDKKIT_EXPORT std::optional<VXOrvexServerEndpoint::TransportProtocol> VXOrvexServerEndpointTransportProtocolFromRawValue(
-    std::int64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXOrvexServerEndpoint::TransportProtocol>
+VXOrvexServerEndpointTransportProtocolFromRawValue(std::int64_t rawValue);
 constexpr std::int64_t rawValue(VXOrvexServerEndpoint::TransportProtocol protocol) {
     return static_cast<std::int64_t>(protocol);
 }

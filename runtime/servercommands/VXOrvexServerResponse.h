@@ -24,7 +24,8 @@ enum class VXOrvexServerResponseStatus : std::int64_t {
 };
 
 // -1, 0, 1, 2, 4, 8, 16 and 32; any other raw value gives nothing.
-ORVEXSDKKIT_EXPORT std::optional<VXOrvexServerResponseStatus> VXOrvexServerResponseStatusFromRawValue(std::int64_t rawValue);
+ORVEXSDKKIT_EXPORT std::optional<VXOrvexServerResponseStatus> VXOrvexServerResponseStatusFromRawValue(
+    std::int64_t rawValue);
 constexpr std::int64_t rawValue(VXOrvexServerResponseStatus status) { return static_cast<std::int64_t>(status); }
 
 // One row of a response table, implemented by the host.

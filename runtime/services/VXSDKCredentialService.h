@@ -9,7 +9,8 @@ class ORVEXSDKKIT_EXPORT VXSDKCredentialService {
 public:
     virtual ~VXSDKCredentialService() = default;
     virtual std::shared_ptr<VXEffectiveCredential> showCredentialPickerModalWithTitle(
-        const std::string& title, const std::string& subtitle, const std::shared_ptr<platform::Image>& customHeaderImage,
-        bool showRequestPermissions, const std::string& searchString, const std::string& preFilledUsername,
+        const std::string& title, const std::string& subtitle,
+        const std::shared_ptr<platform::Image>& customHeaderImage, bool showRequestPermissions,
+        const std::string& searchString, const std::string& preFilledUsername,
         const std::string& preFilledPassword) = 0;
 };

@@ -17,8 +17,7 @@ public:
     bool text(const std::string& text, const std::string& contains) const;
     // Locale-aware case-insensitive test when the flag is set, else the
     // case-sensitive one; asks the host nothing.
-    bool textContainsCaseInsensitive(const std::string& text, const std::string& contains,
-                                     bool caseInsensitive) const;
+    bool textContainsCaseInsensitive(const std::string& text, const std::string& contains, bool caseInsensitive) const;
     // With the flag, the host's fuzzy (case-sensitive) match; without it, the
     // local case-sensitive test.
     bool textContainsFuzzy(const std::string& text, const std::string& contains, bool fuzzy);

@@ -9,15 +9,14 @@
 namespace {
 
 VXConnectionIcons::ImagePtr generatedTemplateIcon(const VXConnectionIcons::ImagePtr& defaultIcon) {
-    auto generated =
-        VXSDKServices::shared()->imageService()->generateConnectionTemplateIconForDefaultConnectionIcon(defaultIcon,
-                                                                                                        true);
+    auto generated = VXSDKServices::shared()->imageService()->generateConnectionTemplateIconForDefaultConnectionIcon(
+        defaultIcon, true);
     return generated ? generated : defaultIcon;
 }
 
 std::shared_ptr<VXConnectionIconsProtocol> buildPluginIconSet() {
     auto icon = VXSDKServices::shared()->imageService()->icon(VXSymbolIconName::orvexAppsPlugin().imageInfo(),
-                                                               VXImageSize::size128);
+                                                              VXImageSize::size128);
     if (!icon) platform::fatal("VXConnectionIcons: Failed to get Orvex Apps Plugin Icon");
     return VXConnectionIcons::withDefaultIcon(icon);
 }

@@ -39,7 +39,8 @@ VXConnectionSessionBase::VXConnectionSessionBase(std::shared_ptr<VXSDKServices> 
     tabViewItem_ = configuration->tabViewItem();
 }
 
-std::vector<std::shared_ptr<platform::MenuItem>> VXConnectionSessionBase::pluginActionMenuItemsForConnectionDataContainers(
+std::vector<std::shared_ptr<platform::MenuItem>>
+VXConnectionSessionBase::pluginActionMenuItemsForConnectionDataContainers(
     const std::vector<std::shared_ptr<VXDataContainer>>&) {
     return {};
 }

@@ -7,10 +7,8 @@ using EndpointCreationError = VXWebProxyConfiguration::EndpointCreationError;
 
 std::string_view platform::ErrorEnumInfo<EndpointCreationError>::description(EndpointCreationError error) {
     switch (error) {
-        case EndpointCreationError::hostParsing:
-            return "Failed to parse host.";
-        case EndpointCreationError::portParsing:
-            return "Failed to parse port.";
+        case EndpointCreationError::hostParsing: return "Failed to parse host.";
+        case EndpointCreationError::portParsing: return "Failed to parse port.";
     }
     return "";
 }
@@ -49,13 +47,11 @@ platform::ProxyConfigurationPtr VXWebProxyConfiguration::makeProxyConfiguration(
             configuration = platform::ProxyConfiguration::httpConnect(endpoint, nullptr);
             break;
         case VXWebProxyKind::httpsConnect:
-            configuration = platform::ProxyConfiguration::httpConnect(endpoint, std::make_shared<platform::TLSOptions>());
+            configuration = platform::ProxyConfiguration::httpConnect(endpoint,
+                                                                      std::make_shared<platform::TLSOptions>());
             break;
-        case VXWebProxyKind::socksV5:
-            configuration = platform::ProxyConfiguration::socksV5(endpoint);
-            break;
-        default:
-            platform::fatal("Unexpected VXWebProxyKind value " + std::to_string(rawValue(kind_)));
+        case VXWebProxyKind::socksV5: configuration = platform::ProxyConfiguration::socksV5(endpoint); break;
+        default: platform::fatal("Unexpected VXWebProxyKind value " + std::to_string(rawValue(kind_)));
     }
     configuration->setAllowFailover(allowFailover_);
     configuration->setExcludedDomains(excludedDomains_);
@@ -80,11 +76,11 @@ bool VXWebProxyConfiguration::apply(platform::WebsiteDataStore& dataStore, bool 
 }
 
 bool VXWebProxyConfiguration::appendToProxyConfigurationsInWKWebsiteDataStore(platform::WebsiteDataStore& dataStore,
-                                                                               platform::ErrorPtr* error) const {
+                                                                              platform::ErrorPtr* error) const {
     return apply(dataStore, false, error);
 }
 
 bool VXWebProxyConfiguration::overwriteProxyConfigurationsInWKWebsiteDataStore(platform::WebsiteDataStore& dataStore,
-                                                                                platform::ErrorPtr* error) const {
+                                                                               platform::ErrorPtr* error) const {
     return apply(dataStore, true, error);
 }

@@ -47,10 +47,10 @@ public:
     // Adds this proxy after the store's own. On failure the store is left as
     // it was, the error is set when asked for and the result is false.
     bool appendToProxyConfigurationsInWKWebsiteDataStore(platform::WebsiteDataStore& dataStore,
-                                                          platform::ErrorPtr* error = nullptr) const;
+                                                         platform::ErrorPtr* error = nullptr) const;
     // Makes this proxy the store's only one; failure as for appending.
     bool overwriteProxyConfigurationsInWKWebsiteDataStore(platform::WebsiteDataStore& dataStore,
-                                                           platform::ErrorPtr* error = nullptr) const;
+                                                          platform::ErrorPtr* error = nullptr) const;
 
 private:
     // Raises EndpointCreationError.

@@ -36,11 +36,17 @@ static_assert(std::is_base_of_v<K::Base, K::AppSettings> && std::is_base_of_v<K:
 static_assert(!std::is_default_constructible_v<K::Base> && !std::is_default_constructible_v<K::Folder::Trash>);
 
 template <class Keys>
-concept HasNameKey = requires { Keys::name(); };
+concept HasNameKey = requires {
+    Keys::name();
+};
 template <class Keys>
-concept HasCanEditKey = requires { Keys::canEdit(); };
+concept HasCanEditKey = requires {
+    Keys::canEdit();
+};
 template <class Keys>
-concept HasCredentialModeKey = requires { Keys::credentialMode(); };
+concept HasCredentialModeKey = requires {
+    Keys::credentialMode();
+};
 static_assert(!HasNameKey<K::Object> && !HasNameKey<K::Connection::VNC> && !HasNameKey<K::Link>);
 static_assert(HasNameKey<K::Credential> && !HasCanEditKey<K::Credential> && HasCanEditKey<K::ConfigElement>);
 static_assert(HasCredentialModeKey<K::Folder::Document> && HasCredentialModeKey<K::Task::CommandTask>);

@@ -20,8 +20,8 @@ namespace {
 namespace A = VXDataPropertyAccessors::OrvexDocument;
 using testkit::DataContainerCall;
 using testkit::DataValue;
-using testkit::RecordingDataContainer;
 using testkit::raisedError;
+using testkit::RecordingDataContainer;
 
 class SharedKeys : public ::testing::Test {
 protected:
@@ -34,10 +34,10 @@ TEST_F(SharedKeys, FontSizeIsADoubleInTheSettingsAndAnInt32OnConnections) {
     A::AppSettings(container).setFontSize(10.5);
     A::Connection::Terminal(container).setFontSize(12);
     A::Connection::Management::PowerShell(container).setFontSize(14);
-    EXPECT_EQ(container->calls(),
-              (std::vector<DataContainerCall>{{"setDouble:forKey:error:", "FontSize", DataValue(10.5), {}},
-                                              {"setInt32:forKey:error:", "FontSize", DataValue(std::int32_t{12}), {}},
-                                              {"setInt32:forKey:error:", "FontSize", DataValue(std::int32_t{14}), {}}}));
+    EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{
+                                      {"setDouble:forKey:error:", "FontSize", DataValue(10.5), {}},
+                                      {"setInt32:forKey:error:", "FontSize", DataValue(std::int32_t{12}), {}},
+                                      {"setInt32:forKey:error:", "FontSize", DataValue(std::int32_t{14}), {}}}));
     container->setValue("FontSize", 10.5);
     EXPECT_EQ(A::AppSettings(container).fontSize(), 10.5);
     EXPECT_EQ(A::Connection::Terminal(container).fontSize(), 10);

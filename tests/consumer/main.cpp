@@ -77,13 +77,18 @@ struct Connection : VXSDKConnectionService {
         return platform::UUID();
     }
     void showReadOnlyDocumentFingerprintWarningForObjectID(const platform::UUID&) override {}
-    void buildConnectUsingTemplateMenu(const std::shared_ptr<platform::Menu>&, const std::shared_ptr<platform::MenuItem>&,
+    void buildConnectUsingTemplateMenu(const std::shared_ptr<platform::Menu>&,
+                                       const std::shared_ptr<platform::MenuItem>&,
                                        const std::shared_ptr<platform::Object>&, const platform::Selector&,
                                        const std::string&) override {}
 };
 struct Dashboard : VXSDKDashboardService {
-    std::shared_ptr<VXDotNETTypeProtocol> dashboardTypeForObjectTypeName(const std::string&) override { return nullptr; }
-    std::shared_ptr<VXDotNETTypeProtocol> dashboardTypeForDataContainer(const ContainerPtr&) override { return nullptr; }
+    std::shared_ptr<VXDotNETTypeProtocol> dashboardTypeForObjectTypeName(const std::string&) override {
+        return nullptr;
+    }
+    std::shared_ptr<VXDotNETTypeProtocol> dashboardTypeForDataContainer(const ContainerPtr&) override {
+        return nullptr;
+    }
     std::shared_ptr<VXDashboardController> instanceOfDotNETDashboardType(
         const std::shared_ptr<VXDotNETTypeProtocol>&) override {
         return nullptr;
@@ -117,7 +122,9 @@ struct Images : VXSDKImageService {
     ImagePtr iconNamed(const std::string&, bool, bool, std::uint32_t) override { return nullptr; }
     ImagePtr imageNamed(const std::string&, bool, bool) override { return nullptr; }
     ImagePtr iconForLogLevel(VXLogLevel, std::uint32_t) override { return nullptr; }
-    ImagePtr iconForOrvexDocumentDataType(const std::shared_ptr<VXDataType>&, std::uint32_t) override { return nullptr; }
+    ImagePtr iconForOrvexDocumentDataType(const std::shared_ptr<VXDataType>&, std::uint32_t) override {
+        return nullptr;
+    }
     ImagePtr connectionTemplateIconForOrvexDocumentDataType(const std::shared_ptr<VXDataType>&,
                                                             std::uint32_t) override {
         return nullptr;

@@ -8,9 +8,15 @@ namespace {
 TEST(VXCodeEditorSyntaxDefinitionNames, SpellsEveryName) {
     using Names = VXCodeEditorSyntaxDefinitionNames;
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {Names::shell, "Shell"},         {Names::javaScript, "JavaScript"},   {Names::python, "Python"},
-        {Names::perl, "Perl"},           {Names::php, "PHP"},                 {Names::ruby, "Ruby"},
-        {Names::appleScript, "AppleScript"}, {Names::swift, "Swift"},         {Names::sql, "SQL"},
+        {Names::shell, "Shell"},
+        {Names::javaScript, "JavaScript"},
+        {Names::python, "Python"},
+        {Names::perl, "Perl"},
+        {Names::php, "PHP"},
+        {Names::ruby, "Ruby"},
+        {Names::appleScript, "AppleScript"},
+        {Names::swift, "Swift"},
+        {Names::sql, "SQL"},
         {Names::powerShell, "PowerShell"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);

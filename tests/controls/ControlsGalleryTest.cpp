@@ -21,7 +21,8 @@ struct GridRows : View {
     bool isFlipped() const override { return true; }
     std::vector<std::shared_ptr<VXDataTableGridViewCell>> rows;
     void draw(Rect, GraphicsContext&) override {
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->drawInteriorWithFrame({4, 4 + 22.0 * i, bounds().width() - 8, 20}, *this);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]->drawInteriorWithFrame({4, 4 + 22.0 * i, bounds().width() - 8, 20}, *this);
     }
 };
 

@@ -32,7 +32,8 @@ Drawn draw(VXDataTableGridViewCell& cell, Rect frame, View& view) {
     testkit::RecordingScope recording;
     cell.drawInteriorWithFrame(frame, view);
     Drawn drawn;
-    for (const auto& operation : recording.context().operationsOfKind(Kind::drawBitmap)) drawn.icons.push_back(operation.rect);
+    for (const auto& operation : recording.context().operationsOfKind(Kind::drawBitmap))
+        drawn.icons.push_back(operation.rect);
     drawn.texts = recording.context().operationsOfKind(Kind::drawText);
     return drawn;
 }

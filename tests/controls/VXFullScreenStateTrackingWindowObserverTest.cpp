@@ -81,15 +81,14 @@ TEST_P(SynchronousToggle, AnswersWithinTheFourSecondBudget) {
         << "the call's observer is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transitions, SynchronousToggle,
-    ::testing::Values(ToggleCase{"completes", Outcome::completes, 0.5, true, 0.5},
-                      ToggleCase{"completesJustInTime", Outcome::completes, 3.95, true, 3.95},
-                      ToggleCase{"failsAtOnce", Outcome::fails, 0.3, false, 0.3},
-                      ToggleCase{"staysUnderWay", Outcome::stalls, 0, true, 4.0},
-                      ToggleCase{"windowSaysNothing", Outcome::ignored, 0, false, 4.0},
-                      ToggleCase{"finishesTooLate", Outcome::completes, 6, true, 4.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Transitions, SynchronousToggle,
+                         ::testing::Values(ToggleCase{"completes", Outcome::completes, 0.5, true, 0.5},
+                                           ToggleCase{"completesJustInTime", Outcome::completes, 3.95, true, 3.95},
+                                           ToggleCase{"failsAtOnce", Outcome::fails, 0.3, false, 0.3},
+                                           ToggleCase{"staysUnderWay", Outcome::stalls, 0, true, 4.0},
+                                           ToggleCase{"windowSaysNothing", Outcome::ignored, 0, false, 4.0},
+                                           ToggleCase{"finishesTooLate", Outcome::completes, 6, true, 4.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenObserver, TheWindowFormTogglesBackAndForth) {
     EXPECT_TRUE(vx_toggleFullScreenSynchronously(window, nullptr));

@@ -43,7 +43,7 @@ TEST(ScrollableLabel, StartsAsAPlainLabel) {
 
 TEST(ScrollableLabel, GrowsWithItsTextAndShowsTheScrollerWhenTaller) {
     auto label = create<VXScrollableLabel>(Rect{0, 0, 82, 50});  // ten characters a line
-    label->setStringValue(words(10));                              // five lines of two words
+    label->setStringValue(words(10));                            // five lines of two words
     auto field = label->textField();
     EXPECT_DOUBLE_EQ(field->frame().height(), 5 * line);
     EXPECT_TRUE(label->scrollView()->isVerticalScrollerShown());

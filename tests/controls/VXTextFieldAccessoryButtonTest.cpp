@@ -149,25 +149,52 @@ TEST_P(AccessoryBezel, DrawsTheFlatBezelBeforeSystemVersion26) {
 
 INSTANTIATE_TEST_SUITE_P(
     Appearances, AccessoryBezel,
-    ::testing::Values(
-        BezelCase{"lightInTitledWindow", false, false, true, {0, 0.5, 20, 19},
-                  {{{0, 0.5, 20, 0.5}, 0.10}, {{0, 19, 20, 0.5}, 0.30}, {{0, 19.5, 20, 0.5}, 0.15},
-                   {{0, 1, 0.5, 18}, 0.10}, {{19.5, 1, 0.5, 18}, 0.10}},
-                  0.0},
-        BezelCase{"lightDisabled", false, false, false, {0, 0.5, 20, 19},
-                  {{{0, 0.5, 20, 0.5}, 0.04}, {{0, 19, 20, 0.5}, 0.125}, {{0, 19.5, 20, 0.5}, 0.075},
-                   {{0, 1, 0.5, 18}, 0.04}, {{19.5, 1, 0.5, 18}, 0.04}},
-                  0.0},
-        BezelCase{"lightInBorderlessWindow", false, true, true, {0, 1, 20, 18},
-                  {{{0, 1, 20, 0.5}, 0.10}, {{0, 18.5, 20, 0.5}, 0.15}, {{0, 1.5, 0.5, 17}, 0.10},
-                   {{19.5, 1.5, 0.5, 17}, 0.10}},
-                  0.0},
-        BezelCase{"dark", true, false, true, {0, 1, 20, 18},
-                  {{{0, 1, 20, 0.5}, 0.10}, {{0, 18, 20, 0.5}, 0.15}, {{0, 18.5, 20, 0.5}, 0.30}},
-                  0.6},
-        BezelCase{"darkDisabled", true, false, false, {0, 1, 20, 18},
-                  {{{0, 1, 20, 0.5}, 0.04}, {{0, 18, 20, 0.5}, 0.075}, {{0, 18.5, 20, 0.5}, 0.125}},
-                  0.6}),
+    ::testing::Values(BezelCase{"lightInTitledWindow",
+                                false,
+                                false,
+                                true,
+                                {0, 0.5, 20, 19},
+                                {{{0, 0.5, 20, 0.5}, 0.10},
+                                 {{0, 19, 20, 0.5}, 0.30},
+                                 {{0, 19.5, 20, 0.5}, 0.15},
+                                 {{0, 1, 0.5, 18}, 0.10},
+                                 {{19.5, 1, 0.5, 18}, 0.10}},
+                                0.0},
+                      BezelCase{"lightDisabled",
+                                false,
+                                false,
+                                false,
+                                {0, 0.5, 20, 19},
+                                {{{0, 0.5, 20, 0.5}, 0.04},
+                                 {{0, 19, 20, 0.5}, 0.125},
+                                 {{0, 19.5, 20, 0.5}, 0.075},
+                                 {{0, 1, 0.5, 18}, 0.04},
+                                 {{19.5, 1, 0.5, 18}, 0.04}},
+                                0.0},
+                      BezelCase{"lightInBorderlessWindow",
+                                false,
+                                true,
+                                true,
+                                {0, 1, 20, 18},
+                                {{{0, 1, 20, 0.5}, 0.10},
+                                 {{0, 18.5, 20, 0.5}, 0.15},
+                                 {{0, 1.5, 0.5, 17}, 0.10},
+                                 {{19.5, 1.5, 0.5, 17}, 0.10}},
+                                0.0},
+                      BezelCase{"dark",
+                                true,
+                                false,
+                                true,
+                                {0, 1, 20, 18},
+                                {{{0, 1, 20, 0.5}, 0.10}, {{0, 18, 20, 0.5}, 0.15}, {{0, 18.5, 20, 0.5}, 0.30}},
+                                0.6},
+                      BezelCase{"darkDisabled",
+                                true,
+                                false,
+                                false,
+                                {0, 1, 20, 18},
+                                {{{0, 1, 20, 0.5}, 0.04}, {{0, 18, 20, 0.5}, 0.075}, {{0, 18.5, 20, 0.5}, 0.125}},
+                                0.6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccessoryButton, FromSystemVersion26TheBezelIsAFilledAndStrokedOval) {
@@ -197,7 +224,9 @@ TEST_F(AccessoryButton, FillsWithTheAccentColourWhileHighlightedOrOn) {
         cell->drawBezelWithFrame({0, 0, 20, 20}, *button);
         return recording.context().operationsOfKind(Kind::fillPath).at(0).color;
     };
-    auto light = [](const ColorPtr& color) { return *color->resolved(*Appearance::named(Appearance::aqua))->sRGBComponents(); };
+    auto light = [](const ColorPtr& color) {
+        return *color->resolved(*Appearance::named(Appearance::aqua))->sRGBComponents();
+    };
     cell->setShowsStateBy(CellStyle::changeGrayCell);
     cell->setState(controlStateOn);
     EXPECT_EQ(fillColour(), light(Color::controlAccent()));
@@ -245,17 +274,18 @@ TEST_P(AccessoryInterior, ShadesAndInsetsTheImageByState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, AccessoryInterior,
-    ::testing::Values(InteriorCase{"plain", false, false, true, BackgroundStyle::normal, ImageFrameStyle::button, 2},
-                      InteriorCase{"dark", true, false, true, BackgroundStyle::emphasized, ImageFrameStyle::none, 4},
-                      InteriorCase{"darkDisabled", true, false, false, BackgroundStyle::lowered, ImageFrameStyle::none, 4},
-                      InteriorCase{"highlighted", false, true, true, BackgroundStyle::emphasized, ImageFrameStyle::none,
-                                   4}),
+    ::testing::Values(
+        InteriorCase{"plain", false, false, true, BackgroundStyle::normal, ImageFrameStyle::button, 2},
+        InteriorCase{"dark", true, false, true, BackgroundStyle::emphasized, ImageFrameStyle::none, 4},
+        InteriorCase{"darkDisabled", true, false, false, BackgroundStyle::lowered, ImageFrameStyle::none, 4},
+        InteriorCase{"highlighted", false, true, true, BackgroundStyle::emphasized, ImageFrameStyle::none, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccessoryButton, ATitleOfOnlySpacesDrawsNoInterior) {
     auto button = create<VXTextFieldAccessoryButton>(Rect{0, 0, 40, 22});
     auto cell = button->cell();
-    for (const auto& [title, drawn] : std::vector<std::pair<std::string, bool>>{{"   ", false}, {"", false}, {"Go", true}}) {
+    for (const auto& [title, drawn] :
+         std::vector<std::pair<std::string, bool>>{{"   ", false}, {"", false}, {"Go", true}}) {
         button->setTitle(title);
         testkit::RecordingScope recording;
         cell->drawInteriorWithFrame({0, 0, 40, 22}, *button);

@@ -17,8 +17,8 @@ namespace {
 
 namespace Accessors = VXDataPropertyAccessors::OrvexDocument;
 using testkit::DataContainerCall;
-using testkit::RecordingDataContainer;
 using testkit::raisedError;
+using testkit::RecordingDataContainer;
 using ContextTypes = VXOrvexDocumentDataContextType;
 using UnsafeContextPtr = std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>;
 
@@ -72,7 +72,7 @@ const std::vector<UnsafeReader>& unsafeReaders() {
     static const auto& readers = *new std::vector<UnsafeReader>{
 #define VX_PROPERTY(ValueType, property, Key, Access)                                                      \
     {#Key, readSelectorOf<VXDataPropertyValues::ValueType>(), answerOf<VXDataPropertyValues::ValueType>(), \
-     [](const Accessors::Base& accessor, const UnsafeContextPtr& context) -> testkit::DataValue {           \
+     [](const Accessors::Base& accessor, const UnsafeContextPtr& context) -> testkit::DataValue {          \
          return accessor.property(context);                                                                \
      }},
 #include <OrvexSDKKit/datamodel/tables/UnsafeReflection.inc>
@@ -90,9 +90,8 @@ TEST(UnsafeReflection, EveryReaderReadsItsKeyInsideTheGivenContext) {
         Accessors::Base accessor(container);
         container->setValue(reader.key, reader.answer);
         EXPECT_EQ(reader.read(accessor, context), reader.answer);
-        EXPECT_EQ(container->calls(),
-                  (std::vector<DataContainerCall>{{"withinContext:action:error:", {}, {}, context},
-                                                  {reader.readSelector, reader.key, {}, {}}}));
+        EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{{"withinContext:action:error:", {}, {}, context},
+                                                                      {reader.readSelector, reader.key, {}, {}}}));
     }
 }
 
@@ -132,11 +131,10 @@ TEST(UnsafeReflection, HostAnswersPassThrough) {
     container->setValue("IsPluginOverride", true);
 
     // Agreed without running the action.
-    container->onWithinContext([](const VXDataContextPtr&, const VXDataContainer::Action&, platform::ErrorPtr*) {
-        return true;
-    });
-    EXPECT_TRUE(platform::isError(raisedError([&] { accessor.isPluginOverride(context); }),
-                                  VXDataContainerErrors::unknown));
+    container->onWithinContext(
+        [](const VXDataContextPtr&, const VXDataContainer::Action&, platform::ErrorPtr*) { return true; });
+    EXPECT_TRUE(
+        platform::isError(raisedError([&] { accessor.isPluginOverride(context); }), VXDataContainerErrors::unknown));
 
     // Refused, with and without a reason.
     auto refusal = platform::Error::make("Host", 3, "not now");

@@ -62,7 +62,8 @@ constexpr testkit::PropertyRow folderRows[] = {
 };
 
 constexpr testkit::PropertyRow folderDynamicFolderRows[] = {
-#define VX_PROPERTY(...) VX_TEST_PROPERTY_ROW(Keys::Folder::DynamicFolder, Accessors::Folder::DynamicFolder, __VA_ARGS__)
+#define VX_PROPERTY(...) \
+    VX_TEST_PROPERTY_ROW(Keys::Folder::DynamicFolder, Accessors::Folder::DynamicFolder, __VA_ARGS__)
 #include <OrvexSDKKit/datamodel/tables/DynamicFolder.inc>
 #undef VX_PROPERTY
 };
@@ -131,22 +132,36 @@ constexpr testkit::PropertyRow unsafeReflectionRows[] = {
 const std::vector<PropertyTable>& tables() {
     static const auto& tables = *new std::vector<PropertyTable>{
         {"Store", storeRows, {{}, 0, 1}},
-        {"Base", baseRows, {{{"String", 35}, {"Bool", 31}, {"Date", 2}, {"StringArray", 2}, {"Int32", 1}, {"UUID", 1}}, 9, 0}},
+        {"Base",
+         baseRows,
+         {{{"String", 35}, {"Bool", 31}, {"Date", 2}, {"StringArray", 2}, {"Int32", 1}, {"UUID", 1}}, 9, 0}},
         {"ConfigElement", configElementRows, {{{"Bool", 1}}, 1, 0}},
         {"Object", objectRows, {{{"Bool", 14}, {"String", 12}, {"Int32", 7}, {"UUID", 7}, {"Data", 1}}, 0, 0}},
         {"Folder", folderRows, {{{"Bool", 2}}, 0, 0}},
-        {"Folder::DynamicFolder", folderDynamicFolderRows, {{{"String", 6}, {"Bool", 4}, {"Int32", 2}, {"StringArray", 2}}, 1, 0}},
+        {"Folder::DynamicFolder",
+         folderDynamicFolderRows,
+         {{{"String", 6}, {"Bool", 4}, {"Int32", 2}, {"StringArray", 2}}, 1, 0}},
         {"Information", informationRows, {{{"String", 1}, {"Int32", 1}}, 0, 0}},
-        {"Credential", credentialRows, {{{"String", 10}, {"Int32", 8}, {"StringArray", 1}, {"Data", 1}, {"Bool", 1}}, 0, 0}},
+        {"Credential",
+         credentialRows,
+         {{{"String", 10}, {"Int32", 8}, {"StringArray", 1}, {"Data", 1}, {"Bool", 1}}, 0, 0}},
         {"Task", taskRows, {{{"String", 3}, {"Bool", 3}, {"Int32", 1}, {"UUID", 1}}, 0, 0}},
         {"Task::CommandTask", taskCommandTaskRows, {{{"String", 6}, {"Bool", 3}}, 0, 0}},
         {"Task::KeySequenceTask", taskKeySequenceTaskRows, {{{"String", 1}, {"Int32", 1}}, 0, 0}},
         // 25 keys, 24 with accessors: 6 read-only (5 Bool, 1 Int32) and 18
         // read-write (8 String, 6 Bool, 3 Int32, 1 list).
-        {"Folder::Document", folderDocumentRows, {{{"Bool", 11}, {"Int32", 4}, {"String", 8}, {"StringArray", 1}}, 6, 1}},
-        {"AppSettings (tabs, start-up, updates and windows)", appSettingsFirstGroupRows, {{{"Bool", 38}, {"Int32", 28}, {"String", 28}, {"StringArray", 6}, {"Double", 2}}, 0, 0}},
-        {"AppSettings (layouts, grids, recent lists, logging and hints)", appSettingsSecondGroupRows, {{{"Bool", 59}, {"String", 26}, {"Int32", 17}, {"StringArray", 5}, {"Int64", 1}}, 0, 0}},
-        {"AppSettings (hints, generator, interpreters, display and policies)", appSettingsThirdGroupRows, {{{"Bool", 76}, {"String", 22}, {"Int32", 17}, {"StringArray", 5}}, 0, 1}},
+        {"Folder::Document",
+         folderDocumentRows,
+         {{{"Bool", 11}, {"Int32", 4}, {"String", 8}, {"StringArray", 1}}, 6, 1}},
+        {"AppSettings (tabs, start-up, updates and windows)",
+         appSettingsFirstGroupRows,
+         {{{"Bool", 38}, {"Int32", 28}, {"String", 28}, {"StringArray", 6}, {"Double", 2}}, 0, 0}},
+        {"AppSettings (layouts, grids, recent lists, logging and hints)",
+         appSettingsSecondGroupRows,
+         {{{"Bool", 59}, {"String", 26}, {"Int32", 17}, {"StringArray", 5}, {"Int64", 1}}, 0, 0}},
+        {"AppSettings (hints, generator, interpreters, display and policies)",
+         appSettingsThirdGroupRows,
+         {{{"Bool", 76}, {"String", 22}, {"Int32", 17}, {"StringArray", 5}}, 0, 1}},
     };
     return tables;
 }
@@ -169,9 +184,7 @@ TEST(DocumentPropertyTables, CountsPerValueTypeAreTheObjectTypes) {
     for (const auto& table : tables()) EXPECT_EQ(testkit::countRows(table.rows), table.expected) << table.name;
 }
 
-TEST(DocumentPropertyTables, TheBaseObjectHasSeventyTwoKeys) {
-    EXPECT_EQ(tables().at(1).rows.size(), 72u);
-}
+TEST(DocumentPropertyTables, TheBaseObjectHasSeventyTwoKeys) { EXPECT_EQ(tables().at(1).rows.size(), 72u); }
 
 TEST(DocumentPropertyTables, KeysAreUniqueWithinEachClass) {
     std::map<std::string, std::set<std::string>> keysByClass;

@@ -23,8 +23,8 @@ std::vector<std::string> rawValues(const Types::Group& group) {
 
 TEST(OrvexDocumentDataType, EachConstantIsOneObjectNamedByItsRawValue) {
     std::vector<std::string> names;
-#define VX_COLLECT(name)                                   \
-    EXPECT_EQ(Types::name()->rawValue(), #name);          \
+#define VX_COLLECT(name)                                         \
+    EXPECT_EQ(Types::name()->rawValue(), #name);                 \
     EXPECT_EQ(Types::name(), VXDataType::orvexDocument::name()); \
     names.push_back(#name);
     VX_ORVEX_DOCUMENT_DATA_TYPES(VX_COLLECT)
@@ -40,9 +40,8 @@ TEST(OrvexDocumentDataType, GroupsListTheVeryConstantsInTheirOrder) {
                                         "terminalConnection", "webConnection", "fileTransferConnection"}));
     EXPECT_EQ(rawValues(Types::managementConnectionTypes()),
               (std::vector<std::string>{"windowsEventsConnection", "windowsServicesConnection",
-                                        "windowsProcessesConnection", "terminalServicesConnection",
-                                        "vmwareConnection", "hyperVConnection", "proxmoxConnection",
-                                        "powerShellConnection"}));
+                                        "windowsProcessesConnection", "terminalServicesConnection", "vmwareConnection",
+                                        "hyperVConnection", "proxmoxConnection", "powerShellConnection"}));
     EXPECT_EQ(rawValues(Types::gatewayTypes()),
               (std::vector<std::string>{"orvexServer", "secureGateway", "remoteDesktopGateway"}));
     EXPECT_EQ(rawValues(Types::taskTypes()), (std::vector<std::string>{"commandTask", "keySequenceTask"}));
@@ -61,14 +60,14 @@ TEST(OrvexDocumentDataType, ConstantsAndGroupsAnswerThroughDispatch) {
 
 TEST(OrvexDocumentDataKind, SevenKindsInTheirOrder) {
     std::vector<std::string> names;
-#define VX_COLLECT(name)                         \
-    EXPECT_EQ(Kinds::name()->rawValue(), #name); \
+#define VX_COLLECT(name)                                         \
+    EXPECT_EQ(Kinds::name()->rawValue(), #name);                 \
     EXPECT_EQ(Kinds::name(), VXDataKind::orvexDocument::name()); \
     names.push_back(#name);
     VX_ORVEX_DOCUMENT_DATA_KINDS(VX_COLLECT)
 #undef VX_COLLECT
-    EXPECT_EQ(names, (std::vector<std::string>{"base", "folder", "credential", "task", "todo", "gateway",
-                                               "connection"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"base", "folder", "credential", "task", "todo", "gateway", "connection"}));
     auto catalogue = platform::create<Kinds>();
     EXPECT_EQ(std::any_cast<Kinds::Constant>(catalogue->perform("gateway")), Kinds::gateway());
 }

@@ -15,8 +15,8 @@ namespace {
 
 namespace Accessors = VXDataPropertyAccessors::OrvexDocument;
 using testkit::DataContainerCall;
-using testkit::RecordingDataContainer;
 using testkit::raisedError;
+using testkit::RecordingDataContainer;
 
 TEST(PropertyAccessorErrors, TheContainerErrorCarriesItsDomainCodeAndText) {
     auto error = platform::errorFrom(VXDataPropertyAccessorErrors::dataContainerNilError);
@@ -108,17 +108,29 @@ TEST(PropertyAccessor, WritingAFlagWritesOnlyItsOwnKey) {
 
 // What a class offers is exactly its own table plus its bases' tables.
 template <class Accessor>
-concept HasName = requires(const Accessor& accessor) { accessor.name(); };
+concept HasName = requires(const Accessor& accessor) {
+    accessor.name();
+};
 template <class Accessor>
-concept HasCanEdit = requires(const Accessor& accessor) { accessor.canEdit(); };
+concept HasCanEdit = requires(const Accessor& accessor) {
+    accessor.canEdit();
+};
 template <class Accessor>
-concept HasIsExpanded = requires(const Accessor& accessor) { accessor.isExpanded(); };
+concept HasIsExpanded = requires(const Accessor& accessor) {
+    accessor.isExpanded();
+};
 template <class Accessor>
-concept HasCredentialMode = requires(const Accessor& accessor) { accessor.credentialMode(); };
+concept HasCredentialMode = requires(const Accessor& accessor) {
+    accessor.credentialMode();
+};
 template <class Accessor>
-concept WritesObjectType = requires(const Accessor& accessor) { accessor.setObjectType(std::string()); };
+concept WritesObjectType = requires(const Accessor& accessor) {
+    accessor.setObjectType(std::string());
+};
 template <class Accessor>
-concept WritesCanEdit = requires(const Accessor& accessor) { accessor.setCanEdit(true); };
+concept WritesCanEdit = requires(const Accessor& accessor) {
+    accessor.setCanEdit(true);
+};
 
 static_assert(HasName<Accessors::Folder::Trash> && HasCredentialMode<Accessors::Folder::Trash> &&
               HasIsExpanded<Accessors::Folder::Trash>);

@@ -139,7 +139,8 @@ const auto& contextReads() {
         {"double", [](auto& c, auto& x) { c.doubleFor("K", x); }, "doubleNumberForKey:error:"},
         {"uuid", [](auto& c, auto& x) { c.uuidFor("K", x); }, "uuidForKey:error:", platform::UUID::nil()},
         {"date", [](auto& c, auto& x) { c.dateFor("K", x); }, "dateForKey:error:", platform::Date()},
-        {"stringArray", [](auto& c, auto& x) { c.stringArrayFor("K", x); }, "stringArrayForKey:error:", std::vector<std::string>{}},
+        {"stringArray", [](auto& c, auto& x) { c.stringArrayFor("K", x); },
+         "stringArrayForKey:error:", std::vector<std::string>{}},
         {"data", [](auto& c, auto& x) { c.dataFor("K", x); }, "dataForKey:error:", platform::Data()},
     };
     return operations;
@@ -154,8 +155,7 @@ const auto& contextWrites() {
         {"double", [](auto& c, auto& x) { c.setDoubleFor(0.5, "K", x); }, "setDouble:forKey:error:"},
         {"uuid", [](auto& c, auto& x) { c.setUUIDFor(platform::UUID::nil(), "K", x); }, "setUUID:forKey:error:"},
         {"date", [](auto& c, auto& x) { c.setDateFor(platform::Date(), "K", x); }, "setDate:forKey:error:"},
-        {"stringArray", [](auto& c, auto& x) { c.setStringArrayFor({"a"}, "K", x); },
-         "setStringArray:forKey:error:"},
+        {"stringArray", [](auto& c, auto& x) { c.setStringArrayFor({"a"}, "K", x); }, "setStringArray:forKey:error:"},
         {"data", [](auto& c, auto& x) { c.setDataFor(platform::Data::fromString("x"), "K", x); },
          "setData:forKey:error:"},
     };
@@ -284,8 +284,8 @@ TEST_F(ContextScoped, AHostThatHandsInNothingGetsUnknownInsteadOfACrash) {
         action(nullptr);
         return true;
     });
-    EXPECT_TRUE(platform::isError(raisedBy([&] { receiver->stringFor("K", context); }),
-                                  VXDataContainerErrors::unknown));
+    EXPECT_TRUE(
+        platform::isError(raisedBy([&] { receiver->stringFor("K", context); }), VXDataContainerErrors::unknown));
     EXPECT_TRUE(platform::isError(raisedBy([&] { receiver->setStringFor("v", "K", context); }),
                                   VXDataContainerErrors::unknown));
 }

@@ -20,21 +20,17 @@ public:
         double timeout;
     };
 
-    void startBrowsing(const std::shared_ptr<platform::NetServiceBrowser>& browser,
-                       const std::string& type, const std::string& domain) override {
+    void startBrowsing(const std::shared_ptr<platform::NetServiceBrowser>& browser, const std::string& type,
+                       const std::string& domain) override {
         searches.push_back({browser, type, domain});
     }
-    void stopBrowsing(platform::NetServiceBrowser& browser) override {
-        stoppedBrowsers.push_back(&browser);
-    }
-    void startResolving(const std::shared_ptr<platform::NetService>& service,
-                        double timeout) override {
+    void stopBrowsing(platform::NetServiceBrowser& browser) override { stoppedBrowsers.push_back(&browser); }
+    void startResolving(const std::shared_ptr<platform::NetService>& service, double timeout) override {
         resolutions.push_back({service, timeout});
     }
     void stopResolving(platform::NetService&) override {}
 
-    std::shared_ptr<platform::NetService> service(const std::string& name,
-                                                  const std::string& type = "_ssh._tcp.") {
+    std::shared_ptr<platform::NetService> service(const std::string& name, const std::string& type = "_ssh._tcp.") {
         return std::make_shared<platform::NetService>(type, "local.", name, shared_from_this());
     }
 

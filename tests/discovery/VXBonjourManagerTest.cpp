@@ -33,14 +33,10 @@ struct RecordingDelegate : VXBonjourManagerDelegate {
         events.push_back("final:" + names(services));
     }
     void bonjourManagerDidCancelSearch(VXBonjourManager&) override { events.push_back("cancel"); }
-    void bonjourManagerDidFailWithErrorCode(VXBonjourManager&, NetServiceErrorCode code,
-                                            std::int64_t domain) override {
-        events.push_back("fail:" + std::to_string(static_cast<std::int64_t>(code)) + "/" +
-                         std::to_string(domain));
+    void bonjourManagerDidFailWithErrorCode(VXBonjourManager&, NetServiceErrorCode code, std::int64_t domain) override {
+        events.push_back("fail:" + std::to_string(static_cast<std::int64_t>(code)) + "/" + std::to_string(domain));
     }
-    void bonjourManagerDidFailWithUnknownError(VXBonjourManager&) override {
-        events.push_back("unknown");
-    }
+    void bonjourManagerDidFailWithUnknownError(VXBonjourManager&) override { events.push_back("unknown"); }
     std::vector<std::string> events;
 };
 
@@ -63,9 +59,7 @@ protected:
         return service;
     }
     // The object the manager is resolving for that service.
-    std::shared_ptr<NetService> resolving(std::size_t index) {
-        return engine().resolutions.at(index).service.lock();
-    }
+    std::shared_ptr<NetService> resolving(std::size_t index) { return engine().resolutions.at(index).service.lock(); }
 
     ScriptedDiscoveryScope scope;
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
@@ -149,21 +143,19 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
 };
 
-class BonjourManagerFailures : public BonjourManager,
-                               public ::testing::WithParamInterface<FailureCase> {};
+class BonjourManagerFailures : public BonjourManager, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(BonjourManagerFailures, ASearchThatCannotStartIsReported) {
     browser().deliverNotSearched(GetParam().error);
     EXPECT_EQ(delegate->events, Events{GetParam().report});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, BonjourManagerFailures,
-    ::testing::Values(FailureCase{"CodeAndDomain", {-72004, 10}, "fail:-72004/10"},
-                      FailureCase{"NoDomain", {-72004, std::nullopt}, "unknown"},
-                      FailureCase{"NoCode", {std::nullopt, 10}, "unknown"},
-                      FailureCase{"Empty", {}, "unknown"}),
-    testkit::NamedBy<&FailureCase::label>());
+INSTANTIATE_TEST_SUITE_P(Errors, BonjourManagerFailures,
+                         ::testing::Values(FailureCase{"CodeAndDomain", {-72004, 10}, "fail:-72004/10"},
+                                           FailureCase{"NoDomain", {-72004, std::nullopt}, "unknown"},
+                                           FailureCase{"NoCode", {std::nullopt, 10}, "unknown"},
+                                           FailureCase{"Empty", {}, "unknown"}),
+                         testkit::NamedBy<&FailureCase::label>());
 
 TEST_F(BonjourManager, NothingIsReportedWithoutADelegate) {
     delegate.reset();  // held weakly: the manager now has none
@@ -244,8 +236,7 @@ TEST(BonjourInventoryManager, RunsOneManagerPerDefaultTypeInOrder) {
 
 TEST(BonjourInventoryManager, EveryReportBecomesAnUpdateOfTheWholeInventory) {
     ScriptedDiscoveryScope scope;
-    auto inventory = platform::create<VXBonjourInventoryManager>(
-        std::vector<std::string>{"_ssh._tcp.", "_rfb._tcp."});
+    auto inventory = platform::create<VXBonjourInventoryManager>(std::vector<std::string>{"_ssh._tcp.", "_rfb._tcp."});
     auto delegate = std::make_shared<RecordingInventoryDelegate>();
     inventory->setDelegate(delegate);
     inventory->beginSearching();
@@ -268,8 +259,7 @@ TEST(BonjourInventoryManager, EveryReportBecomesAnUpdateOfTheWholeInventory) {
 
 TEST(BonjourInventoryManager, AnInventoryThatGoesAwayStopsEveryBrowser) {
     ScriptedDiscoveryScope scope;
-    auto inventory = platform::create<VXBonjourInventoryManager>(
-        std::vector<std::string>{"_ssh._tcp.", "_rfb._tcp."});
+    auto inventory = platform::create<VXBonjourInventoryManager>(std::vector<std::string>{"_ssh._tcp.", "_rfb._tcp."});
     std::weak_ptr<VXBonjourManager> first = inventory->bonjourManagers()[0];
     inventory.reset();
     EXPECT_TRUE(first.expired());

@@ -20,8 +20,7 @@ TEST(ComputerPickerSettings, ReadsBackExactlyWhatWasGiven) {
         EXPECT_EQ(settings.customEntryIsEnabled(), flags[1]);
         EXPECT_EQ(settings.canAddMultiple(), flags[2]);
         EXPECT_EQ(settings.supportsMultipleDestinationHosts(), flags[3]);
-        EXPECT_EQ(settings.serviceTypes(),
-                  (std::vector<std::string>{"_ssh._tcp.", "_rfb._tcp."}));
+        EXPECT_EQ(settings.serviceTypes(), (std::vector<std::string>{"_ssh._tcp.", "_rfb._tcp."}));
         EXPECT_EQ(settings.hosts(), "a;b<Port>22</Port>");
     }
 }

@@ -37,10 +37,9 @@ TEST_P(TaggedEntryParsing, ReadsTheTaggedParts) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, TaggedEntryParsing,
     ::testing::Values(
-        ParseCase{"AllParts", "srv01<Name>Web</Name><Port>8080</Port><Protocol>HTTP</Protocol>",
-                  "srv01", "Web", 8080, "HTTP"},
-        ParseCase{"AnyOrder", "srv01<Protocol>SSH</Protocol><Port>22</Port>", "srv01", nullopt, 22,
-                  "SSH"},
+        ParseCase{"AllParts", "srv01<Name>Web</Name><Port>8080</Port><Protocol>HTTP</Protocol>", "srv01", "Web", 8080,
+                  "HTTP"},
+        ParseCase{"AnyOrder", "srv01<Protocol>SSH</Protocol><Port>22</Port>", "srv01", nullopt, 22, "SSH"},
         ParseCase{"TagBeforeName", "<Port>80</Port>host", "host", nullopt, 80, nullopt},
         ParseCase{"TrailingSpaceKept", "host <Name>Web</Name>", "host ", "Web", nullopt, nullopt},
         ParseCase{"SpacesOnlyNameIsAName", "h<Name>  </Name>", "h", "  ", nullopt, nullopt},
@@ -48,24 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"PortWithSpace", "srv01<Port> 80</Port>", "srv01", nullopt, nullopt, nullopt},
         ParseCase{"PortLetters", "srv01<Port>ssh</Port>", "srv01", nullopt, nullopt, nullopt},
         ParseCase{"PortBlank", "srv01<Port>   </Port>", "srv01", nullopt, nullopt, nullopt},
-        ParseCase{"PortTooLarge", "srv01<Port>9223372036854775808</Port>", "srv01", nullopt,
-                  nullopt, nullopt},
+        ParseCase{"PortTooLarge", "srv01<Port>9223372036854775808</Port>", "srv01", nullopt, nullopt, nullopt},
         ParseCase{"PortMostNegative", "srv01<Port>-9223372036854775808</Port>", "srv01", nullopt,
                   std::numeric_limits<std::int64_t>::min(), nullopt},
         ParseCase{"PortPlus", "srv01<Port>+80</Port>", "srv01", nullopt, 80, nullopt},
         ParseCase{"PortMinus", "srv01<Port>-5</Port>", "srv01", nullopt, -5, nullopt},
         ParseCase{"PortSignOnly", "srv01<Port>-</Port>", "srv01", nullopt, nullopt, nullopt},
         ParseCase{"PortTwoSigns", "srv01<Port>+-5</Port>", "srv01", nullopt, nullopt, nullopt},
-        ParseCase{"PortOutOfServiceRange", "srv01<Port>70000</Port>", "srv01", nullopt, 70000,
-                  nullopt},
-        ParseCase{"LowerCaseTagsAreNoTags", "srv01<name>Web</name><port>1</port>", "srv01",
-                  nullopt, nullopt, nullopt},
+        ParseCase{"PortOutOfServiceRange", "srv01<Port>70000</Port>", "srv01", nullopt, 70000, nullopt},
+        ParseCase{"LowerCaseTagsAreNoTags", "srv01<name>Web</name><port>1</port>", "srv01", nullopt, nullopt, nullopt},
         ParseCase{"ClosingBeforeOpening", "a</Name>b<Name>c", "a", nullopt, nullopt, nullopt},
-        ParseCase{"SecondPairDropped", "srv01<Name>A</Name><Name>B</Name>", "srv01", "A", nullopt,
-                  nullopt},
+        ParseCase{"SecondPairDropped", "srv01<Name>A</Name><Name>B</Name>", "srv01", "A", nullopt, nullopt},
         ParseCase{"UnmatchedTag", "srv01<Port>22", "srv01", nullopt, nullopt, nullopt},
-        ParseCase{"NameTagsRemovedBeforePortSearch", "h<Name>x<Port>1</Port></Name><Port>2</Port>",
-                  "h", "x<Port>1</Port>", 2, nullopt},
+        ParseCase{"NameTagsRemovedBeforePortSearch", "h<Name>x<Port>1</Port></Name><Port>2</Port>", "h",
+                  "x<Port>1</Port>", 2, nullopt},
         ParseCase{"Empty", "", "", nullopt, nullopt, nullopt},
         ParseCase{"NotUTF8", "\xff\xfe<Name>\xc3</Name>", "\xff\xfe", "\xc3", nullopt, nullopt}),
     testkit::NamedBy<&ParseCase::label>());
@@ -99,7 +94,9 @@ std::vector<std::string> texts(const std::vector<Entry::Ptr>& entries) {
 TEST(TaggedEntryLists, BlankLinesAreSkippedAndEveryLineBreakSplits) {
     EXPECT_EQ(texts(Entry::taggedComputerStrings("a\n\n  \r\nb<Port>22</Port>")),
               (std::vector<std::string>{"a", "b<Port>22</Port>"}));
-    EXPECT_EQ(texts(Entry::taggedComputerStrings(" c \v\fd\xC2\x85" "e\xE2\x80\xA8" "f\xE2\x80\xA9g")),
+    EXPECT_EQ(texts(Entry::taggedComputerStrings(" c \v\fd\xC2\x85"
+                                                 "e\xE2\x80\xA8"
+                                                 "f\xE2\x80\xA9g")),
               (std::vector<std::string>{" c ", "d", "e", "f", "g"}));
     EXPECT_TRUE(Entry::taggedComputerStrings("").empty());
     EXPECT_TRUE(Entry::taggedComputerStrings("\t\r\n \xE2\x80\x83").empty());

@@ -70,8 +70,8 @@ TEST_F(Themes, AnApplicationThatAnswersTheAppearanceMembersItselfIsHonoured) {
     vx_setUITheme(*own, VXUITheme::dark);
     vx_setUITheme(*own, VXUITheme::light);
     vx_setUITheme(*own, VXUITheme::automatic);
-    EXPECT_EQ(received, (std::vector<std::string>{"vx_setDarkAppearance", "vx_setLightAppearance",
-                                                  "vx_setAutomaticAppearance"}));
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"vx_setDarkAppearance", "vx_setLightAppearance", "vx_setAutomaticAppearance"}));
     EXPECT_EQ(own->appearance(), nullptr);
 }
 

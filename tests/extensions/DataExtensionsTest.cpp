@@ -68,9 +68,8 @@ TEST_F(Append, CreatesTheFileThenAddsBehindWhatIsThere) {
 }
 
 TEST_F(Append, FailuresRaiseTheFileError) {
-    auto missingFolder = errorOf([&] {
-        vx_append(platform::Data::fromString("x"), platform::URL::fileURL((folder / "no" / "file").string()));
-    });
+    auto missingFolder = errorOf(
+        [&] { vx_append(platform::Data::fromString("x"), platform::URL::fileURL((folder / "no" / "file").string())); });
     ASSERT_TRUE(missingFolder);
     EXPECT_EQ(missingFolder->domain(), platform::cocoaErrorDomain);
     EXPECT_EQ(missingFolder->code(), platform::FileErrorCode::noSuchFile);
@@ -79,11 +78,13 @@ TEST_F(Append, FailuresRaiseTheFileError) {
     EXPECT_EQ(missingFolder->underlyingError()->domain(), platform::posixErrorDomain);
     EXPECT_EQ(missingFolder->underlyingError()->code(), ENOENT);
 
-    auto directory = errorOf([&] { vx_append(platform::Data::fromString("x"), platform::URL::fileURL(folder.string())); });
+    auto directory = errorOf(
+        [&] { vx_append(platform::Data::fromString("x"), platform::URL::fileURL(folder.string())); });
     ASSERT_TRUE(directory);
     EXPECT_EQ(directory->domain(), platform::cocoaErrorDomain);
 
-    auto web = errorOf([] { vx_append(platform::Data::fromString("x"), *platform::URL::fromString("https://example.com/f")); });
+    auto web = errorOf(
+        [] { vx_append(platform::Data::fromString("x"), *platform::URL::fromString("https://example.com/f")); });
     ASSERT_TRUE(web);
     EXPECT_EQ(web->code(), platform::FileErrorCode::writeUnsupportedScheme);
 }

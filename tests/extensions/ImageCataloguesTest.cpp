@@ -39,12 +39,29 @@ bool endsWith(const std::string& text, const std::string& end) {
 TEST(VXImageInfoCatalogue, FlagsFollowTheResources) {
     auto catalogue = imageCatalogue();
     ASSERT_EQ(catalogue.size(), 69u);
-    const std::set<std::string> ownColours = {
-        "logo320x87", "logoDark320x87", "logo550x260", "logoDark550x260", "zkLogo550x260", "zkLogoDark550x260",
-        "buttonsStarOn", "buttonsStarOnSmall", "buttonsShowOnlyConnectedOn", "buttonsShowOnlyConnectedOnSmall",
-        "orvexServer", "overviewBg", "information", "warning", "error", "debug", "verbose",
-        "dashboardSwitchTutorialLight", "dashboardSwitchTutorialDark", "windowScreenshotLight",
-        "windowScreenshotDark", "todoCompleted", "todoCompletedHover"};
+    const std::set<std::string> ownColours = {"logo320x87",
+                                              "logoDark320x87",
+                                              "logo550x260",
+                                              "logoDark550x260",
+                                              "zkLogo550x260",
+                                              "zkLogoDark550x260",
+                                              "buttonsStarOn",
+                                              "buttonsStarOnSmall",
+                                              "buttonsShowOnlyConnectedOn",
+                                              "buttonsShowOnlyConnectedOnSmall",
+                                              "orvexServer",
+                                              "overviewBg",
+                                              "information",
+                                              "warning",
+                                              "error",
+                                              "debug",
+                                              "verbose",
+                                              "dashboardSwitchTutorialLight",
+                                              "dashboardSwitchTutorialDark",
+                                              "windowScreenshotLight",
+                                              "windowScreenshotDark",
+                                              "todoCompleted",
+                                              "todoCompletedHover"};
     std::set<std::string> names;
     int vectors = 0;
     for (const auto& [member, info] : catalogue) {

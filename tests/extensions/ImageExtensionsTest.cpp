@@ -43,8 +43,9 @@ platform::BitmapImageRepPtr leftHalf(int side, Pixel pixel) {
     return testkit::bitmapOf(side, side, [=](int x, int) { return x < side / 2 ? pixel : testkit::transparent; });
 }
 
-#define EXPECT_PIXEL_NEAR(actual, expected) \
-    EXPECT_TRUE(testkit::near(actual, expected)) << testing::PrintToString(actual) << " vs " << testing::PrintToString(expected)
+#define EXPECT_PIXEL_NEAR(actual, expected)      \
+    EXPECT_TRUE(testkit::near(actual, expected)) \
+        << testing::PrintToString(actual) << " vs " << testing::PrintToString(expected)
 
 TEST(DataImageExtensions, ResizingTruncatesToWholePixelsAndKeepsTheSizeInPoints) {
     auto resized = vx_resizedImageRepresentation(png(testkit::solidBitmap(4, 4, testkit::red)), {10.9, 20.2});
@@ -90,7 +91,8 @@ TEST(DataImageExtensions, TintingShadesByLuminanceAndKeepsTransparency) {
 
 TEST(ImageExtensions, TintedImageTintsEachBitmapOrElseTheGeneratedOne) {
     auto tint = Color::sRGB(0, 0, 1);
-    auto bitmaps = testkit::imageWith({testkit::solidBitmap(2, 2, testkit::white), testkit::solidBitmap(4, 4, testkit::white)});
+    auto bitmaps = testkit::imageWith(
+        {testkit::solidBitmap(2, 2, testkit::white), testkit::solidBitmap(4, 4, testkit::white)});
     auto tinted = vx_tintedImage(*bitmaps, *tint);
     ASSERT_EQ(tinted->representations().size(), 2u);
     EXPECT_EQ(tinted->size(), bitmaps->size());
@@ -214,7 +216,7 @@ TEST(ImageExtensions, UniformSize) {
         bool keepAspect;
         Size after;
     } cases[] = {
-        {{100, 50}, true, {32, 16}}, {{50, 100}, true, {16, 32}}, {{40, 40}, true, {32, 32}},
+        {{100, 50}, true, {32, 16}},  {{50, 100}, true, {16, 32}}, {{40, 40}, true, {32, 32}},
         {{100, 50}, false, {32, 32}}, {{0, 0}, true, {32, 32}},
     };
     for (const auto& c : cases) {

@@ -18,15 +18,19 @@ TEST(KeyCode, ConstantsAreThePublishedVirtualKeyCodes) {
         std::uint16_t constant;
         std::uint16_t value;
     } cases[] = {
-        {VXKeyCode::ansiA, 0},        {VXKeyCode::ansiS, 1},         {VXKeyCode::isoSection, 10},
-        {VXKeyCode::ansiB, 11},       {VXKeyCode::return_, 36},      {VXKeyCode::tab, 48},
-        {VXKeyCode::space, 49},       {VXKeyCode::ansiGrave, 50},    {VXKeyCode::delete_, 51},
-        {VXKeyCode::escape, 53},      {VXKeyCode::rightCommand, 54}, {VXKeyCode::command, 55},
-        {VXKeyCode::function, 63},    {VXKeyCode::ansiKeypadEnter, 76}, {VXKeyCode::jisKana, 104},
-        {VXKeyCode::help, 114},       {VXKeyCode::home, 115},        {VXKeyCode::pageUp, 116},
-        {VXKeyCode::forwardDelete, 117}, {VXKeyCode::end, 119},      {VXKeyCode::pageDown, 121},
-        {VXKeyCode::f1, 122},         {VXKeyCode::leftArrow, 123},   {VXKeyCode::rightArrow, 124},
-        {VXKeyCode::downArrow, 125},  {VXKeyCode::upArrow, 126},
+        {VXKeyCode::ansiA, 0},           {VXKeyCode::ansiS, 1},
+        {VXKeyCode::isoSection, 10},     {VXKeyCode::ansiB, 11},
+        {VXKeyCode::return_, 36},        {VXKeyCode::tab, 48},
+        {VXKeyCode::space, 49},          {VXKeyCode::ansiGrave, 50},
+        {VXKeyCode::delete_, 51},        {VXKeyCode::escape, 53},
+        {VXKeyCode::rightCommand, 54},   {VXKeyCode::command, 55},
+        {VXKeyCode::function, 63},       {VXKeyCode::ansiKeypadEnter, 76},
+        {VXKeyCode::jisKana, 104},       {VXKeyCode::help, 114},
+        {VXKeyCode::home, 115},          {VXKeyCode::pageUp, 116},
+        {VXKeyCode::forwardDelete, 117}, {VXKeyCode::end, 119},
+        {VXKeyCode::pageDown, 121},      {VXKeyCode::f1, 122},
+        {VXKeyCode::leftArrow, 123},     {VXKeyCode::rightArrow, 124},
+        {VXKeyCode::downArrow, 125},     {VXKeyCode::upArrow, 126},
     };
     for (const auto& c : cases) EXPECT_EQ(c.constant, c.value);
 }

@@ -99,8 +99,9 @@ TEST_F(ActiveMenu, TrackedOnlyWhileSwitchedOnAndObservedOnce) {
 
     // The model's tracking posts both notifications around the user's answer.
     std::shared_ptr<Menu> activeWhileOpen;
-    auto observer = center.addObserver(Menu::didBeginTrackingNotification, menu,
-                                       [&](const platform::Notification&) { activeWhileOpen = VXNSMenu::vx_activeMenu(); });
+    auto observer = center.addObserver(Menu::didBeginTrackingNotification, menu, [&](const platform::Notification&) {
+        activeWhileOpen = VXNSMenu::vx_activeMenu();
+    });
     platform::Application::shared()->user().will(platform::dismissMenu());
     menu->popUpMenuPositioningItem(nullptr, {}, nullptr);
     EXPECT_EQ(activeWhileOpen, menu);
@@ -202,9 +203,7 @@ TEST(SelectionMenuTitle, ABlankSubtitleIsAppendedWithoutTheArrow) {
     EXPECT_TRUE(VXNSMenuItem::vx_attributedTitleForSelectionMenuItem("", "")->runs().empty());
 }
 
-TEST(MenuItemImages, SizeAndVisibility) {
-    EXPECT_EQ(VXNSMenuItem::vx_imageSize, (platform::Size{16, 16}));
-}
+TEST(MenuItemImages, SizeAndVisibility) { EXPECT_EQ(VXNSMenuItem::vx_imageSize, (platform::Size{16, 16})); }
 
 class ImageVisibility : public testkit::ApplicationTest {};
 

@@ -36,7 +36,8 @@ TEST_F(Pasteboards, NothingIsWrittenAsTheEmptyString) {
 
 TEST_F(Pasteboards, ASensitiveStringCarriesTheConcealedMarkerWithTheSameText) {
     vx_setSensitiveStringValue(pasteboard, "s3cret");
-    EXPECT_EQ(pasteboard.types(), (std::vector<PasteboardType>{Pasteboard::stringType, "org.nspasteboard.ConcealedType"}));
+    EXPECT_EQ(pasteboard.types(),
+              (std::vector<PasteboardType>{Pasteboard::stringType, "org.nspasteboard.ConcealedType"}));
     EXPECT_EQ(pasteboard.stringForType("org.nspasteboard.ConcealedType"), "s3cret");
     EXPECT_EQ(vx_stringValue(pasteboard), "s3cret");
     VXNSPasteboardType::setVx_concealedPasteboardType("com.example.secret");

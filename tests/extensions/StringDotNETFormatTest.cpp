@@ -81,7 +81,8 @@ TEST(CompositeFormat, ErrorTexts) {
     const std::vector<std::pair<DotNETFormatErrors, std::string>> cases = {
         {DotNETFormatErrors::endFormatWithoutStartFormat, "End format without start format"},
         {DotNETFormatErrors::formatSpecifierOutOfBounds, "Format specifier is out of bounds of provided arguments"},
-        {DotNETFormatErrors::failedToConvertFormatSpecifierToNumber, "Format specifier couldn't be converted to number"},
+        {DotNETFormatErrors::failedToConvertFormatSpecifierToNumber,
+         "Format specifier couldn't be converted to number"},
         {DotNETFormatErrors::invalidFormatSpecifierContents, "Invalid contents in format specifier"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -97,8 +98,8 @@ TEST(CompositeFormat, NumbersUseTheirStandardForm) {
 
 TEST(BlankText, WhitespaceIsSpaceSeparatorsAndTabsOnly) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"", true},       {"   ", true}, {"\t\t", true}, {"\u00A0", true}, {" \u2003 ", true},
-        {"\n", false},    {" \n ", false}, {"a", false},  {"  a  ", false}, {"\r", false},
+        {"", true},    {"   ", true},   {"\t\t", true}, {"\u00A0", true}, {" \u2003 ", true},
+        {"\n", false}, {" \n ", false}, {"a", false},   {"  a  ", false}, {"\r", false},
     };
     for (const auto& [text, blank] : cases) EXPECT_EQ(vx_isNilOrEmptyOrWhitespace(text), blank) << text;
     EXPECT_TRUE(vx_isNilOrEmptyOrWhitespace(std::optional<std::string>{}));

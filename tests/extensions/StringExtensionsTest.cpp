@@ -101,7 +101,7 @@ TEST(StringEdits, SmallEdits) {
 }
 
 TEST(StringEdits, TrimmingComparesByCanonicalEquivalence) {
-    const std::string composed = "\u00E9t\u00E9";     // été, precomposed
+    const std::string composed = "\u00E9t\u00E9";      // été, precomposed
     const std::string decomposed = "e\u0301te\u0301";  // été, with combining accents
     EXPECT_EQ(vx_trimmingPrefix(composed + " sun", decomposed), " sun");
     EXPECT_EQ(vx_trimmingSuffix("hot " + decomposed, composed), "hot ");
@@ -125,7 +125,9 @@ TEST(StringEdits, LeftPadding) {
         {"42", 2, "0", 0, "42"},
         {"12345", 3, "0", 0, "12345"},
         {"x", 5, "ab", 1, "babax"},
-        {"x", 4, "ab", 3, "bab" "x"},  // a start beyond the pad wraps
+        {"x", 4, "ab", 3,
+         "bab"
+         "x"},  // a start beyond the pad wraps
         {"\u00E9", 3, "\u00B7", 0, "\u00B7\u00B7\u00E9"},
         {"x", 3, "", 0, "x"},
     };
@@ -166,7 +168,9 @@ namespace {
 TEST(StringRTF, TheTextsBytesReadAsRTF) {
     const auto read = vx_rtfAttributedString("{\\rtf1\\ansi {\\b Gr\\'fc\\u223?e}\\par}");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->string(), "Gr\u00fc\u00df" "e\n");
+    EXPECT_EQ(read->string(),
+              "Gr\u00fc\u00df"
+              "e\n");
     ASSERT_TRUE(read->runs().front().attributes.font);
     EXPECT_TRUE(read->runs().front().attributes.font->traits().bold);
     EXPECT_EQ(vx_rtfAttributedString("Gr\u00fc\u00dfe"), nullptr) << "plain text is no RTF";

@@ -117,9 +117,8 @@ TEST_F(BundleInformation, ABundleThatAnswersOtherwiseIsHonoured) {
     EXPECT_EQ(vx_bundleShortVersion(*bundle), "answer for CFBundleShortVersionString");
     VXBundleInfo info(bundle);
     EXPECT_EQ(info.versionString(), "answer for CFBundleVersion");
-    bundle->registerSelector("vx_bundleName", [](const platform::Arguments&) -> std::any {
-        return std::optional<std::string>();
-    });
+    bundle->registerSelector("vx_bundleName",
+                             [](const platform::Arguments&) -> std::any { return std::optional<std::string>(); });
     EXPECT_EQ(info.name(), "");
 }
 
@@ -133,9 +132,9 @@ TEST(MacOSVersion, RangesOfTheVersionNumber) {
         double number;
         VXMacOSVersion release;
     } cases[] = {
-        {0, VXMacOSVersion::macOS10_0},      {619.9, VXMacOSVersion::macOS10_0}, {620, VXMacOSVersion::macOS10_1},
-        {1265, VXMacOSVersion::macOS10_9},   {1343, VXMacOSVersion::macOS10_10}, {2021.9, VXMacOSVersion::macOS10_15},
-        {2022, VXMacOSVersion::macOS11},     {2298.9, VXMacOSVersion::macOS12},  {2299, VXMacOSVersion::macOS13},
+        {0, VXMacOSVersion::macOS10_0},    {619.9, VXMacOSVersion::macOS10_0}, {620, VXMacOSVersion::macOS10_1},
+        {1265, VXMacOSVersion::macOS10_9}, {1343, VXMacOSVersion::macOS10_10}, {2021.9, VXMacOSVersion::macOS10_15},
+        {2022, VXMacOSVersion::macOS11},   {2298.9, VXMacOSVersion::macOS12},  {2299, VXMacOSVersion::macOS13},
         {2575, VXMacOSVersion::macOS13},
     };
     for (const auto& c : cases) EXPECT_EQ(VXMacOSVersionForAppKitVersionNumber(c.number), c.release) << c.number;
@@ -164,7 +163,8 @@ TEST(SystemPreferences, PaneURLsAndOpening) {
     VXSystemPreferences::openPreferencePaneWithURL(*platform::URL::fromString("https://example.com/"));
     auto opened = workspace.openedURLs();
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].absoluteString(), "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
+    EXPECT_EQ(opened[0].absoluteString(),
+              "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
     EXPECT_EQ(opened[1].absoluteString(), "https://example.com/");
     workspace.clearOpenedURLs();
 }

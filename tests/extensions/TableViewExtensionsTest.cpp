@@ -39,16 +39,15 @@ TEST(RectForRowWithBufferRows, TheLargestBufferThatFits) {
         Rect expected;
     } cases[] = {
         // Row 0: the one-point strip at the top of the flipped table stands for the rows above.
-        {61, 0, 2, {0, 0, 100, 60}},   // row 0, strip and row 2
-        {59, 0, 2, {0, 0, 100, 40}},   // row 0, strip and row 1
-        {39, 0, 2, {0, 0, 100, 20}},   // row 0 alone
-        {100, 5, 2, {0, 60, 100, 100}},  // rows 3 to 7
-        {99, 5, 2, {0, 80, 100, 60}},    // rows 4 to 6
-        {100, 9, 2, {0, 140, 100, 60}},  // the last row: rows 7 to 9 and the strip at the bottom
-        {100, 8, 3, {0, 100, 100, 100}}, // below stops at the last row
-        {100, 5, 0, {0, 100, 100, 20}},
-        {100, 5, -1, {0, 100, 100, 20}},
-        {0, 5, 2, {0, 100, 100, 20}},    // no scroll view: nothing fits
+        {61, 0, 2, {0, 0, 100, 60}},      // row 0, strip and row 2
+        {59, 0, 2, {0, 0, 100, 40}},      // row 0, strip and row 1
+        {39, 0, 2, {0, 0, 100, 20}},      // row 0 alone
+        {100, 5, 2, {0, 60, 100, 100}},   // rows 3 to 7
+        {99, 5, 2, {0, 80, 100, 60}},     // rows 4 to 6
+        {100, 9, 2, {0, 140, 100, 60}},   // the last row: rows 7 to 9 and the strip at the bottom
+        {100, 8, 3, {0, 100, 100, 100}},  // below stops at the last row
+        {100, 5, 0, {0, 100, 100, 20}},  {100, 5, -1, {0, 100, 100, 20}},
+        {0, 5, 2, {0, 100, 100, 20}},  // no scroll view: nothing fits
     };
     for (const auto& c : cases) {
         ScrolledTable t(c.visibleHeight);
@@ -87,8 +86,9 @@ TEST(ScrollRowWithBufferRows, ScrollsTheBufferedRectangleOrTheRowAlone) {
 
 TEST(ScrollRowWithBufferRows, ATableThatAnswersTheRectangleItselfIsHonoured) {
     ScrolledTable t(60);
-    t.table->registerSelector("vx_rectForRow:fittingBufferRowCount:",
-                              [](const platform::Arguments&) { return std::any(Rect{0, 150, 100, 10}); });
+    t.table->registerSelector("vx_rectForRow:fittingBufferRowCount:", [](const platform::Arguments&) {
+        return std::any(Rect{0, 150, 100, 10});
+    });
     vx_scrollRowToVisible(*t.table, 1, 1);
     EXPECT_EQ(t.position(), (Point{0, 100}));
     ScrolledTable empty(60);

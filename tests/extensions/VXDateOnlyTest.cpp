@@ -37,13 +37,14 @@ TEST(DateOnly, BoundariesOfAnOrdinaryDay) {
                 utc(2024, 3, 5, 15) - 0.001, 1e-6);
     EXPECT_EQ(day.toDate(B::startOfNextDay, gregorian, tokyo)->timeIntervalSince1970(), utc(2024, 3, 5, 15));
     // The next day starts where this one ends.
-    EXPECT_EQ(day.toDate(B::startOfNextDay, gregorian, tokyo), VXDateOnly(2024, 3, 6).toDate(B::startOfDay, gregorian, tokyo));
+    EXPECT_EQ(day.toDate(B::startOfNextDay, gregorian, tokyo),
+              VXDateOnly(2024, 3, 6).toDate(B::startOfDay, gregorian, tokyo));
 }
 
 TEST(DateOnly, TwoZonesDifferByTheirOffsets) {
     VXDateOnly day(2024, 7, 1);
     auto gregorian = Calendar::gregorian();
-    auto berlin = day.toDate(B::startOfDay, gregorian, zone("Europe/Berlin"));  // +2 in summer
+    auto berlin = day.toDate(B::startOfDay, gregorian, zone("Europe/Berlin"));      // +2 in summer
     auto newYork = day.toDate(B::startOfDay, gregorian, zone("America/New_York"));  // -4 in summer
     EXPECT_EQ(newYork->timeIntervalSince(*berlin), 6 * 3600);
 }

@@ -30,7 +30,8 @@ platform::BitmapImageRepPtr decoded(const VXOrvexCustomImagePtr& entry) {
 }
 
 std::shared_ptr<platform::PDFImageRep> page(double width, double height) {
-    return std::make_shared<platform::PDFImageRep>(platform::Rect(0, 0, width, height), [](platform::GraphicsContext&) {});
+    return std::make_shared<platform::PDFImageRep>(platform::Rect(0, 0, width, height),
+                                                   [](platform::GraphicsContext&) {});
 }
 
 TEST(CustomImageXML, WritesTheDocumentAndReadsItBack) {
@@ -193,7 +194,8 @@ TEST(CustomImages, ConformanceNeedsSquareRepresentationsAndAVectorOrLargeBitmap)
         {"15 and 32", {testkit::solidBitmap(15, 15, testkit::red), testkit::solidBitmap(32, 32, testkit::red)}, true},
         {"square page", {page(20, 20)}, true},
         {"oblong page", {page(20, 10)}, false},
-        {"one oblong bitmap", {testkit::solidBitmap(32, 32, testkit::red), testkit::solidBitmap(32, 16, testkit::red)},
+        {"one oblong bitmap",
+         {testkit::solidBitmap(32, 32, testkit::red), testkit::solidBitmap(32, 16, testkit::red)},
          false},
         {"nothing", {}, false},
     };
@@ -214,10 +216,10 @@ TEST(CustomImages, BuildingAnImageDecodesEntriesAndWarnsAboutBadOnes) {
         .Times(2);
     auto lineBreaks = VXOrvexCustomImage::customImageFrom(R"(<x Size="16" ImageData="&#10;"/>)");
     ASSERT_TRUE(lineBreaks);
-    auto image = VXOrvexCustomImage::nsImage(
-        {std::make_shared<VXOrvexCustomImage>("", 16), std::make_shared<VXOrvexCustomImage>("bm90IGFuIGltYWdl", 16),
-         good, lineBreaks},
-        logger);
+    auto image = VXOrvexCustomImage::nsImage({std::make_shared<VXOrvexCustomImage>("", 16),
+                                              std::make_shared<VXOrvexCustomImage>("bm90IGFuIGltYWdl", 16), good,
+                                              lineBreaks},
+                                             logger);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->representations().size(), 1u);
     EXPECT_EQ(image->representations()[0]->size(), (Size{32, 32}));

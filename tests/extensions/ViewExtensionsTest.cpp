@@ -103,8 +103,8 @@ TEST(AnchorToSuperview, TheTopCanFollowTheContentLayoutGuide) {
     auto content = window->contentView();
     auto view = std::make_shared<View>();
     content->addSubview(view);
-    content->addConstraints({std::make_shared<LayoutConstraint>(view, Attribute::width, LayoutConstraint::Relation::equal,
-                                                                nullptr, Attribute::notAnAttribute, 1, 10)});
+    content->addConstraints({std::make_shared<LayoutConstraint>(
+        view, Attribute::width, LayoutConstraint::Relation::equal, nullptr, Attribute::notAnAttribute, 1, 10)});
     vx_anchorToSuperview(*view, true, true);
     auto guide = window->contentLayoutGuide();
     expectConstraints(*content, {{guide, Attribute::top, view, Attribute::top},

@@ -28,9 +28,10 @@ protected:
 
     // The page answers `delay` seconds after the request, on the main run loop.
     void answerAfter(double delay, ImagePtr image) {
-        webView->setSnapshotHandler([delay, image](const platform::SnapshotConfiguration&, WebView::SnapshotCompletion done) {
-            RunLoop::main().schedule(delay, [done, image] { done(image, nullptr); });
-        });
+        webView->setSnapshotHandler(
+            [delay, image](const platform::SnapshotConfiguration&, WebView::SnapshotCompletion done) {
+                RunLoop::main().schedule(delay, [done, image] { done(image, nullptr); });
+            });
     }
 };
 

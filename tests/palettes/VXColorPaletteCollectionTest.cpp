@@ -63,8 +63,8 @@ TEST(VXColorPaletteCollection, ResolvesAddressesAtTheFirstDot) {
         VXColorPtr expected;
     };
     const Case cases[] = {
-        {"Basic.Red", red},      {"Red", nullptr},          {".Red", nullptr},     {"Basic.", nullptr},
-        {"Other.Red", nullptr},  {"Basic.Basic.Red", red},  {"Basic.X.Y", nested}, {"basic.Red", nullptr},
+        {"Basic.Red", red},     {"Red", nullptr},         {".Red", nullptr},     {"Basic.", nullptr},
+        {"Other.Red", nullptr}, {"Basic.Basic.Red", red}, {"Basic.X.Y", nested}, {"basic.Red", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

@@ -73,7 +73,7 @@ TEST(VXColorPaletteReading, TakesFlagsAsTheirTruthValue) {
         bool expected;
     };
     const Case cases[] = {
-        {nullptr, false}, {"true", true}, {"false", false}, {"1", true},    {"0", false},
+        {nullptr, false}, {"true", true}, {"false", false},    {"1", true},     {"0", false},
         {"2.5", true},    {"0.0", false}, {"\"true\"", false}, {"null", false}, {"[true]", false},
     };
     for (const auto& c : cases) {
@@ -118,7 +118,7 @@ TEST(VXColorPaletteLookUp, StripsOnlyItsOwnNameAsPrefix) {
         VXColorPtr expected;
     };
     const Case cases[] = {
-        {"Red", red},       {"Basic.Red", red}, {"Other.Red", nullptr}, {".Red", nullptr},
+        {"Red", red},        {"Basic.Red", red}, {"Other.Red", nullptr}, {".Red", nullptr},
         {"Basic.", nullptr}, {"red", nullptr},   {"Basic.X.Y", nested},  {"X.Y", nested},
     };
     for (const auto& c : cases) {
@@ -282,9 +282,8 @@ TEST(VXColorPaletteImage, DrawsSixteenCellsFromTheTopLeft) {
 TEST(VXColorPaletteImage, PairsEachColorWithItsBrightTwin) {
     auto c = [](const char* text) { return hex(text); };
     auto image = VXColorPalette::terminalPaletteImage(
-        c("#000000"), c("#111111"), c("#220000"), c("#330000"), c("#002200"), c("#003300"), c("#222200"),
-        c("#333300"), c("#000022"), c("#000033"), c("#220022"), c("#330033"), c("#002222"), c("#003333"),
-        c("#222222"), c("#333333"));
+        c("#000000"), c("#111111"), c("#220000"), c("#330000"), c("#002200"), c("#003300"), c("#222200"), c("#333300"),
+        c("#000022"), c("#000033"), c("#220022"), c("#330033"), c("#002222"), c("#003333"), c("#222222"), c("#333333"));
     auto bitmap = image->cgImage();
     EXPECT_EQ(bitmap->pixelAt(6, 2), pixelOf(c("#111111")));
     EXPECT_EQ(bitmap->pixelAt(14, 2), pixelOf(c("#330000")));

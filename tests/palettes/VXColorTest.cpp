@@ -41,7 +41,8 @@ TEST(VXColorReading, RefusesAMissingNameBeforeAMissingColor) {
         {"color not hex", {{"name", "Red"}, {"color", "red"}}, VXColor::Errors::invalidJSONColor},
         {"color of five digits", {{"name", "Red"}, {"color", "#12345"}}, VXColor::Errors::invalidJSONColor},
         {"three digits", {{"name", "Red"}, {"color", "#F00"}}, std::nullopt},
-        {"bad variants are no error", {{"name", "Red"}, {"color", "F00"}, {"lightColor", "x"}, {"darkColor", "#1"}},
+        {"bad variants are no error",
+         {{"name", "Red"}, {"color", "F00"}, {"lightColor", "x"}, {"darkColor", "#1"}},
          std::nullopt},
     };
     for (const auto& c : cases) {

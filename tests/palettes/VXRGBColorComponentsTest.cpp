@@ -19,8 +19,12 @@ TEST(VXRGBColorComponents, ParsesSixHexDigitsAfterTrimming) {
 }
 
 TEST(VXRGBColorComponents, RefusesEveryOtherText) {
-    for (const char* text : {"#F80", "#FF8000FF", "FF 8000", "", "#", "  ", "GG8000", "FF800\xd9\xa1" "",
-                             "\xef\xbc\xa6" "F8000", "0x8000"}) {
+    for (const char* text : {"#F80", "#FF8000FF", "FF 8000", "", "#", "  ", "GG8000",
+                             "FF800\xd9\xa1"
+                             "",
+                             "\xef\xbc\xa6"
+                             "F8000",
+                             "0x8000"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(VXRGBColorComponents::componentsWithHTMLColor(text), nullptr);
     }
@@ -32,8 +36,14 @@ TEST(VXRGBColorComponents, ConvertsFractionsByMultiplyingWith256) {
         int channel;
     };
     const Case cases[] = {
-        {0.0, 0},   {0.5, 128},  {1.0, 255}, {0.99, 253}, {-0.2, 0},
-        {1.7, 255}, {0.998, 255}, {std::numeric_limits<double>::quiet_NaN(), 0},
+        {0.0, 0},
+        {0.5, 128},
+        {1.0, 255},
+        {0.99, 253},
+        {-0.2, 0},
+        {1.7, 255},
+        {0.998, 255},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
         {std::numeric_limits<double>::infinity(), 255},
     };
     for (const auto& c : cases) {

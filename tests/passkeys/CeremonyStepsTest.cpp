@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-
 #include "CeremonyFixture.h"
 #include "testkit/CaseNames.h"
 

@@ -253,13 +253,13 @@ TEST_P(SessionReadingTest, PINFactsComeFromTheKeysInformation) {
     EXPECT_EQ(session.hasPin, GetParam().hasPin);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransportController, SessionReadingTest,
-    ::testing::Values(Reading{"NoMinimumNoPINSupport", std::nullopt, std::nullopt, 4, false},
-                      Reading{"MinimumSixPINSet", 6, true, 6, true},
-                      Reading{"PINSupportedButNotSet", 4, false, 4, false},
-                      Reading{"MinimumBeyondTheSignedRange", std::numeric_limits<std::uint64_t>::max(), true,
-                              std::numeric_limits<std::int64_t>::max(), true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(TransportController, SessionReadingTest,
+                         ::testing::Values(Reading{"NoMinimumNoPINSupport", std::nullopt, std::nullopt, 4, false},
+                                           Reading{"MinimumSixPINSet", 6, true, 6, true},
+                                           Reading{"PINSupportedButNotSet", 4, false, 4, false},
+                                           Reading{"MinimumBeyondTheSignedRange",
+                                                   std::numeric_limits<std::uint64_t>::max(), true,
+                                                   std::numeric_limits<std::int64_t>::max(), true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

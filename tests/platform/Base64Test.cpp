@@ -9,9 +9,13 @@ using platform::base64Encode;
 using platform::Data;
 
 TEST(Base64, EncodesTheStandardTestVectors) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(base64Encode(Data::fromString(plain)), encoded) << plain;
         EXPECT_EQ(base64Decode(encoded), Data::fromString(plain)) << encoded;

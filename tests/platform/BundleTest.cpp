@@ -7,7 +7,8 @@ namespace {
 
 TEST(Bundle, ResourcesStayInsideTheBundle) {
     testkit::TemporaryBundle folder;
-    folder.write("Info.plist", "<plist><dict><key>CFBundleIdentifier</key><string>com.example.x</string></dict></plist>");
+    folder.write("Info.plist",
+                 "<plist><dict><key>CFBundleIdentifier</key><string>com.example.x</string></dict></plist>");
     folder.write("Images/icon.png", "png");
     auto bundle = folder.bundle();
     EXPECT_EQ(bundle->bundleIdentifier(), "com.example.x");

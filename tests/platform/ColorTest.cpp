@@ -103,7 +103,8 @@ TEST(Color, DynamicColoursFollowTheDrawingAppearance) {
     // Restored afterwards.
     expectRGBA(Color::systemBlue()->sRGBComponents(), {0, 122 / 255.0, 1, 1});
 
-    EXPECT_TRUE(Color::systemRed()->resolved(*Appearance::named(Appearance::darkAqua))
+    EXPECT_TRUE(Color::systemRed()
+                    ->resolved(*Appearance::named(Appearance::darkAqua))
                     ->isEqual(*Color::sRGB(1, 69 / 255.0, 58 / 255.0)));
     EXPECT_EQ(Color::red()->resolved(*Appearance::named(Appearance::darkAqua)), Color::red());
 }

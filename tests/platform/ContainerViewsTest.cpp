@@ -79,13 +79,18 @@ TEST_P(SplitViews, SharesTheRoomAndDrawsDividersBetweenThePanes) {
     EXPECT_EQ(fills[0].rect, param.firstDivider);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orientations, SplitViews,
-    ::testing::Values(SplitCase{"verticalThin", true, SplitView::DividerStyle::thin,
-                                {{0, 0, 100, 101}, {101, 0, 100, 101}}, {100, 0, 1, 101}},
-                      SplitCase{"horizontalThick", false, SplitView::DividerStyle::thick,
-                                {{0, 0, 201, 46}, {0, 55, 201, 46}}, {0, 46, 201, 9}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orientations, SplitViews,
+                         ::testing::Values(SplitCase{"verticalThin",
+                                                     true,
+                                                     SplitView::DividerStyle::thin,
+                                                     {{0, 0, 100, 101}, {101, 0, 100, 101}},
+                                                     {100, 0, 1, 101}},
+                                           SplitCase{"horizontalThick",
+                                                     false,
+                                                     SplitView::DividerStyle::thick,
+                                                     {{0, 0, 201, 46}, {0, 55, 201, 46}},
+                                                     {0, 46, 201, 9}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitViews, MovingADividerResizesItsNeighbours) {
     auto split = std::make_shared<SplitView>(Rect{0, 0, 201, 100});

@@ -105,14 +105,13 @@ TEST_P(ButtonClicks, MoveThroughTheStatesTheirTypeShows) {
     EXPECT_EQ(seen, GetParam().statesAfterClicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, ButtonClicks,
-    ::testing::Values(ClickCase{"push", ButtonType::momentaryPushIn, false, {0, 0}},
-                      ClickCase{"checkBox", ButtonType::switch_, false, {1, 0, 1}},
-                      ClickCase{"checkBoxWithMixed", ButtonType::switch_, true, {1, -1, 0}},
-                      ClickCase{"radio", ButtonType::radio, false, {1, 1}},
-                      ClickCase{"pushOnPushOff", ButtonType::pushOnPushOff, false, {1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, ButtonClicks,
+                         ::testing::Values(ClickCase{"push", ButtonType::momentaryPushIn, false, {0, 0}},
+                                           ClickCase{"checkBox", ButtonType::switch_, false, {1, 0, 1}},
+                                           ClickCase{"checkBoxWithMixed", ButtonType::switch_, true, {1, -1, 0}},
+                                           ClickCase{"radio", ButtonType::radio, false, {1, 1}},
+                                           ClickCase{"pushOnPushOff", ButtonType::pushOnPushOff, false, {1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cells, CopiesHoldTheSameSettingsAndShareReferences) {
     auto cell = std::make_shared<ButtonCell>("Title");
@@ -156,7 +155,8 @@ TEST(Cells, WrappingTextNeedsMoreLinesInANarrowerRectangle) {
     EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 20 * 7.8 + 4, 1e9}).height, line);
     EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 10 * 7.8 + 4, 1e9}).height, 2 * line);
     cell.setWraps(false);
-    EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 10 * 7.8 + 4, 1e9}).height, line) << "a scrolling cell keeps one line";
+    EXPECT_DOUBLE_EQ(cell.cellSizeForBounds({0, 0, 10 * 7.8 + 4, 1e9}).height, line)
+        << "a scrolling cell keeps one line";
 }
 
 TEST(Cells, ASecureFieldShowsOneBulletPerCharacter) {
@@ -174,7 +174,6 @@ TEST(Cells, ASecureFieldShowsOneBulletPerCharacter) {
 // on the main run loop's (virtual) clock.
 class FullScreen : public testkit::ApplicationTest {
 protected:
-
     std::vector<std::string> observe(const std::shared_ptr<Window>& window) {
         for (const char* name : {Window::willEnterFullScreenNotification, Window::didEnterFullScreenNotification,
                                  Window::didFailToEnterFullScreenNotification, Window::willExitFullScreenNotification,
@@ -282,7 +281,8 @@ TEST_F(KeyRouting, TypingGoesThroughTheFieldEditorToTheDelegate) {
     window->keyDown("\x7f");
     EXPECT_EQ(field->stringValue(), "a");
     window->makeFirstResponder(other);
-    EXPECT_EQ(log->calls, (std::vector<std::string>{"begin", "change:a", "change:ab", "deleteBackward:", "change:a", "end"}));
+    EXPECT_EQ(log->calls,
+              (std::vector<std::string>{"begin", "change:a", "change:ab", "deleteBackward:", "change:a", "end"}));
     EXPECT_EQ(field->stringValue(), "a");
 }
 

@@ -5,9 +5,9 @@
 
 namespace {
 
+using platform::BezierPath;
 using platform::Bitmap;
 using platform::BitmapGraphicsContext;
-using platform::BezierPath;
 using platform::CompositingOperation;
 using platform::GraphicsContext;
 using platform::Pixel;

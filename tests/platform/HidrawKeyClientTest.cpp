@@ -139,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         Descriptor{"TruncatedItem", {0x06, 0xD0}, false},
         Descriptor{"LongItemSkipped", {0xFE, 0x02, 0x10, 0xAA, 0xBB, 0x06, 0xD0, 0xF1, 0x09, 0x01, 0xA1, 0x01}, true},
-        Descriptor{"TruncatedLongItem", {0xFE, 0x09, 0x10, 0xAA}, false},
-        Descriptor{"Empty", {}, false}),
+        Descriptor{"TruncatedLongItem", {0xFE, 0x09, 0x10, 0xAA}, false}, Descriptor{"Empty", {}, false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(IdentityStoreTest, FilesOfTheDirectoryInNameOrderAfterTheOnesInMemory) {
     directory.write("d-locked.pfx", {locked.pkcs12("bundle password")});
     directory.write("e-encrypted.pem", {encrypted.pem(), encrypted.privateKeyPEM("key passphrase")});
     directory.write("f-certificate-only.crt", {root.issue(client("no key")).pem()});
-    directory.write("g-notes.txt", {root.issue(client("ignored")).pem(), root.issue(client("ignored")).privateKeyPEM()});
+    directory.write("g-notes.txt",
+                    {root.issue(client("ignored")).pem(), root.issue(client("ignored")).privateKeyPEM()});
     directory.write("h-garbage.p12", {platform::Data::fromString("garbage")});
     std::filesystem::create_directories(directory / "i-folder.pem");
     store.setDirectory(directory.path());
@@ -117,8 +118,9 @@ TEST_F(IdentityStoreTest, MatchesIssuersSigningAndLimit) {
               (std::vector<std::string>{"by root", "via intermediate"}));
     EXPECT_EQ(names(store.copyMatching(allSigning(std::vector{intermediate.subjectNameDER()}))),
               (std::vector<std::string>{"via intermediate"}));
-    EXPECT_EQ(names(store.copyMatching(allSigning(std::vector{otherRoot.subjectNameDER(), intermediate.subjectNameDER()}))),
-              (std::vector<std::string>{"by other root", "via intermediate"}));
+    EXPECT_EQ(
+        names(store.copyMatching(allSigning(std::vector{otherRoot.subjectNameDER(), intermediate.subjectNameDER()}))),
+        (std::vector<std::string>{"by other root", "via intermediate"}));
     EXPECT_EQ(store.copyMatching(allSigning(std::vector{TestCertificate::authority("Nobody").subjectNameDER()})).status,
               KeychainStatus::itemNotFound);
 

@@ -140,7 +140,10 @@ TEST(ImageCodec, RefusesTIFFThatDeclaresMorePixelsThanTheLimit) {
     // A one-strip grey TIFF whose tags claim 60000 x 60000 pixels.
     std::vector<std::uint8_t> bytes = {'I', 'I', 42, 0, 8, 0, 0, 0};
     auto put16 = [&](std::uint16_t v) { bytes.insert(bytes.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
-    auto put32 = [&](std::uint32_t v) { put16(std::uint16_t(v)); put16(std::uint16_t(v >> 16)); };
+    auto put32 = [&](std::uint32_t v) {
+        put16(std::uint16_t(v));
+        put16(std::uint16_t(v >> 16));
+    };
     auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t value) {
         put16(tag);
         put16(type);

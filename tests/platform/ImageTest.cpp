@@ -31,7 +31,8 @@ std::shared_ptr<PDFImageRep> halvesPage(double width, double height) {
 }
 
 TEST(Image, TakesTheFirstRepresentationsSizeUntilOneIsSet) {
-    auto image = testkit::imageWith({testkit::solidBitmap(8, 4, testkit::red), testkit::solidBitmap(16, 8, testkit::red)});
+    auto image = testkit::imageWith(
+        {testkit::solidBitmap(8, 4, testkit::red), testkit::solidBitmap(16, 8, testkit::red)});
     EXPECT_EQ(image->size(), (Size{8, 4}));
     image->setSize({3, 3});
     EXPECT_EQ(image->size(), (Size{3, 3}));
@@ -69,7 +70,8 @@ TEST(Image, PicksTheRepresentationThatSuitsTheRectangle) {
 }
 
 TEST(Image, HandsOutExactBitmapsAndDrawsEverythingElse) {
-    auto corners = testkit::bitmapOf(2, 2, [](int x, int y) { return x == 0 && y == 0 ? testkit::red : testkit::blue; });
+    auto corners = testkit::bitmapOf(2, 2,
+                                     [](int x, int y) { return x == 0 && y == 0 ? testkit::red : testkit::blue; });
     auto exact = testkit::imageWith({corners})->cgImage();
     ASSERT_TRUE(exact);
     EXPECT_EQ(exact->pixelAt(0, 0), testkit::red);

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(ComboBoxes, ThePopUpListIsAChildWindowBelowTheField) {
-    box->addItemsWithObjectValues(std::vector<std::any>{std::string("rdp.example.com"), std::string("ssh.example.com"), Number(3389)});
+    box->addItemsWithObjectValues(
+        std::vector<std::any>{std::string("rdp.example.com"), std::string("ssh.example.com"), Number(3389)});
     auto target = std::make_shared<testkit::ActionCounter>("hostChosen:");
     box->setTarget(target);
     box->setAction("hostChosen:");

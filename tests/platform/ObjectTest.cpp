@@ -21,9 +21,8 @@ TEST(Object, CreateRunsSetUpOnce) {
 TEST(Object, SelectorTable) {
     auto widget = platform::create<Widget>();
     EXPECT_FALSE(widget->respondsTo("ping:"));
-    widget->registerSelector("ping:", [](const platform::Arguments& args) {
-        return std::any(std::any_cast<int>(args.at(0)) + 1);
-    });
+    widget->registerSelector(
+        "ping:", [](const platform::Arguments& args) { return std::any(std::any_cast<int>(args.at(0)) + 1); });
     EXPECT_TRUE(widget->respondsTo("ping:"));
     EXPECT_EQ(std::any_cast<int>(widget->perform("ping:", {41})), 42);
     try {

@@ -13,8 +13,8 @@
 
 namespace {
 
-using platform::attributedStringWithRTF;
 using platform::AttributedStringPtr;
+using platform::attributedStringWithRTF;
 using platform::RTFReaderLimits;
 using platform::UnderlineStyle;
 
@@ -43,10 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EscapedBracesAndBackslash", R"({\rtf1 \{x\}\\})", "{x}\\"},
         TextCase{"HexEscapeInTheDocumentCodePage", R"({\rtf1\ansi caf\'e9 \'80})", "caf\u00e9 \u20ac"},
         TextCase{"MacCodePage", R"({\rtf1\mac caf\'8e})", "caf\u00e9"},
-        TextCase{"HexEscapeInTheFontsCharacterSet",
-                 R"({\rtf1\ansi{\fonttbl\f0\fcharset204 Arial;}\f0 \'cf\'f0\'e8})", "\u041f\u0440\u0438"},
-        TextCase{"DoubleByteCodePageKeepsPairsTogether", R"({\rtf1\ansi\ansicpg932 \'82\'a0\'82\'a2})",
-                 "\u3042\u3044"},
+        TextCase{"HexEscapeInTheFontsCharacterSet", R"({\rtf1\ansi{\fonttbl\f0\fcharset204 Arial;}\f0 \'cf\'f0\'e8})",
+                 "\u041f\u0440\u0438"},
+        TextCase{"DoubleByteCodePageKeepsPairsTogether", R"({\rtf1\ansi\ansicpg932 \'82\'a0\'82\'a2})", "\u3042\u3044"},
         TextCase{"UnicodeEscapeSkipsOneFallbackCharacter", R"({\rtf1 \u8364?x})", "\u20acx"},
         TextCase{"FallbackCountFromUc", R"({\rtf1\uc2 \u8364\'80?x})", "\u20acx"},
         TextCase{"FallbackCountZero", R"({\rtf1\uc0 \u8364 x})", "\u20acx"},
@@ -63,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1{\fonttbl{\f0 Times;}}{\colortbl;\red1\green2\blue3;}{\stylesheet{\s1 Normal;}})"
                  R"({\info{\title T}{\author A}}body})",
                  "body"},
-        TextCase{"IgnorableDestinationsAreSkipped", R"({\rtf1 a{\*\unknown {nested} text}b{\*\expandedcolortbl;;}})", "ab"},
+        TextCase{"IgnorableDestinationsAreSkipped", R"({\rtf1 a{\*\unknown {nested} text}b{\*\expandedcolortbl;;}})",
+                 "ab"},
         TextCase{"FieldShowsItsResult", R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", "link"},
         TextCase{"BinaryDataIsNoText", "{\\rtf1 a{\\pict\\bin4 }}}}b}c", "ac"},
         TextCase{"BinaryDataOutsideAPicture", "{\\rtf1 a\\bin3 {\\}b}", "ab"},
@@ -168,8 +168,9 @@ TEST(RTFReader, ReadsADocumentAsAWordProcessorWritesIt) {
     bytes << file.rdbuf();
     const auto read = attributedStringWithRTF(bytes.str());
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->string(), "Dear M\u00fcller,\n\nThe meeting \u2014 agreed \u201cin principle\u201d \u2014 is on "
-                              "Monday.\n\tRegards\n");
+    EXPECT_EQ(read->string(),
+              "Dear M\u00fcller,\n\nThe meeting \u2014 agreed \u201cin principle\u201d \u2014 is on "
+              "Monday.\n\tRegards\n");
     const auto bold = read->attributesAtIndex(0);
     ASSERT_TRUE(bold && bold->font);
     EXPECT_TRUE(bold->font->traits().bold);

@@ -11,12 +11,10 @@ using platform::NetServiceErrorInfo;
 using platform::RunLoop;
 
 struct Recorder : platform::NetServiceBrowserDelegate, platform::NetServiceDelegate {
-    void netServiceBrowserDidFindService(NetServiceBrowser&, const std::shared_ptr<NetService>&,
-                                         bool) override {
+    void netServiceBrowserDidFindService(NetServiceBrowser&, const std::shared_ptr<NetService>&, bool) override {
         ++found;
     }
-    void netServiceBrowserDidRemoveService(NetServiceBrowser&, const std::shared_ptr<NetService>&,
-                                           bool) override {}
+    void netServiceBrowserDidRemoveService(NetServiceBrowser&, const std::shared_ptr<NetService>&, bool) override {}
     void netServiceBrowserDidNotSearch(NetServiceBrowser&, const NetServiceErrorInfo& e) override {
         error = e;
         onMainThread = RunLoop::isMainThread();

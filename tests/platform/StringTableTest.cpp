@@ -22,13 +22,16 @@ TEST(StringTable, ReadsTheTextForm) {
     };
     const Case cases[] = {
         {"plain entries with comments",
-         "/* The title */\n\"Open\" = \"Öffnen\";\n// a line comment\n\"Close\" = \"Schließen\";", {{"Open", "Öffnen"}, {"Close", "Schließen"}}},
+         "/* The title */\n\"Open\" = \"Öffnen\";\n// a line comment\n\"Close\" = \"Schließen\";",
+         {{"Open", "Öffnen"}, {"Close", "Schließen"}}},
         {"escapes", R"("Quote" = "\"q\" \\ \n\t end";)", {{"Quote", "\"q\" \\ \n\t end"}}},
         {"unicode escapes and a surrogate pair", R"("U" = "\U00e9\U2192\Ud83d\Ude00";)", {{"U", "é→😀"}}},
         {"a lone surrogate becomes the replacement character", R"("U" = "\UD800x";)", {{"U", "\uFFFDx"}}},
         {"octal escape as Latin-1", R"("O" = "\101\351";)", {{"O", "Aé"}}},
         {"a key that is its own value", R"("Yes"; "No" = "Nein";)", {{"Yes", "Yes"}, {"No", "Nein"}}},
-        {"unquoted words", "Open = Oeffnen;\nPath = /usr/bin:x.y-z;", {{"Open", "Oeffnen"}, {"Path", "/usr/bin:x.y-z"}}},
+        {"unquoted words",
+         "Open = Oeffnen;\nPath = /usr/bin:x.y-z;",
+         {{"Open", "Oeffnen"}, {"Path", "/usr/bin:x.y-z"}}},
         {"braces around the entries", "{ \"A\" = \"1\"; }", {{"A", "1"}}},
         {"the later of two entries wins", R"("A" = "1"; "A" = "2";)", {{"A", "2"}}},
         {"a value spanning lines", "\"A\" = \"one\ntwo\";", {{"A", "one\ntwo"}}},
@@ -209,8 +212,8 @@ protected:
         platform::setPreferredLanguages(std::nullopt);
         platform::setStringTableProblemHandler(nullptr);
     }
-    std::string text(const std::vector<std::string>& languages, const std::string& key,
-                     const std::string& value = {}, const std::string& table = {}) {
+    std::string text(const std::vector<std::string>& languages, const std::string& key, const std::string& value = {},
+                     const std::string& table = {}) {
         platform::setPreferredLanguages(languages);
         return bundle->localizedString(key, value, table);
     }
@@ -226,17 +229,17 @@ TEST_F(BundleStrings, LooksUpKeyByKeyThroughTheUsersLanguagesThenTheDevelopmentR
     };
     const Case cases[] = {
         {{"de-CH"}, "Close", "Schliessen"},
-        {{"de-CH"}, "Open", "Öffnen"},            // the region's table lacks it; the language's has it
-        {{"de-AT"}, "Close", "Schließen"},        // no table for the region: the language's
-        {{"DE"}, "Open", "Öffnen"},               // folder names compare without regard to case
-        {{"pt-BR"}, "Open", "Abrir"},             // "pt_BR.lproj" serves "pt-BR"
-        {{"pt"}, "Open", "Abrir"},                // a regional table serves the bare language
-        {{"fr", "de"}, "Open", "Öffnen"},         // a language the bundle lacks is passed over
-        {{"de"}, "Only English", "EN"},           // then the development region
-        {{"de"}, "Only Base", "Base"},            // then Base
-        {{"de"}, "Unlocalized", "top"},           // then the bundle's unlocalized table
-        {{}, "Open", "Open…"},                    // no language: the development region
-        {{"de"}, "Missing", "Missing"},           // nowhere: the key
+        {{"de-CH"}, "Open", "Öffnen"},      // the region's table lacks it; the language's has it
+        {{"de-AT"}, "Close", "Schließen"},  // no table for the region: the language's
+        {{"DE"}, "Open", "Öffnen"},         // folder names compare without regard to case
+        {{"pt-BR"}, "Open", "Abrir"},       // "pt_BR.lproj" serves "pt-BR"
+        {{"pt"}, "Open", "Abrir"},          // a regional table serves the bare language
+        {{"fr", "de"}, "Open", "Öffnen"},   // a language the bundle lacks is passed over
+        {{"de"}, "Only English", "EN"},     // then the development region
+        {{"de"}, "Only Base", "Base"},      // then Base
+        {{"de"}, "Unlocalized", "top"},     // then the bundle's unlocalized table
+        {{}, "Open", "Open…"},              // no language: the development region
+        {{"de"}, "Missing", "Missing"},     // nowhere: the key
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -253,8 +256,7 @@ TEST_F(BundleStrings, AMissingKeyGivesTheDefaultValueWhenThereIsOne) {
 
 TEST_F(BundleStrings, SearchOrderNamesTheBundlesOwnFolders) {
     platform::setPreferredLanguages(std::vector<std::string>{"pt-BR", "de-CH"});
-    EXPECT_EQ(bundle->preferredLocalizations(),
-              (std::vector<std::string>{"pt_BR", "de-CH", "de", "en", "Base", ""}));
+    EXPECT_EQ(bundle->preferredLocalizations(), (std::vector<std::string>{"pt_BR", "de-CH", "de", "en", "Base", ""}));
     EXPECT_THAT(bundle->localizations(), ::testing::UnorderedElementsAre("en", "de", "de-CH", "pt_BR", "Base"));
 }
 

@@ -43,8 +43,8 @@ TEST(TextLayout, RectanglesCoverTheCharactersLineByLine) {
         << "a selection reaches the end of every line but its last";
     EXPECT_EQ(layout.rects({5, 0}), (std::vector<Rect>{{35, 0, 0, 12}})) << "an insertion point at a wrap";
     EXPECT_TRUE(layout.rects({11, 1}).empty());
-    EXPECT_TRUE(layout.manager->rectArrayForCharacterRange({0, 1}, {platform::notFound, 0},
-                                                           platform::TextContainer{}).empty());
+    EXPECT_TRUE(
+        layout.manager->rectArrayForCharacterRange({0, 1}, {platform::notFound, 0}, platform::TextContainer{}).empty());
 }
 
 TEST(TextLayout, RangesCountUTF16UnitsAndACharacterIsNeverSplit) {

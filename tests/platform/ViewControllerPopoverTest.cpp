@@ -91,7 +91,8 @@ TEST_F(WindowControllers, HearWhenTheWindowShowsAndHidesTheirView) {
     window->makeKeyAndOrderFront();
     window->orderFront();
     window->orderOut();
-    EXPECT_EQ(controller->calls, (std::vector<std::string>{"willAppear", "didAppear", "willDisappear", "didDisappear"}));
+    EXPECT_EQ(controller->calls,
+              (std::vector<std::string>{"willAppear", "didAppear", "willDisappear", "didDisappear"}));
 }
 
 class Popovers : public testkit::ApplicationTest {
@@ -129,8 +130,10 @@ struct RefusingDelegate : PopoverDelegate {
 TEST_F(Popovers, ShowBesideTheViewAndCloseWithTheirNotifications) {
     std::vector<std::string> posted;
     auto& center = NotificationCenter::defaultCenter();
-    auto shown = center.addObserver(Popover::didShowNotification, nullptr, [&](const Notification&) { posted.push_back("shown"); });
-    auto closed = center.addObserver(Popover::didCloseNotification, nullptr, [&](const Notification&) { posted.push_back("closed"); });
+    auto shown = center.addObserver(Popover::didShowNotification, nullptr,
+                                    [&](const Notification&) { posted.push_back("shown"); });
+    auto closed = center.addObserver(Popover::didCloseNotification, nullptr,
+                                     [&](const Notification&) { posted.push_back("closed"); });
     std::weak_ptr<Popover> weak;
     {
         auto made = popover(Popover::Behavior::applicationDefined);

@@ -93,7 +93,8 @@ TEST(Constraints, AnchorsActivateOnTheViewThatHoldsBothItems) {
     EXPECT_EQ(container->constraints().size(), 4u);
     EXPECT_EQ(child->frame(), (Rect{30, 20, 360, 280}));
     auto stranger = std::make_shared<View>();
-    platform::LayoutConstraint::activateConstraints({stranger->topAnchor().constraintEqualToAnchor(child->topAnchor())});
+    platform::LayoutConstraint::activateConstraints(
+        {stranger->topAnchor().constraintEqualToAnchor(child->topAnchor())});
     EXPECT_EQ(container->constraints().size(), 4u) << "items that share no view stay inactive";
 }
 

@@ -26,8 +26,8 @@ public:
 
 TEST(ViewLayout, EdgeToEdgeConstraintsFillTheContainerAndFollowIt) {
     for (bool flipped : {false, true}) {
-        std::shared_ptr<View> container =
-            flipped ? std::make_shared<FlippedView>(Rect{10, 10, 300, 200}) : std::make_shared<View>(Rect{10, 10, 300, 200});
+        std::shared_ptr<View> container = flipped ? std::make_shared<FlippedView>(Rect{10, 10, 300, 200})
+                                                  : std::make_shared<View>(Rect{10, 10, 300, 200});
         auto child = std::make_shared<View>(Rect{5, 5, 20, 20});
         child->setTranslatesAutoresizingMaskIntoConstraints(false);
         container->addSubview(child);
@@ -43,7 +43,8 @@ TEST(ViewLayout, SpacingAndSizesFromTheFormat) {
     auto child = std::make_shared<View>();
     child->setTranslatesAutoresizingMaskIntoConstraints(false);
     container->addSubview(child);
-    container->addConstraints(LayoutConstraint::constraintsWithVisualFormat("|-10-[child]-m-|", {{"m", 30}}, {{"child", child}}));
+    container->addConstraints(
+        LayoutConstraint::constraintsWithVisualFormat("|-10-[child]-m-|", {{"m", 30}}, {{"child", child}}));
     container->addConstraints(LayoutConstraint::constraintsWithVisualFormat("V:|-[child(40)]", {}, {{"child", child}}));
     // 20 from the top in an unflipped view: the frame's origin is measured from the bottom.
     EXPECT_EQ(child->frame(), (Rect{10, 40, 60, 40}));

@@ -178,9 +178,7 @@ TEST(PropertyGet, FailureRaisesTheHostsErrorOrTheGenericOne) {
 
 class PropertyNamed : public ::testing::Test {
 protected:
-    void SetUp() override {
-        type.list = {first, propertyReturning("Port", nullptr), second};
-    }
+    void SetUp() override { type.list = {first, propertyReturning("Port", nullptr), second}; }
     std::shared_ptr<FakeProperty> first = propertyReturning("HostName", nullptr);
     std::shared_ptr<FakeProperty> second = propertyReturning("HostName", nullptr);
     FakeType type;
@@ -335,8 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                      return std::make_shared<FakeObject>(std::any{}, type);
                  }},
         ReadCase{"value fails", [] { return objectWithProperty("HostName", std::any{}); }},
-        ReadCase{"value is platform null", [] { return objectWithProperty("HostName", platform::ObjectPtr(platform::Null::null())); }},
-        ReadCase{"value is a number", [] { return objectWithProperty("HostName", platform::Number(std::int64_t{42})); }}),
+        ReadCase{"value is platform null",
+                 [] { return objectWithProperty("HostName", platform::ObjectPtr(platform::Null::null())); }},
+        ReadCase{"value is a number",
+                 [] { return objectWithProperty("HostName", platform::Number(std::int64_t{42})); }}),
     testkit::NamedBy<&ReadCase::what>());
 
 TEST(WrappedDotNETProperty, ConvertsBridgedTextAndNumbers) {

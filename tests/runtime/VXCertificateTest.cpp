@@ -14,9 +14,9 @@ static_assert(!std::is_default_constructible_v<VXCertificate>);
 
 TEST(VXCertificate, DataWithoutACertificateGivesNone) {
     auto key = TestCertificate::authority("Key only").privateKeyPEM();
-    for (const auto& data : {platform::Data(), platform::Data::fromString("not a certificate"),
-                             platform::Data::fromString("-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n"),
-                             key}) {
+    for (const auto& data :
+         {platform::Data(), platform::Data::fromString("not a certificate"),
+          platform::Data::fromString("-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n"), key}) {
         EXPECT_EQ(VXCertificate::certificateWithPEMData(data), nullptr) << data.toString();
     }
 }
@@ -39,7 +39,8 @@ TEST(VXCertificate, FingerprintIsFortyLowerCaseHexDigitsOfTheDERDigest) {
     ASSERT_NE(certificate, nullptr);
     std::string fingerprint = certificate->sha1Fingerprint();
     ASSERT_EQ(fingerprint.size(), 40u);
-    for (char digit : fingerprint) EXPECT_TRUE((digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f')) << digit;
+    for (char digit : fingerprint)
+        EXPECT_TRUE((digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f')) << digit;
     EXPECT_EQ(fingerprint, testkit::sha1Hex(certificate->secCertificate()->derData()));
     EXPECT_EQ(certificate->sha1Fingerprint(), fingerprint);
 }
@@ -56,7 +57,8 @@ TEST(VXCertificate, CommonNameIsNoneWhenTheSubjectHasNone) {
 }
 
 TEST(VXCertificateDeathTest, WrappingNothingStops) {
-    EXPECT_DEATH(VXCertificate::certificateWithSecCertificate(nullptr), "VXCertificate was created without a certificate");
+    EXPECT_DEATH(VXCertificate::certificateWithSecCertificate(nullptr),
+                 "VXCertificate was created without a certificate");
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ TEST(VXConnectionIcons, OnlyADefaultIconFillsEverySlot) {
         .WillOnce(Return(generated))
         .WillOnce(Return(nullptr));
     auto icons = VXConnectionIcons::withDefaultIcon(defaultIcon);
-    for (const auto& icon : {icons->defaultIcon(), icons->inactiveIcon(), icons->intermediateIcon(), icons->activeIcon(),
-                             icons->coloredInactiveIcon(), icons->coloredIntermediateIcon(), icons->coloredActiveIcon()})
+    for (const auto& icon :
+         {icons->defaultIcon(), icons->inactiveIcon(), icons->intermediateIcon(), icons->activeIcon(),
+          icons->coloredInactiveIcon(), icons->coloredIntermediateIcon(), icons->coloredActiveIcon()})
         EXPECT_EQ(icon, defaultIcon);
     EXPECT_EQ(icons->templateIcon(), generated);
     EXPECT_EQ(VXConnectionIcons::withDefaultIcon(defaultIcon)->templateIcon(), defaultIcon);
@@ -85,7 +86,8 @@ TEST(VXConnectionIconsDeathTest, DefaultSetIsBuiltOnceUnderConcurrentFirstUse) {
             std::vector<std::thread> threads;
             std::atomic<int> same{0};
             for (int i = 0; i < 8; ++i)
-                threads.emplace_back([&] { same += VXConnectionIcons::defaultConnectionIcons()->defaultIcon() == plugin; });
+                threads.emplace_back(
+                    [&] { same += VXConnectionIcons::defaultConnectionIcons()->defaultIcon() == plugin; });
             for (auto& thread : threads) thread.join();
             std::exit(asked == 1 && same == 8 ? 0 : 1);
         },
@@ -103,8 +105,8 @@ TEST(VXConnectionIconsDeathTest, AnAssignmentAsFirstAccessStillBuildsTheDefaultF
             });
             services.allowLeaks();
             VXSDKServices::setShared(services.registry());
-            auto replacement = std::make_shared<VXConnectionIcons>(image(), nullptr, nullptr, nullptr, image(),
-                                                                   nullptr, nullptr, nullptr);
+            auto replacement = std::make_shared<VXConnectionIcons>(image(), nullptr, nullptr, nullptr, image(), nullptr,
+                                                                   nullptr, nullptr);
             VXConnectionIcons::setDefaultConnectionIcons(replacement);
             std::exit(asked == 1 && VXConnectionIcons::defaultConnectionIcons() == replacement ? 0 : 1);
         },

@@ -26,8 +26,8 @@ public:
 // A plug-in's session that overrides nothing but reports statuses.
 class PluginSession : public VXConnectionSessionBase {
 public:
-    using VXConnectionSessionBase::VXConnectionSessionBase;
     using VXConnectionSessionBase::setStatus;
+    using VXConnectionSessionBase::VXConnectionSessionBase;
 };
 
 class VXConnectionSessionBaseTest : public ::testing::Test {
@@ -37,8 +37,8 @@ protected:
     std::shared_ptr<platform::TabViewItem> tab = std::make_shared<platform::TabViewItem>();
 
     std::shared_ptr<PluginSession> makeSession() {
-        auto configuration = std::make_shared<VXConnectionSessionConfiguration>(
-            container, tab, platform::create<platform::Window>());
+        auto configuration = std::make_shared<VXConnectionSessionConfiguration>(container, tab,
+                                                                                platform::create<platform::Window>());
         return std::make_shared<PluginSession>(VXSDKServices::shared(), configuration);
     }
 };
@@ -55,10 +55,10 @@ TEST_F(VXConnectionSessionBaseTest, ANewSessionAnswersNeutrally) {
     EXPECT_EQ(session->dataContainer(), container);
     EXPECT_FALSE(session->reconnectPending());
     EXPECT_FALSE(session->wasReconnected());
-    for (bool flag : {session->supportsKeySequenceDirectInputMode(), session->supportsMultiMonFullscreen(),
-                      session->supportsFind(), session->supportsRefresh(), session->supportsSecureGateway(),
-                      session->supportsRemoteDesktopGateway(), session->supportsBulkAdd(),
-                      session->isInFullScreenMode(), session->shouldDisconnectOnSleep()})
+    for (bool flag :
+         {session->supportsKeySequenceDirectInputMode(), session->supportsMultiMonFullscreen(), session->supportsFind(),
+          session->supportsRefresh(), session->supportsSecureGateway(), session->supportsRemoteDesktopGateway(),
+          session->supportsBulkAdd(), session->isInFullScreenMode(), session->shouldDisconnectOnSleep()})
         EXPECT_FALSE(flag);
     EXPECT_TRUE(session->tabContextMenuItems().empty());
     EXPECT_TRUE(session->connectWithOptionsMenuItems().empty());

@@ -64,8 +64,8 @@ TEST_F(BundleLocalization, CompositeFormatFallsBackToTheKeyWhenFormattingFails) 
 // Replaces the look-up; both formatting forms must format its answer.
 class ShoutingLocalizer : public VXBundleLocalizer {
 public:
-    using VXBundleLocalizer::VXBundleLocalizer;
     using VXBundleLocalizer::localize;
+    using VXBundleLocalizer::VXBundleLocalizer;
     std::string localize(const std::string& key) override { return "LOUD " + key; }
 };
 

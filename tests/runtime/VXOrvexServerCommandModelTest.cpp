@@ -24,8 +24,8 @@ static_assert(!std::is_default_constructible_v<VXOrvexServerTarget>);
 static_assert(!std::is_default_constructible_v<VXOrvexServerRequest>);
 static_assert(std::is_default_constructible_v<Options>);
 // Each side takes only its own kind of credential.
-static_assert(!std::is_constructible_v<VXOrvexServerEndpoint, platform::UUID, std::optional<std::string>,
-                                       std::uint16_t, TransportProtocol, std::shared_ptr<VXOrvexServerTarget::Credential>>);
+static_assert(!std::is_constructible_v<VXOrvexServerEndpoint, platform::UUID, std::optional<std::string>, std::uint16_t,
+                                       TransportProtocol, std::shared_ptr<VXOrvexServerTarget::Credential>>);
 static_assert(!std::is_constructible_v<VXOrvexServerTarget, platform::UUID, std::optional<std::string>,
                                        std::shared_ptr<VXOrvexServerEndpoint::Credential>>);
 
@@ -139,7 +139,8 @@ TEST(VXOrvexServerResponseStatus, OnlyTheEightKnownRawValuesMakeAStatus) {
         ASSERT_TRUE(status) << valid;
         EXPECT_EQ(rawValue(*status), valid);
     }
-    for (std::int64_t invalid : std::initializer_list<std::int64_t>{-2, 3, 5, 6, 7, 9, 31, 33, 64, INT64_MIN, INT64_MAX}) {
+    for (std::int64_t invalid :
+         std::initializer_list<std::int64_t>{-2, 3, 5, 6, 7, 9, 31, 33, 64, INT64_MIN, INT64_MAX}) {
         EXPECT_FALSE(VXOrvexServerResponseStatusFromRawValue(invalid)) << invalid;
     }
 }

@@ -79,8 +79,8 @@ class ConnectionTestOutcome : public ConnectionTest, public ::testing::WithParam
 
 TEST_P(ConnectionTestOutcome, SendsTheModuleCommandAndPassesStatusAndErrorThroughUnchanged) {
     platform::UUID objectID;
-    VXOrvexServerConnectionTest::test(service, objectID, "dvls.example", 8443, TransportProtocol::protocol0,
-                                      "operator", "pa55", record());
+    VXOrvexServerConnectionTest::test(service, objectID, "dvls.example", 8443, TransportProtocol::protocol0, "operator",
+                                      "pa55", record());
     expectTheModuleInformationCommandTo(objectID);
     EXPECT_EQ(runs, 0);
 
@@ -114,7 +114,8 @@ TEST_F(ConnectionTest, ServiceFormRunsTheSameTestWithThatService) {
     executor.lock()->reportResponse(request, 0);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(VXOrvexServerConnectionTest::moduleInformationCommand(), VXOrvexServerConnectionTest::moduleInformationCommand());
+    EXPECT_EQ(VXOrvexServerConnectionTest::moduleInformationCommand(),
+              VXOrvexServerConnectionTest::moduleInformationCommand());
 }
 
 TEST(VXOrvexServerConnectionTest, ServiceWithoutAnExecutorIsReportedAsAFailure) {

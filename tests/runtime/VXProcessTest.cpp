@@ -238,11 +238,7 @@ TEST_F(VXProcessConcurrency, StandardErrorArrivesThroughTheSameCall) {
 
 TEST_F(VXProcessConcurrency, ExitCodesAndSignals) {
     const std::pair<const char*, int> cases[] = {
-        {"exit 0", 0},
-        {"exit 3", 3},
-        {"exit 255", 255},
-        {"kill -KILL $$", SIGKILL},
-        {"kill -TERM $$", SIGTERM},
+        {"exit 0", 0}, {"exit 3", 3}, {"exit 255", 255}, {"kill -KILL $$", SIGKILL}, {"kill -TERM $$", SIGTERM},
     };
     for (const auto& [script, expected] : cases) {
         SCOPED_TRACE(script);

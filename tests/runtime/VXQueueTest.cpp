@@ -54,8 +54,7 @@ struct QueueKind {
 
 template <class Q>
 QueueKind kind(const char* name) {
-    return {name, [] { return std::make_shared<Q>(); },
-            [](const std::string& n) { return std::make_shared<Q>(n); },
+    return {name, [] { return std::make_shared<Q>(); }, [](const std::string& n) { return std::make_shared<Q>(n); },
             [](const std::string& n, VXQueueQoS q) { return std::make_shared<Q>(n, q); }};
 }
 

@@ -33,9 +33,7 @@ TEST(VXSDKServicesDeathTest, MissingServiceStops) {
                  "imageService");
 }
 
-TEST(VXSDKServices, RefusesThePlainInitializer) {
-    static_assert(!std::is_default_constructible_v<VXSDKServices>);
-}
+TEST(VXSDKServices, RefusesThePlainInitializer) { static_assert(!std::is_default_constructible_v<VXSDKServices>); }
 
 TEST(VXSDKServices, PublishedRegistryIsReturnedUnchangedOnEveryRead) {
     auto& services = testkit::publishedMockServices();

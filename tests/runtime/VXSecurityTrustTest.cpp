@@ -62,10 +62,10 @@ TEST_F(SecurityTrust, EvaluationAgainstTheStore) {
     TestCertificate selfSigned = TestCertificate::selfSigned(leafFor(serverName));
     TestCertificate unrelatedRoot = TestCertificate::authority("Unrelated Root");
     auto storeFile = scratch.write("anchors.pem", {[&] {
-        platform::Data data = root.pem();
-        data.append(intermediate.pem());
-        return data;
-    }()});
+                                       platform::Data data = root.pem();
+                                       data.append(intermediate.pem());
+                                       return data;
+                                   }()});
     auto garbageFile = scratch.write("garbage.pem", {platform::Data::fromString("not a certificate bundle")});
 
     auto memory = injectedStore();
@@ -82,8 +82,8 @@ TEST_F(SecurityTrust, EvaluationAgainstTheStore) {
         {"valid chain, SSL policy with host", &leaf, ssl(), memory, true},
         {"valid chain, SSL policy without host", &leaf, VXSecurityPolicy::sslPolicy(), memory, true},
         {"valid chain, no policy", &leaf, nullptr, memory, true},
-        {"valid chain, SSL host in other case", &leaf, VXSecurityPolicy::sslPolicyForHostname("SERVER.orvex.test"), memory,
-         true},
+        {"valid chain, SSL host in other case", &leaf, VXSecurityPolicy::sslPolicyForHostname("SERVER.orvex.test"),
+         memory, true},
         {"expired", &expired, VXSecurityPolicy::basicX509Policy(), memory, false},
         {"not yet valid", &notYetValid, ssl(), memory, false},
         {"self-signed, not an anchor", &selfSigned, VXSecurityPolicy::basicX509Policy(), memory, false},
@@ -109,9 +109,11 @@ TEST_F(SecurityTrust, EveryPolicyOfTheListMustHold) {
     platform::TrustStore::setDefaultStore(injectedStore());
     auto certificate = VXCertificate::certificateWithSecCertificate(leaf.certificate());
     auto both = VXSecurityTrust::securityTrustForCertificate(
-        certificate, std::vector{VXSecurityPolicy::basicX509Policy(), VXSecurityPolicy::sslPolicyForHostname(serverName)});
+        certificate,
+        std::vector{VXSecurityPolicy::basicX509Policy(), VXSecurityPolicy::sslPolicyForHostname(serverName)});
     auto oneFails = VXSecurityTrust::securityTrustForCertificate(
-        certificate, std::vector{VXSecurityPolicy::basicX509Policy(), VXSecurityPolicy::sslPolicyForHostname("x.test")});
+        certificate,
+        std::vector{VXSecurityPolicy::basicX509Policy(), VXSecurityPolicy::sslPolicyForHostname("x.test")});
     EXPECT_TRUE(both->isTrusted());
     EXPECT_FALSE(oneFails->isTrusted());
     EXPECT_EQ(both->secTrust()->policies().size(), 2u);

@@ -15,12 +15,12 @@ namespace {
 
 using platform::IdentityChooserPanel;
 using platform::IdentityPtr;
-using testkit::CertificateOptions;
-using testkit::TestCertificate;
 using ::testing::_;
 using ::testing::Eq;
 using ::testing::NiceMock;
 using ::testing::StrictMock;
+using testkit::CertificateOptions;
+using testkit::TestCertificate;
 
 static_assert(!std::is_default_constructible_v<VXWebKitClientCertificateAuthenticationHandler>);
 
@@ -84,7 +84,8 @@ TEST_F(ClientCertificateChooser, PreferredIdentityComesFirstOnce) {
     store->setPreferredIdentity("intranet.test", bob.identity());
     panel->willChoose(0);
 
-    auto credential = handler.pickClientCertificateForHost("portal.intranet.test", "intranet.test", {root.subjectNameDER()});
+    auto credential = handler.pickClientCertificateForHost("portal.intranet.test", "intranet.test",
+                                                           {root.subjectNameDER()});
 
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"bob", "alice", "carol"}));
     ASSERT_NE(credential, nullptr);
@@ -106,12 +107,18 @@ TEST_F(ClientCertificateChooser, CandidatesFollowTheAcceptedIssuersAndThePrefere
     const Case cases[] = {
         {"one accepted issuer", {root.subjectNameDER()}, nullptr, "intranet.test", {"alice", "bob", "carol"}},
         {"the other issuer", {otherRoot.subjectNameDER()}, nullptr, "intranet.test", {"dave"}},
-        {"both issuers", {otherRoot.subjectNameDER(), root.subjectNameDER()}, nullptr, "intranet.test",
+        {"both issuers",
+         {otherRoot.subjectNameDER(), root.subjectNameDER()},
+         nullptr,
+         "intranet.test",
          {"alice", "bob", "carol", "dave"}},
         {"no issuer restriction", {}, nullptr, "intranet.test", {"alice", "bob", "carol", "dave"}},
         {"preference of another domain", {root.subjectNameDER()}, &carol, "elsewhere.test", {"alice", "bob", "carol"}},
         {"preferred last one", {root.subjectNameDER()}, &carol, "intranet.test", {"carol", "alice", "bob"}},
-        {"preferred outside the issuers", {root.subjectNameDER()}, &dave, "intranet.test",
+        {"preferred outside the issuers",
+         {root.subjectNameDER()},
+         &dave,
+         "intranet.test",
          {"dave", "alice", "bob", "carol"}},
     };
     for (const auto& testCase : cases) {
@@ -156,7 +163,8 @@ TEST_F(ClientCertificateChooser, OnlyAChosenIdentityWithACertificateGivesACreden
         {"cancelled with a selection", answer(IdentityChooserPanel::alternateReturn, alice.identity()), std::nullopt},
         {"another code with a selection", answer(2, alice.identity()), std::nullopt},
         {"continued without a selection", answer(IdentityChooserPanel::defaultReturn, nullptr), std::nullopt},
-        {"continued with the third", [](const IdentityChooserPanel::Presentation& shown) {
+        {"continued with the third",
+         [](const IdentityChooserPanel::Presentation& shown) {
              return IdentityChooserPanel::Answer{IdentityChooserPanel::defaultReturn, shown.identities.at(2)};
          },
          "carol"},
@@ -191,8 +199,9 @@ TEST_F(ClientCertificateChooser, AFailedQueryIsLoggedAndShowsAnEmptyPanel) {
         expectFailedQueryLogged();
         panel->willChoose(0);
 
-        EXPECT_EQ(handler.pickClientCertificateForHost("portal.intranet.test", "intranet.test", {root.subjectNameDER()}),
-                  nullptr)
+        EXPECT_EQ(
+            handler.pickClientCertificateForHost("portal.intranet.test", "intranet.test", {root.subjectNameDER()}),
+            nullptr)
             << testCase.name;
         EXPECT_TRUE(panel->lastPresentation()->identities.empty()) << testCase.name;
         ::testing::Mock::VerifyAndClearExpectations(logger.get());
@@ -203,7 +212,8 @@ TEST_F(ClientCertificateChooser, OneHandlerServesManyChallenges) {
     panel->willChoose(0);
     panel->willChoose(1);
     auto first = handler.pickClientCertificateForHost("a.test", "a.test", {root.subjectNameDER()});
-    auto second = handler.pickClientCertificateForHost("b.test", "b.test", {otherRoot.subjectNameDER(), root.subjectNameDER()});
+    auto second = handler.pickClientCertificateForHost("b.test", "b.test",
+                                                       {otherRoot.subjectNameDER(), root.subjectNameDER()});
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->identity()->certificate()->commonName(), "alice");

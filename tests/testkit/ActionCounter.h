@@ -15,7 +15,8 @@ struct ActionCounter : platform::Object {
         registerSelector(action, [this](const platform::Arguments& arguments) {
             ++count;
             if (!arguments.empty())
-                if (auto* sender = std::any_cast<std::shared_ptr<platform::Object>>(&arguments[0])) lastSender = *sender;
+                if (auto* sender = std::any_cast<std::shared_ptr<platform::Object>>(&arguments[0]))
+                    lastSender = *sender;
             return std::any{};
         });
     }

@@ -96,8 +96,7 @@ public:
 // A scriptable security-key library for the layers above it: a key is plugged
 // in or not, steps can be made to fail, and everything asked is recorded.
 // Every call answers at once; it never waits for time to pass.
-class FakeKeyClient final : public platform::fido::KeyClient,
-                            public std::enable_shared_from_this<FakeKeyClient> {
+class FakeKeyClient final : public platform::fido::KeyClient, public std::enable_shared_from_this<FakeKeyClient> {
 public:
     struct Key {
         platform::fido::AuthenticatorInfo info;

@@ -14,8 +14,7 @@ public:
     MOCK_METHOD(std::string, localize, (const std::string& key), (override));
     MOCK_METHOD(std::string, localizeDotNETFormatString,
                 (const std::string& key, const std::vector<std::string>& arguments), (override));
-    MOCK_METHOD(std::string, localize, (const std::string& key, const std::vector<std::string>& arguments),
-                (override));
+    MOCK_METHOD(std::string, localize, (const std::string& key, const std::vector<std::string>& arguments), (override));
 };
 
 }  // namespace testkit

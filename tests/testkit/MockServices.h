@@ -79,8 +79,10 @@ public:
 
 class MockDashboardService : public VXSDKDashboardService {
 public:
-    MOCK_METHOD(std::shared_ptr<VXDotNETTypeProtocol>, dashboardTypeForObjectTypeName, (const std::string&), (override));
-    MOCK_METHOD(std::shared_ptr<VXDotNETTypeProtocol>, dashboardTypeForDataContainer, (const ContainerPtr&), (override));
+    MOCK_METHOD(std::shared_ptr<VXDotNETTypeProtocol>, dashboardTypeForObjectTypeName, (const std::string&),
+                (override));
+    MOCK_METHOD(std::shared_ptr<VXDotNETTypeProtocol>, dashboardTypeForDataContainer, (const ContainerPtr&),
+                (override));
     MOCK_METHOD(std::shared_ptr<VXDashboardController>, instanceOfDotNETDashboardType,
                 (const std::shared_ptr<VXDotNETTypeProtocol>&), (override));
 };
@@ -211,9 +213,9 @@ struct MockServices {
     }
 
     std::shared_ptr<VXSDKServices> registry() const {
-        return std::make_shared<VXSDKServices>(logging, localization, text, document, connection, dashboard,
-                                               properties, settings, encryption, ansiFile, credential, image, server,
-                                               plugin, privateKey, ui, security, telemetry);
+        return std::make_shared<VXSDKServices>(logging, localization, text, document, connection, dashboard, properties,
+                                               settings, encryption, ansiFile, credential, image, server, plugin,
+                                               privateKey, ui, security, telemetry);
     }
 };
 

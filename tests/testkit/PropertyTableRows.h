@@ -140,9 +140,8 @@ void callSetter(const VXDataPropertyAccessors::OrvexDocument::Base& accessor, ty
 }
 
 template <class Accessor, class ValueType, auto getter, auto setter>
-inline constexpr PropertyRowCheckOf<ValueType> propertyRowCheck{&makeAccessor<Accessor>,
-                                                               &callGetter<Accessor, ValueType, getter>,
-                                                               &callSetter<Accessor, ValueType, setter>};
+inline constexpr PropertyRowCheckOf<ValueType> propertyRowCheck{
+    &makeAccessor<Accessor>, &callGetter<Accessor, ValueType, getter>, &callSetter<Accessor, ValueType, setter>};
 
 template <class Accessor, class ValueType, auto getter>
 inline constexpr PropertyRowCheckOf<ValueType> propertyRowCheck<Accessor, ValueType, getter, nullptr>{
@@ -150,17 +149,19 @@ inline constexpr PropertyRowCheckOf<ValueType> propertyRowCheck<Accessor, ValueT
 
 }  // namespace testkit
 
-#define VX_TEST_PROPERTY_ROW(KeyClass, AccessorClass, ValueType, property, Key, Access)                \
-    testkit::PropertyRow{                                                                              \
-        #ValueType,                                                                                    \
-        #property,                                                                                     \
-        #Key,                                                                                          \
-        #Access,                                                                                       \
-        &KeyClass::property,                                                                           \
-        []<class C>(C*) { return requires(const C& c) { c.property(); }; }(                            \
-            static_cast<AccessorClass*>(nullptr)),                                                     \
-        []<class C>(C*) { return requires { &C::set##Key; }; }(static_cast<AccessorClass*>(nullptr)), \
-        VX_TEST_ROW_CHECK_##Access(AccessorClass, ValueType, property, Key)},
+#define VX_TEST_PROPERTY_ROW(KeyClass, AccessorClass, ValueType, property, Key, Access) \
+    testkit::PropertyRow{#ValueType,                                                    \
+                         #property,                                                     \
+                         #Key,                                                          \
+                         #Access,                                                       \
+                         &KeyClass::property,                                           \
+                         []<class C>(C*) {                                              \
+                             return requires(const C& c) { c.property(); };             \
+                         }(static_cast<AccessorClass*>(nullptr)),                       \
+                         []<class C>(C*) {                                              \
+                             return requires { &C::set##Key; };                         \
+                         }(static_cast<AccessorClass*>(nullptr)),                       \
+                         VX_TEST_ROW_CHECK_##Access(AccessorClass, ValueType, property, Key)},
 
 #define VX_TEST_ROW_CHECK_KeyOnly(AccessorClass, ValueType, property, Key) nullptr
 // Readers inside an unsafe-reflection context are driven by the data context
@@ -168,6 +169,6 @@ inline constexpr PropertyRowCheckOf<ValueType> propertyRowCheck<Accessor, ValueT
 #define VX_TEST_ROW_CHECK_UnsafeReflection(AccessorClass, ValueType, property, Key) nullptr
 #define VX_TEST_ROW_CHECK_ReadOnly(AccessorClass, ValueType, property, Key) \
     &testkit::propertyRowCheck<AccessorClass, VXDataPropertyValues::ValueType, &AccessorClass::property, nullptr>
-#define VX_TEST_ROW_CHECK_ReadWrite(AccessorClass, ValueType, property, Key)                                    \
+#define VX_TEST_ROW_CHECK_ReadWrite(AccessorClass, ValueType, property, Key)                             \
     &testkit::propertyRowCheck<AccessorClass, VXDataPropertyValues::ValueType, &AccessorClass::property, \
                                &AccessorClass::set##Key>

@@ -22,7 +22,8 @@ ScratchDirectory::~ScratchDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path ScratchDirectory::write(const std::string& name, std::initializer_list<platform::Data> parts) const {
+std::filesystem::path ScratchDirectory::write(const std::string& name,
+                                              std::initializer_list<platform::Data> parts) const {
     auto file = path_ / name;
     std::ofstream stream(file, std::ios::binary);
     for (const auto& part : parts)

@@ -80,7 +80,8 @@ class ScriptedHidDevices final : public platform::fido::HidDeviceSource {
 public:
     ScriptedHidDevices() {
         int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("no socket pair");
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            throw std::runtime_error("no socket pair");
         hostEnd_ = ends[0];
         key = std::make_unique<ScriptedKeyEnd>(ends[1]);
     }

@@ -162,8 +162,8 @@ namespace {
 void claimIterations(X509_ALGOR* algorithm, int iterations) {
     if (iterations == TestCertificate::honestIterations) return;
     unsigned char salt[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    X509_ALGOR* claimed =
-        PKCS5_pbe2_set_iv(EVP_aes_256_cbc(), iterations, salt, sizeof salt, nullptr, NID_hmacWithSHA256);
+    X509_ALGOR* claimed = PKCS5_pbe2_set_iv(EVP_aes_256_cbc(), iterations, salt, sizeof salt, nullptr,
+                                            NID_hmacWithSHA256);
     check(claimed != nullptr && X509_ALGOR_copy(algorithm, claimed) == 1, "iteration claim");
     X509_ALGOR_free(claimed);
 }
@@ -196,7 +196,8 @@ platform::Data TestCertificate::claimingIterations(Derivation where, const std::
             // Certificate and shrouded key in one plain part, with an honest MAC.
             STACK_OF(PKCS12_SAFEBAG)* bags = nullptr;
             check(PKCS12_add_cert(&bags, state_->x509) != nullptr, "certificate bag");
-            PKCS12_SAFEBAG* keyBag = PKCS12_add_key(&bags, state_->key, 0, honestIterations, NID_aes_256_cbc, password.c_str());
+            PKCS12_SAFEBAG* keyBag = PKCS12_add_key(&bags, state_->key, 0, honestIterations, NID_aes_256_cbc,
+                                                    password.c_str());
             check(keyBag != nullptr, "key bag");
             X509_ALGOR* algorithm = nullptr;
             X509_SIG_getm(const_cast<X509_SIG*>(PKCS12_SAFEBAG_get0_pkcs8(keyBag)), &algorithm, nullptr);
@@ -206,7 +207,8 @@ platform::Data TestCertificate::claimingIterations(Derivation where, const std::
             sk_PKCS12_SAFEBAG_pop_free(bags, PKCS12_SAFEBAG_free);
             PKCS12* bundle = PKCS12_add_safes(safes, 0);
             sk_PKCS7_pop_free(safes, PKCS7_free);
-            check(bundle != nullptr && PKCS12_set_mac(bundle, password.c_str(), -1, nullptr, 0, honestIterations, nullptr) == 1,
+            check(bundle != nullptr &&
+                      PKCS12_set_mac(bundle, password.c_str(), -1, nullptr, 0, honestIterations, nullptr) == 1,
                   "bundle");
             return derOf(bundle);
         }

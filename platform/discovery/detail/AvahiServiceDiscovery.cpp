@@ -27,14 +27,10 @@ NetServiceErrorInfo errorInfo(int avahiError) {
         case AVAHI_ERR_INVALID_SERVICE_TYPE:
         case AVAHI_ERR_INVALID_DOMAIN_NAME:
         case AVAHI_ERR_INVALID_SERVICE_NAME:
-        case AVAHI_ERR_INVALID_HOST_NAME:
-            return NetServiceErrorInfo::of(NetServiceErrorCode::badArgument);
-        case AVAHI_ERR_TIMEOUT:
-            return NetServiceErrorInfo::of(NetServiceErrorCode::timeout);
-        case AVAHI_ERR_NOT_FOUND:
-            return NetServiceErrorInfo::of(NetServiceErrorCode::notFound);
-        default:
-            return NetServiceErrorInfo::of(NetServiceErrorCode::unknown);
+        case AVAHI_ERR_INVALID_HOST_NAME: return NetServiceErrorInfo::of(NetServiceErrorCode::badArgument);
+        case AVAHI_ERR_TIMEOUT: return NetServiceErrorInfo::of(NetServiceErrorCode::timeout);
+        case AVAHI_ERR_NOT_FOUND: return NetServiceErrorInfo::of(NetServiceErrorCode::notFound);
+        default: return NetServiceErrorInfo::of(NetServiceErrorCode::unknown);
     }
 }
 
@@ -57,8 +53,7 @@ private:
 
 std::shared_ptr<AvahiServiceDiscovery> AvahiServiceDiscovery::shared() {
     // Kept for the process: Avahi's thread may still hold pointers into it.
-    static auto& engine = *new std::shared_ptr<AvahiServiceDiscovery>(
-        std::make_shared<AvahiServiceDiscovery>());
+    static auto& engine = *new std::shared_ptr<AvahiServiceDiscovery>(std::make_shared<AvahiServiceDiscovery>());
     return engine;
 }
 
@@ -92,8 +87,8 @@ AvahiClient* AvahiServiceDiscovery::client(int* error) {
     return client_;
 }
 
-void AvahiServiceDiscovery::startBrowsing(const std::shared_ptr<NetServiceBrowser>& browser,
-                                          const std::string& type, const std::string& domain) {
+void AvahiServiceDiscovery::startBrowsing(const std::shared_ptr<NetServiceBrowser>& browser, const std::string& type,
+                                          const std::string& domain) {
     RunLoop& loop = RunLoop::main();
     auto fail = [&loop, weak = std::weak_ptr(browser)](int avahiError) {
         loop.post([weak, info = errorInfo(avahiError)] {
@@ -123,9 +118,8 @@ void AvahiServiceDiscovery::startBrowsing(const std::shared_ptr<NetServiceBrowse
     browse->avahi = avahi_service_browser_new(
         avahiClient, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, avahiType.c_str(),
         avahiDomain.empty() ? nullptr : avahiDomain.c_str(), AvahiLookupFlags(0),
-        [](AvahiServiceBrowser*, AvahiIfIndex, AvahiProtocol, AvahiBrowserEvent event,
-           const char* name, const char* type, const char* domain, AvahiLookupResultFlags,
-           void* context) {
+        [](AvahiServiceBrowser*, AvahiIfIndex, AvahiProtocol, AvahiBrowserEvent event, const char* name,
+           const char* type, const char* domain, AvahiLookupResultFlags, void* context) {
             auto browse = static_cast<Browse*>(context);
             browse->engine->browseEvent(*browse, event, name, type, domain);
         },
@@ -153,8 +147,7 @@ void AvahiServiceDiscovery::endBrowse(NetServiceBrowser* key) {
 }
 
 void AvahiServiceDiscovery::post(Browse& browse, Event event, bool moreComing) {
-    browse.loop->post([weak = browse.browser, event = std::move(event), moreComing,
-                       engine = shared_from_this()] {
+    browse.loop->post([weak = browse.browser, event = std::move(event), moreComing, engine = shared_from_this()] {
         auto browser = weak.lock();
         if (!browser) return;
         const auto& [name, type, domain] = event.identity;
@@ -166,8 +159,8 @@ void AvahiServiceDiscovery::post(Browse& browse, Event event, bool moreComing) {
     });
 }
 
-void AvahiServiceDiscovery::browseEvent(Browse& browse, int event, const char* name,
-                                        const char* type, const char* domain) {
+void AvahiServiceDiscovery::browseEvent(Browse& browse, int event, const char* name, const char* type,
+                                        const char* domain) {
     switch (event) {
         case AVAHI_BROWSER_NEW:
         case AVAHI_BROWSER_REMOVE: {
@@ -191,18 +184,15 @@ void AvahiServiceDiscovery::browseEvent(Browse& browse, int event, const char* n
             return;
         }
         case AVAHI_BROWSER_FAILURE:
-            browse.loop->post([weak = browse.browser,
-                               info = errorInfo(avahi_client_errno(client_))] {
+            browse.loop->post([weak = browse.browser, info = errorInfo(avahi_client_errno(client_))] {
                 if (auto browser = weak.lock()) browser->deliverNotSearched(info);
             });
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
-void AvahiServiceDiscovery::startResolving(const std::shared_ptr<NetService>& service,
-                                           double timeout) {
+void AvahiServiceDiscovery::startResolving(const std::shared_ptr<NetService>& service, double timeout) {
     RunLoop& loop = RunLoop::main();
     auto fail = [&loop, weak = std::weak_ptr(service)](int avahiError) {
         loop.post([weak, info = errorInfo(avahiError)] {
@@ -228,9 +218,9 @@ void AvahiServiceDiscovery::startResolving(const std::shared_ptr<NetService>& se
     resolve->avahi = avahi_service_resolver_new(
         avahiClient, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, name.c_str(), type.c_str(),
         domain.empty() ? nullptr : domain.c_str(), AVAHI_PROTO_UNSPEC, AvahiLookupFlags(0),
-        [](AvahiServiceResolver*, AvahiIfIndex, AvahiProtocol, AvahiResolverEvent event,
-           const char*, const char*, const char*, const char* hostName, const AvahiAddress*,
-           uint16_t port, AvahiStringList*, AvahiLookupResultFlags, void* context) {
+        [](AvahiServiceResolver*, AvahiIfIndex, AvahiProtocol, AvahiResolverEvent event, const char*, const char*,
+           const char*, const char* hostName, const AvahiAddress*, uint16_t port, AvahiStringList*,
+           AvahiLookupResultFlags, void* context) {
             auto resolve = static_cast<Resolve*>(context);
             resolve->engine->resolveEvent(*resolve, event, hostName, port);
         },
@@ -242,8 +232,7 @@ void AvahiServiceDiscovery::startResolving(const std::shared_ptr<NetService>& se
         {
             PollLock lock(self->poll_);
             auto found = self->resolves_.find(key);
-            if (found == self->resolves_.end() || found->second->service.lock() != weak.lock())
-                return;
+            if (found == self->resolves_.end() || found->second->service.lock() != weak.lock()) return;
             found->second->timer = 0;  // firing now
             self->endResolve(key);
         }
@@ -272,8 +261,7 @@ void AvahiServiceDiscovery::endResolve(NetService* key) {
     resolves_.erase(found);
 }
 
-void AvahiServiceDiscovery::resolveEvent(Resolve& resolve, int event, const char* hostName,
-                                         std::uint16_t port) {
+void AvahiServiceDiscovery::resolveEvent(Resolve& resolve, int event, const char* hostName, std::uint16_t port) {
     auto weak = resolve.service;
     RunLoop* loop = resolve.loop;
     if (event == AVAHI_RESOLVER_FOUND) {

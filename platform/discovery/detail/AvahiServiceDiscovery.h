@@ -67,8 +67,7 @@ private:
     void post(Browse& browse, Event event, bool moreComing);
     void clientFailed(int error);
     // Avahi's callbacks, on its own thread with the poll lock held.
-    void browseEvent(Browse& browse, int event, const char* name, const char* type,
-                     const char* domain);
+    void browseEvent(Browse& browse, int event, const char* name, const char* type, const char* domain);
     void resolveEvent(Resolve& resolve, int event, const char* hostName, std::uint16_t port);
 
     AvahiThreadedPoll* poll_ = nullptr;

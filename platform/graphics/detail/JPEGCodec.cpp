@@ -13,7 +13,9 @@ struct ErrorManager {
     std::jmp_buf escape;
 };
 
-[[noreturn]] void escapeOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1); }
+[[noreturn]] void escapeOnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
+}
 void ignoreMessage(j_common_ptr) {}
 
 // The library reports errors by jumping out; nothing with a destructor may
@@ -42,7 +44,7 @@ bool decodeInto(const Data& data, BitmapPtr& bitmap) {
     jpeg_start_decompress(&info);
     bitmap = Bitmap::create(info.output_width, info.output_height);
     JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                 info.output_width * 3, 1);
+                                                info.output_width * 3, 1);
     while (info.output_scanline < info.output_height) {
         auto y = info.output_scanline;
         jpeg_read_scanlines(&info, rows, 1);

@@ -14,6 +14,7 @@ namespace platform::detail {
 // context current; the caller's current context is restored afterwards, also
 // when the drawing throws.
 bool drawRendered(GraphicsContext& context, const Rect& rect, std::optional<Rect> from, Size contentSize,
-                  CompositingOperation operation, double fraction, const std::function<bool(GraphicsContext&)>& drawing);
+                  CompositingOperation operation, double fraction,
+                  const std::function<bool(GraphicsContext&)>& drawing);
 
 }  // namespace platform::detail

@@ -73,8 +73,7 @@ std::optional<DecodedBitmap> decodePNG(const Data& data) {
 std::optional<Data> encodePNG(const Bitmap& bitmap) {
     auto surface = surfaceOver(bitmap);
     Data out;
-    if (cairo_surface_write_to_png_stream(surface.get(), writeChunk, &out) != CAIRO_STATUS_SUCCESS)
-        return std::nullopt;
+    if (cairo_surface_write_to_png_stream(surface.get(), writeChunk, &out) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     return out;
 }
 

@@ -72,7 +72,8 @@ std::optional<DecodedBitmap> decodeTIFF(const Data& data) {
     auto tiff = open(file, "rm");
     if (!tiff) return std::nullopt;
     std::uint32_t width = 0, height = 0;
-    if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height))
+    if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height))
         return std::nullopt;
     char message[1024];
     if (!TIFFRGBAImageOK(tiff.get(), message)) return std::nullopt;
@@ -89,8 +90,8 @@ std::optional<DecodedBitmap> decodeTIFF(const Data& data) {
         const auto abgr = raster[i];
         const std::uint32_t alpha = TIFFGetA(abgr);
         auto sample = [alpha](std::uint32_t value) { return std::min(value, alpha); };
-        bitmap->words()[i] =
-            (alpha << 24) | (sample(TIFFGetR(abgr)) << 16) | (sample(TIFFGetG(abgr)) << 8) | sample(TIFFGetB(abgr));
+        bitmap->words()[i] = (alpha << 24) | (sample(TIFFGetR(abgr)) << 16) | (sample(TIFFGetG(abgr)) << 8) |
+                             sample(TIFFGetB(abgr));
     }
 
     DecodedBitmap decoded{bitmap, std::nullopt};

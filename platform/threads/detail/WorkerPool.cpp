@@ -8,8 +8,7 @@ namespace platform::detail {
 boost::asio::thread_pool& workerPool() {
     // A few more threads than cores would be idle most of the time; a floor
     // keeps concurrent queues concurrent on small machines.
-    static auto& pool =
-        *new boost::asio::thread_pool(std::max<std::size_t>(4, std::thread::hardware_concurrency()));
+    static auto& pool = *new boost::asio::thread_pool(std::max<std::size_t>(4, std::thread::hardware_concurrency()));
     return pool;
 }
 

@@ -76,8 +76,8 @@ bool VXOrvexServerClosureExecutorDelegate::adopt(const WrapperPtr& wrapper, Wrap
     return true;
 }
 
-void VXOrvexServerClosureExecutorDelegate::executorDidSendRequest(const std::shared_ptr<VXOrvexServerExecutor>&,
-                                                                  const std::shared_ptr<VXOrvexServerRequest>& request) {
+void VXOrvexServerClosureExecutorDelegate::executorDidSendRequest(
+    const std::shared_ptr<VXOrvexServerExecutor>&, const std::shared_ptr<VXOrvexServerRequest>& request) {
     if (!request) return;
     WrapperPtr dropped;
     {

@@ -31,16 +31,18 @@ struct PropertyValueSamples;
 
 // Booleans and numbers are answered as boxed numbers of another kind than
 // the one read, so that the typed read's conversion is exercised too.
-VX_PROPERTY_VALUE_SAMPLES(String, "stringForKey:error:", "setString:forKey:error:", std::string("answer"),
-                          "answer", "written")
-VX_PROPERTY_VALUE_SAMPLES(Bool, "boolNumberForKey:error:", "setBool:forKey:error:",
-                          platform::Number(std::int64_t{2}), true, true)
-VX_PROPERTY_VALUE_SAMPLES(Int32, "int32NumberForKey:error:", "setInt32:forKey:error:",
-                          platform::Number(std::int64_t{-7}), -7, 2'000'000'000)
+VX_PROPERTY_VALUE_SAMPLES(String, "stringForKey:error:", "setString:forKey:error:", std::string("answer"), "answer",
+                          "written")
+VX_PROPERTY_VALUE_SAMPLES(Bool, "boolNumberForKey:error:", "setBool:forKey:error:", platform::Number(std::int64_t{2}),
+                          true, true)
+VX_PROPERTY_VALUE_SAMPLES(Int32,
+                          "int32NumberForKey:error:", "setInt32:forKey:error:", platform::Number(std::int64_t{-7}), -7,
+                          2'000'000'000)
 VX_PROPERTY_VALUE_SAMPLES(Int64, "int64NumberForKey:error:", "setInt64:forKey:error:",
                           platform::Number(std::int64_t{5'000'000'000}), 5'000'000'000, -5'000'000'000)
-VX_PROPERTY_VALUE_SAMPLES(Double, "doubleNumberForKey:error:", "setDouble:forKey:error:",
-                          platform::Number(std::int64_t{3}), 3.0, 10.5)
+VX_PROPERTY_VALUE_SAMPLES(Double,
+                          "doubleNumberForKey:error:", "setDouble:forKey:error:", platform::Number(std::int64_t{3}),
+                          3.0, 10.5)
 VX_PROPERTY_VALUE_SAMPLES(UUID, "uuidForKey:error:", "setUUID:forKey:error:",
                           *platform::UUID::fromString("0F4A2C1E-6B3D-4E8F-9A7C-1D2E3F405162"),
                           *platform::UUID::fromString("0F4A2C1E-6B3D-4E8F-9A7C-1D2E3F405162"),
@@ -50,8 +52,8 @@ VX_PROPERTY_VALUE_SAMPLES(Date, "dateForKey:error:", "setDate:forKey:error:",
                           platform::Date::fromTimeIntervalSince1970(1'000'000'000.5),
                           platform::Date::fromTimeIntervalSince1970(-86'400))
 VX_PROPERTY_VALUE_SAMPLES(StringArray, "stringArrayForKey:error:", "setStringArray:forKey:error:",
-                          (std::vector<std::string>{"first", "second"}),
-                          (std::vector<std::string>{"first", "second"}), (std::vector<std::string>{}))
+                          (std::vector<std::string>{"first", "second"}), (std::vector<std::string>{"first", "second"}),
+                          (std::vector<std::string>{}))
 VX_PROPERTY_VALUE_SAMPLES(Data, "dataForKey:error:", "setData:forKey:error:", platform::Data::fromString("bytes"),
                           platform::Data::fromString("bytes"), platform::Data())
 
@@ -90,8 +92,8 @@ void PropertyRowCheckOf<ValueType>::operator()(const std::string& key) const {
     if (setter) {
         container->clearCalls();
         set();
-        EXPECT_EQ(container->calls(), (std::vector<DataContainerCall>{
-                                          {Samples::writeSelector, key, DataValue(Samples::written()), {}}}));
+        EXPECT_EQ(container->calls(),
+                  (std::vector<DataContainerCall>{{Samples::writeSelector, key, DataValue(Samples::written()), {}}}));
         container->failWrites(key, hostError);
         EXPECT_EQ(raisedError(set), hostError);
         container->failWrites(key, nullptr);
