@@ -20,7 +20,9 @@ struct URLOrigin {
     std::string hostText() const { return host.isIPv6 ? "[" + host.text + "]" : host.text; }
     std::string serialised() const {
         std::string text = scheme + "://" + hostText();
-        if (port) text += ":" + std::to_string(*port);
+        // Appended in two steps: GCC 12 at -O3 warns (-Wrestrict) about
+        // ":" + a temporary string.
+        if (port) text.append(":").append(std::to_string(*port));
         return text;
     }
 };
