@@ -101,6 +101,9 @@ void VXBonjourManager::netServiceBrowserDidRemoveService(platform::NetServiceBro
 
 void VXBonjourManager::netServiceBrowserDidNotSearch(platform::NetServiceBrowser&,
                                                      const platform::NetServiceErrorInfo& error) {
+    // A search that failed has nothing more coming, so the manager counts as
+    // idle once its resolutions end.
+    moreServicesComing_ = false;
     auto delegate = delegate_.lock();
     if (!delegate) return;
     if (error.code && error.domain)
@@ -111,6 +114,7 @@ void VXBonjourManager::netServiceBrowserDidNotSearch(platform::NetServiceBrowser
 }
 
 void VXBonjourManager::netServiceBrowserDidStopSearch(platform::NetServiceBrowser&) {
+    moreServicesComing_ = false;
     if (auto delegate = delegate_.lock()) delegate->bonjourManagerDidCancelSearch(*this);
 }
 

@@ -90,6 +90,9 @@ public:
     const std::string& type() const { return type_; }
     const std::string& domain() const { return domain_; }
     const std::string& name() const { return name_; }
+    // Fully qualified, with a trailing "." ("orvex-test.local."), as types
+    // and domains are written; none until resolved or when the network
+    // named none.
     const std::optional<std::string>& hostName() const { return hostName_; }
     // -1 until resolved.
     std::int64_t port() const { return port_; }

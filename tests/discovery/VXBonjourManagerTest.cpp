@@ -4,6 +4,7 @@
 
 #include <OrvexSDKKit/discovery/VXBonjourInventoryManager.h>
 #include <OrvexSDKKit/discovery/VXBonjourManager.h>
+#include "discovery/RecordingBonjourDelegate.h"
 #include "discovery/ScriptedServiceDiscovery.h"
 #include "testkit/CaseNames.h"
 
@@ -16,29 +17,10 @@ using platform::NetServiceErrorInfo;
 static_assert(!std::is_default_constructible_v<VXBonjourManager>);
 static_assert(!std::is_default_constructible_v<VXBonjourService>);
 
+using RecordingDelegate = RecordingBonjourDelegate;
 std::string names(const std::vector<VXBonjourService::Ptr>& services) {
-    std::string text;
-    for (const auto& service : services) text += (text.empty() ? "" : ",") + service->name();
-    return text;
+    return RecordingBonjourDelegate::names(services);
 }
-
-// Writes every report as one line, so a test compares whole sequences.
-struct RecordingDelegate : VXBonjourManagerDelegate {
-    void bonjourManagerDidFinishIncrementalSearchWithResolvedServices(
-        VXBonjourManager&, const std::vector<VXBonjourService::Ptr>& services) override {
-        events.push_back("incremental:" + names(services));
-    }
-    void bonjourManagerDidFinishSearchWithResolvedServices(
-        VXBonjourManager&, const std::vector<VXBonjourService::Ptr>& services) override {
-        events.push_back("final:" + names(services));
-    }
-    void bonjourManagerDidCancelSearch(VXBonjourManager&) override { events.push_back("cancel"); }
-    void bonjourManagerDidFailWithErrorCode(VXBonjourManager&, NetServiceErrorCode code, std::int64_t domain) override {
-        events.push_back("fail:" + std::to_string(static_cast<std::int64_t>(code)) + "/" + std::to_string(domain));
-    }
-    void bonjourManagerDidFailWithUnknownError(VXBonjourManager&) override { events.push_back("unknown"); }
-    std::vector<std::string> events;
-};
 
 using Events = std::vector<std::string>;
 
@@ -156,6 +138,22 @@ INSTANTIATE_TEST_SUITE_P(Errors, BonjourManagerFailures,
                                            FailureCase{"NoCode", {std::nullopt, 10}, "unknown"},
                                            FailureCase{"Empty", {}, "unknown"}),
                          testkit::NamedBy<&FailureCase::label>());
+
+// A search that ends while the browser said more was coming must not leave
+// the manager waiting for ever: the picker's spinner stops on idle managers.
+TEST_F(BonjourManager, ASearchThatFailsOrStopsHasNothingMoreComing) {
+    found("a", true);
+    resolving(0)->deliverResolved("a.local.", 22);
+    EXPECT_FALSE(manager->allServicesResolved());
+    browser().deliverNotSearched(NetServiceErrorInfo::of(NetServiceErrorCode::unknown));
+    EXPECT_TRUE(manager->allServicesResolved());
+
+    found("b", true);
+    resolving(1)->deliverNotResolved(NetServiceErrorInfo::of(NetServiceErrorCode::timeout));
+    EXPECT_FALSE(manager->allServicesResolved());
+    browser().deliverStopped();
+    EXPECT_TRUE(manager->allServicesResolved());
+}
 
 TEST_F(BonjourManager, NothingIsReportedWithoutADelegate) {
     delegate.reset();  // held weakly: the manager now has none

@@ -265,8 +265,10 @@ void AvahiServiceDiscovery::resolveEvent(Resolve& resolve, int event, const char
     auto weak = resolve.service;
     RunLoop* loop = resolve.loop;
     if (event == AVAHI_RESOLVER_FOUND) {
+        // Host names are written fully qualified, with the trailing "." that
+        // types and domains carry too.
         std::optional<std::string> host;
-        if (hostName) host = hostName;
+        if (hostName) host = fromAvahiName(hostName);
         loop->post([weak, host = std::move(host), port] {
             if (auto service = weak.lock()) service->deliverResolved(host, port);
         });
@@ -282,10 +284,11 @@ void AvahiServiceDiscovery::resolveEvent(Resolve& resolve, int event, const char
 
 void AvahiServiceDiscovery::clientFailed(int error) {
     clientBroken_ = true;
-    // The daemon went away: every search stops and every resolution fails.
+    // The daemon went away: every search and every resolution fails with
+    // the client's error.
     for (auto& [key, browse] : browses_) {
-        browse->loop->post([weak = browse->browser] {
-            if (auto browser = weak.lock()) browser->deliverStopped();
+        browse->loop->post([weak = browse->browser, info = errorInfo(error)] {
+            if (auto browser = weak.lock()) browser->deliverNotSearched(info);
         });
         if (browse->avahi) avahi_service_browser_free(browse->avahi);
     }
