@@ -24,4 +24,21 @@ void WebView::takeSnapshot(const SnapshotConfiguration& configuration, SnapshotC
     RunLoop::main().post([onMain = std::move(onMain), size] { onMain(std::make_shared<Image>(size), nullptr); });
 }
 
+void WebView::evaluateJavaScript(const std::string& script, EvaluationCompletion completion) {
+    evaluatedScripts_.push_back(script);
+    // Answers reach the caller on a later pass of the main loop, whichever
+    // thread the engine answers on and even when it answers at once.
+    EvaluationCompletion later = [completion = std::move(completion)](std::optional<PropertyListValue> value,
+                                                                      ErrorPtr error) {
+        if (!completion) return;
+        RunLoop::main().post(
+            [completion, value = std::move(value), error = std::move(error)] { completion(value, error); });
+    };
+    if (evaluationHandler_) {
+        evaluationHandler_(script, std::move(later));
+        return;
+    }
+    later(std::nullopt, nullptr);
+}
+
 }  // namespace platform

@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/bundles/PropertyListValue.h>
 #include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/web/UserContentController.h>
 
 namespace platform {
 
@@ -24,8 +28,24 @@ public:
     using SnapshotCompletion = std::function<void(ImagePtr, ErrorPtr)>;
     using SnapshotHandler = std::function<void(const SnapshotConfiguration&, SnapshotCompletion)>;
 
+    // What a script evaluation gives back: the script's value, or the error
+    // the page's engine reported.
+    using EvaluationCompletion = std::function<void(std::optional<PropertyListValue>, ErrorPtr)>;
+    using EvaluationHandler = std::function<void(const std::string& script, EvaluationCompletion)>;
+
     WebView() = default;
     explicit WebView(Rect frame) : View(frame) {}
+
+    // The scripts and message handlers of this view's pages.
+    const UserContentControllerPtr& userContentController() const { return userContentController_; }
+
+    // Runs a script in the main frame of the page. The completion runs on the
+    // main thread, later, never inside this call. An evaluation handler
+    // stands for the page's engine; without one the script is only recorded
+    // and completes with no value.
+    void evaluateJavaScript(const std::string& script, EvaluationCompletion completion);
+    void setEvaluationHandler(EvaluationHandler handler) { evaluationHandler_ = std::move(handler); }
+    const std::vector<std::string>& evaluatedScripts() const { return evaluatedScripts_; }
 
     // Asks for a picture of the page. The completion runs on the main
     // thread: a handler that answers from another thread has its answer
@@ -38,6 +58,9 @@ public:
     const std::optional<SnapshotConfiguration>& lastSnapshotConfiguration() const { return lastSnapshot_; }
 
 private:
+    UserContentControllerPtr userContentController_ = std::make_shared<UserContentController>();
+    EvaluationHandler evaluationHandler_;
+    std::vector<std::string> evaluatedScripts_;
     SnapshotHandler snapshotHandler_;
     std::size_t snapshotRequests_ = 0;
     std::optional<SnapshotConfiguration> lastSnapshot_;
