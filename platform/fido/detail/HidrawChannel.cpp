@@ -52,7 +52,16 @@ int HidrawChannel::read(unsigned char* buffer, std::size_t length, int milliseco
         markGone();
         return -1;
     }
+    {
+        std::lock_guard lock(observerMutex_);
+        if (observer_) observer_(buffer, static_cast<std::size_t>(got));
+    }
     return static_cast<int>(got);
+}
+
+void HidrawChannel::setReportObserver(std::function<void(const unsigned char*, std::size_t)> observer) {
+    std::lock_guard lock(observerMutex_);
+    observer_ = std::move(observer);
 }
 
 int HidrawChannel::write(const unsigned char* buffer, std::size_t length) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 namespace platform::fido::detail {
 
@@ -29,6 +30,10 @@ public:
     bool isWoken() const { return woken_.load(); }
     bool isGone() const { return gone_.load(); }
 
+    // Sees every report read, on the reading thread, before libfido2 does:
+    // keepalives carry the key's status. Empty to stop.
+    void setReportObserver(std::function<void(const unsigned char*, std::size_t)> observer);
+
     void setReadLimit(int milliseconds) { readLimit_.store(milliseconds); }
     int readLimit() const { return readLimit_.load(); }
 
@@ -41,6 +46,8 @@ private:
     std::atomic<bool> woken_{false};
     std::atomic<bool> gone_{false};
     std::atomic<int> readLimit_{3000};
+    std::mutex observerMutex_;
+    std::function<void(const unsigned char*, std::size_t)> observer_;
 };
 
 }  // namespace platform::fido::detail
