@@ -318,4 +318,94 @@ TEST_F(TransportControllerSoftKeyTest, ARelyingPartyOutsideTheOriginIsRefusedBef
     EXPECT_EQ(key->commandsSeen().size(), before);
 }
 
+TEST_F(TransportControllerSoftKeyTest, TheKeysFingerprintVerifiesTheUserWithoutAPin) {
+    auto config = withPin("123456");
+    config.fingerprintEnrolled = true;
+    useKey(config);
+    key->setTouch(softkey::Touch::afterDelay(std::chrono::milliseconds(150)));
+    bool offeredPIN = false;
+    auto registered = register_(pinAnswering("123456"), registration(), [&](const auto& status) {
+        if (auto* waiting = std::get_if<CeremonyStatus<RegistrationResponse>::WaitingForUserVerification>(
+                &status.value))
+            offeredPIN = waiting->usePIN.has_value();
+    });
+    ASSERT_FALSE(registered.error) << registered.error->what();
+    EXPECT_EQ(registered.statuses, (std::vector<std::string>{"fingerprint", "finished"}));
+    EXPECT_TRUE(offeredPIN);
+    EXPECT_EQ(pinRequests, 0);
+    EXPECT_EQ(registered.result->authenticatorData.at(32) & 0x05, 0x05);
+    expectVerifiedRegistration(*registered.result);
+}
+
+TEST_F(TransportControllerSoftKeyTest, AMismatchedFingerprintIsRejectedWithTheRetriesLeft) {
+    auto config = withPin("123456");
+    config.fingerprintEnrolled = true;
+    useKey(config);
+    key->setFingerprint(softkey::Fingerprint::mismatch);
+    auto registered = register_(pinAnswering("123456"), registration());
+    ASSERT_TRUE(registered.error);
+    EXPECT_EQ(registered.error->kind(), KeyClientError::Kind::uvRejected);
+    EXPECT_EQ(registered.error->retriesRemaining(), 2);
+}
+
+TEST_F(TransportControllerSoftKeyTest, TheUserCanSwitchFromTheSensorToThePin) {
+    auto config = withPin("123456");
+    config.fingerprintEnrolled = true;
+    useKey(config);
+    key->setTouch(softkey::Touch::never());
+    // The key is touched once the PIN is given, for the registration that follows.
+    CeremonyAuthorization authorization{[this] {
+                                            ++pinRequests;
+                                            key->setTouch(softkey::Touch::immediately());
+                                            return answer("123456");
+                                        },
+                                        UserVerificationPolicy::preferred};
+    auto registered = register_(authorization, registration(), [](const auto& status) {
+        if (auto* waiting = std::get_if<CeremonyStatus<RegistrationResponse>::WaitingForUserVerification>(
+                &status.value))
+            platform::spawn(run(*waiting->usePIN));
+    });
+    ASSERT_FALSE(registered.error) << registered.error->what();
+    EXPECT_EQ(pinRequests, 1);
+    EXPECT_EQ(registered.result->authenticatorData.at(32) & 0x05, 0x05);
+    ASSERT_EQ(key->credentials().size(), 1u);
+}
+
+TEST_F(TransportControllerSoftKeyTest, SkippingTheSensorAsksForThePin) {
+    auto config = withPin("123456");
+    config.fingerprintEnrolled = true;
+    useKey(config);
+    auto authorization = pinAnswering("123456");
+    authorization.uv = UserVerificationPolicy::skipped;
+    auto registered = register_(authorization, registration());
+    ASSERT_FALSE(registered.error) << registered.error->what();
+    EXPECT_EQ(pinRequests, 1);
+    for (const auto& seen : key->commandsSeen()) EXPECT_NE(seen.pinSubCommand, 6) << "the sensor was asked";
+}
+
+TEST_F(TransportControllerSoftKeyTest, RequiredVerificationOnAKeyWithoutAPinAsksForOne) {
+    useKey(withPin(std::nullopt));
+    auto options = registration();
+    options.authenticatorSelection->userVerification = UserVerificationRequirement::required;
+    auto registered = register_(pinAnswering("unused"), options);
+    ASSERT_TRUE(registered.error);
+    EXPECT_EQ(registered.error->kind(), KeyClientError::Kind::pinNotSet);
+}
+
+TEST_F(TransportControllerSoftKeyTest, AnswersCredPropsAndLeavesTheAttestationOutWhenNoneIsAsked) {
+    useKey(withPin(std::nullopt));
+    auto options = registration();
+    options.extensions = {{"credProps", "true"}, {"unknownExtension", "1"}};
+    options.attestation = AttestationConveyance::none;
+    auto registered = register_(pinAnswering("unused"), options);
+    ASSERT_FALSE(registered.error) << registered.error->what();
+    EXPECT_EQ(registered.result->clientExtensionResults, (ExtensionValues{{"credProps", "{\"rk\":true}"}}));
+    const auto& data = registered.result->authenticatorData;
+    EXPECT_EQ(Bytes(data.begin() + 37, data.begin() + 53), Bytes(16, 0));  // no AAGUID
+    const Bytes noneObject = {0xA3, 0x63, 'f', 'm', 't', 0x64, 'n', 'o', 'n', 'e',
+                              0x67, 'a',  't', 't', 'S', 't',  'm', 't', 0xA0};
+    EXPECT_EQ(Bytes(registered.result->attestationObject.begin(), registered.result->attestationObject.begin() + 19),
+              noneObject);
+}
+
 }  // namespace

@@ -398,8 +398,15 @@ Task<RegistrationResponse> registration(std::shared_ptr<const Fido2WebAuthnClien
     // A key with a PIN set asks for it in every registration.
     const auto verification = chooseVerification(key, selection.userVerification, authorization.uv, true);
     request.options = std::move(options);
-    co_return co_await verifiedCall<RegistrationResponse, RegistrationRequest>(
+    auto response = co_await verifiedCall<RegistrationResponse, RegistrationRequest>(
         connection, request, key, verification, authorization, producer, &makeCredentialOnKey);
+    // The one extension the client answers by itself: whether the new
+    // credential is discoverable.
+    auto credProps = request.options.extensions.find("credProps");
+    if (credProps != request.options.extensions.end() && credProps->second == "true" &&
+        context->allowedExtensions.count("credProps"))
+        response.clientExtensionResults["credProps"] = request.residentKey ? "{\"rk\":true}" : "{\"rk\":false}";
+    co_return response;
 }
 
 struct AssertionRequest {
