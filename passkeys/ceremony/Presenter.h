@@ -153,6 +153,20 @@ public:
     // What the client gets with every ceremony call of the attempt.
     platform::fido::CeremonyAuthorization authorizationFor(const AttemptContext& context);
 
+    // One attempt of a ceremony: one call of the key with the session.
+    template <class Response>
+    using Attempt = std::function<platform::Task<Response>(ActiveSession, AttemptContext)>;
+
+    // One whole ceremony on the wired key: starts the transport, waits for the
+    // key, attempts and recovers from what the key reports until a response
+    // or an ending error. On success the success panel shows before the
+    // response is returned; on failure the model is put back to neutral and
+    // the transport shut down before the error goes on unchanged. Defined for
+    // registration and authentication responses.
+    template <class Response>
+    platform::Task<Response> driveCeremony(std::shared_ptr<TransportControllerProtocol> transport, Operation operation,
+                                           std::string serviceName, Attempt<Response> attempt);
+
     // PIN set-up and change: ask until the key accepts, the user gives up or
     // an error ends it. Return normally when the PIN was set or the key must
     // be found again; fail with FidoUI::Error otherwise.
@@ -207,6 +221,14 @@ private:
                                                                 std::optional<std::int64_t> retries);
     static platform::Task<void> showWaitingLater(std::weak_ptr<Presenter> presenter, Operation operation,
                                                  std::function<void()> cancelWait);
+    // After a failed attempt: true when the loop makes another (the context
+    // updated for it), false when the ceremony ends with that error. Fails
+    // when a recovery flow or panel ends the ceremony with its own error.
+    platform::Task<bool> recoverFrom(FidoUI::Error error, ActiveSession session, AttemptContext& context,
+                                     std::shared_ptr<TransportControllerProtocol> transport);
+    // Every failing way out of a ceremony leaves the model neutral and the
+    // key's transport shut down.
+    platform::Task<void> cleanUpAfterFailure(std::shared_ptr<TransportControllerProtocol> transport);
     platform::Task<void> runPINFlow(std::shared_ptr<TransportControllerProtocol> transport, CeremonyTransport kind,
                                     PINFlow flow);
     platform::Task<std::optional<PINSubmission>> askForPINForm(PINFlow flow, std::int64_t minLength,
