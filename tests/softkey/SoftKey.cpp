@@ -126,17 +126,17 @@ bool SoftKey::waitUntilWaitingForUser(std::chrono::milliseconds limit) const {
 
 std::optional<std::string> SoftKey::pin() const {
     std::lock_guard lock(mutex_);
-    return const_cast<SoftKeyCtap2&>(ctap2_).clientPin().pin();
+    return ctap2_.clientPin().pin();
 }
 
 int SoftKey::pinRetries() const {
     std::lock_guard lock(mutex_);
-    return const_cast<SoftKeyCtap2&>(ctap2_).clientPin().pinRetries();
+    return ctap2_.clientPin().pinRetries();
 }
 
 int SoftKey::uvRetries() const {
     std::lock_guard lock(mutex_);
-    return const_cast<SoftKeyCtap2&>(ctap2_).clientPin().uvRetries();
+    return ctap2_.clientPin().uvRetries();
 }
 
 std::vector<StoredCredential> SoftKey::credentials() const {

@@ -33,7 +33,7 @@ public:
     void powerCycle();
 
     const SoftKeyConfig& config() const { return config_; }
-    SoftKeyClientPin& clientPin() { return clientPin_; }
+    const SoftKeyClientPin& clientPin() const { return clientPin_; }
     const SoftKeyCredentialStore& credentials() const { return store_; }
 
 private:
