@@ -2,7 +2,9 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include <OrvexSDKKit/platform/base/Object.h>
 
@@ -35,6 +37,10 @@ public:
     virtual void mouseExited(const Event& event);
     // Escape: passed along the chain; nothing happens when nobody takes it.
     virtual void cancelOperation(const std::shared_ptr<Object>& sender);
+    // A key press that the window offers its first responder once no button
+    // took it as a key equivalent, for views that read keys themselves.
+    // Returns whether the responder took it.
+    virtual bool interpretKeyPress(const std::string& /*characters*/, std::uint64_t /*modifierFlags*/) { return false; }
 
 private:
     std::weak_ptr<Responder> nextResponder_;

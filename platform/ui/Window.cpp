@@ -75,6 +75,9 @@ void Window::keyDown(const std::string& characters, std::uint64_t modifierFlags)
     // Key equivalents come first, as the platform offers every key press to
     // the window's buttons before the focused view sees it.
     if (performKeyEquivalent(characters, modifierFlags)) return;
+    if (auto responder = firstResponder();
+        responder && responder.get() != this && responder->interpretKeyPress(characters, modifierFlags))
+        return;
     auto text = std::dynamic_pointer_cast<TextView>(firstResponder());
     if (!text || (modifierFlags & EventModifierFlag::command) != 0) return;
     static const std::pair<const char*, const char*> commands[] = {
