@@ -78,21 +78,6 @@ bool OutlineView::selectRow(std::int64_t row) {
     return true;
 }
 
-void OutlineView::registerCellFactory(const std::string& identifier, CellFactory factory) {
-    for (auto& [name, existing] : factories_)
-        if (name == identifier) {
-            existing = std::move(factory);
-            return;
-        }
-    factories_.emplace_back(identifier, std::move(factory));
-}
-
-std::shared_ptr<View> OutlineView::makeView(const std::string& identifier) const {
-    for (const auto& [name, factory] : factories_)
-        if (name == identifier) return factory ? factory() : nullptr;
-    return nullptr;
-}
-
 ObjectPtr OutlineView::itemAtRow(std::int64_t row) const {
     if (row < 0 || row >= static_cast<std::int64_t>(rows_.size())) return nullptr;
     return rows_[static_cast<std::size_t>(row)].item;

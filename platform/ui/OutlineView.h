@@ -81,12 +81,6 @@ public:
     // clears the selection. The delegate hears of every change.
     bool selectRow(std::int64_t row);
 
-    // Cell views made by identifier, as the interface definition registers
-    // them; none for an unknown identifier.
-    using CellFactory = std::function<std::shared_ptr<View>()>;
-    void registerCellFactory(const std::string& identifier, CellFactory factory);
-    std::shared_ptr<View> makeView(const std::string& identifier) const;
-
     std::string className() const override { return "OutlineView"; }
 
 private:
@@ -106,7 +100,6 @@ private:
     std::weak_ptr<OutlineViewDelegate> delegate_;
     std::vector<std::shared_ptr<View>> rowViews_;
     std::int64_t selectedRow_ = noRow;
-    std::vector<std::pair<std::string, CellFactory>> factories_;
 };
 
 using OutlineViewPtr = std::shared_ptr<OutlineView>;

@@ -1,6 +1,8 @@
 #include <OrvexSDKKit/platform/ui/TextView.h>
 
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/Cell.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
 
 namespace platform {
@@ -47,6 +49,12 @@ bool TextView::resignFirstResponder() {
     if (auto field = std::dynamic_pointer_cast<TextField>(delegate()); field && fieldEditor_)
         field->textDidEndEditing(*this);
     return true;
+}
+
+void TextView::draw(Rect, GraphicsContext&) {
+    if (fieldEditor_ || string_.empty()) return;
+    drawing::drawText(string_, *Font::systemFont(Font::systemFontSize()), *textColor(), bounds().insetBy(4, 2),
+                      isFlipped(), true);
 }
 
 }  // namespace platform

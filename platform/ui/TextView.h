@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/values/Range.h>
 #include <OrvexSDKKit/platform/ui/View.h>
 
@@ -45,6 +46,13 @@ public:
     // A field editor that loses the focus ends the editing of its field.
     bool resignFirstResponder() override;
 
+    // The colour its text is drawn in (the text colour unless set).
+    ColorPtr textColor() const { return textColor_ ? textColor_ : Color::text(); }
+    void setTextColor(ColorPtr color) { textColor_ = std::move(color); }
+
+    // A text view that is no field editor draws its text from the top,
+    // wrapped at its width.
+    void draw(Rect dirtyRect, GraphicsContext& context) override;
     std::string className() const override { return "TextView"; }
 
 private:
@@ -56,6 +64,7 @@ private:
     bool selectable_ = true;
     bool fieldEditor_ = false;
     std::weak_ptr<Object> delegate_;
+    ColorPtr textColor_;
 };
 
 using TextViewPtr = std::shared_ptr<TextView>;

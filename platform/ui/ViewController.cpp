@@ -5,52 +5,23 @@
 #include <mutex>
 
 #include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/ui/detail/NamedBuilderTable.h>
 
 namespace platform {
 
-namespace {
-
-struct BuilderTable {
-    std::mutex mutex;
-    std::map<std::string, InterfaceBuilders::Builder> builders;
-};
-
-BuilderTable& builderTable() {
-    static auto& table = *new BuilderTable;
-    return table;
-}
-
-}  // namespace
+using Builders = detail::NamedBuilderTable<InterfaceBuilders::Builder>;
 
 void InterfaceBuilders::add(const std::string& name, Builder builder) {
-    auto& table = builderTable();
-    std::lock_guard lock(table.mutex);
-    table.builders[name] = std::move(builder);
+    Builders::shared().add(name, std::move(builder));
 }
 
-void InterfaceBuilders::remove(const std::string& name) {
-    auto& table = builderTable();
-    std::lock_guard lock(table.mutex);
-    table.builders.erase(name);
-}
+void InterfaceBuilders::remove(const std::string& name) { Builders::shared().remove(name); }
 
-bool InterfaceBuilders::contains(const std::string& name) {
-    auto& table = builderTable();
-    std::lock_guard lock(table.mutex);
-    return table.builders.count(name) != 0;
-}
+bool InterfaceBuilders::contains(const std::string& name) { return Builders::shared().contains(name); }
 
 std::shared_ptr<View> InterfaceBuilders::build(const std::string& name, ViewController& owner) {
-    Builder builder;
-    {
-        auto& table = builderTable();
-        std::lock_guard lock(table.mutex);
-        auto found = table.builders.find(name);
-        if (found == table.builders.end()) return nullptr;
-        builder = found->second;
-    }
-    // Run outside the lock: a builder may load other controllers' views.
-    return builder(owner);
+    auto builder = Builders::shared().find(name);
+    return builder ? builder(owner) : nullptr;
 }
 
 std::shared_ptr<View> ViewController::view() {

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <OrvexSDKKit/discovery/VXComputerPickerViewController.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include "discovery/PickerFixture.h"
+#include "discovery/ScriptedServiceDiscovery.h"
+#include "testkit/ApplicationTest.h"
+#include "testkit/CaseNames.h"
+
+namespace {
+
+using platform::RunLoop;
+using Lines = std::vector<std::string>;
+using pickertest::Settings;
+
+static_assert(!std::is_default_constructible_v<VXComputerPickerViewController>);
+
+class PickerView : public testkit::ApplicationTest {
+protected:
+    void TearDown() override {
+        picker.reset();
+        RunLoop::main().runUntilIdle();
+        testkit::ApplicationTest::TearDown();
+    }
+
+    void open(const Settings& settings) {
+        picker = platform::create<VXComputerPickerViewController>(localizer, logger, pickertest::resources(),
+                                                                  settings.make());
+    }
+    platform::TableView& table() { return *picker->outlets().tableViewBonjour.lock(); }
+    platform::SearchField& search() { return *picker->outlets().searchFieldBonjour.lock(); }
+
+    // The network announces a service of the type and resolves it.
+    void discover(const std::string& type, const std::string& name, const std::string& host, std::int64_t port,
+                  bool moreComing = false) {
+        for (const auto& search : engine().searches) {
+            if (search.type != type) continue;
+            auto browser = search.browser.lock();
+            ASSERT_TRUE(browser);
+            browser->deliverFound(engine().service(name, type), moreComing);
+            engine().resolutions.back().service.lock()->deliverResolved(host, port);
+        }
+        RunLoop::main().runUntilIdle();
+    }
+    ScriptedServiceDiscovery& engine() { return *scope.engine; }
+
+    ScriptedDiscoveryScope scope;
+    std::shared_ptr<PickerTestLocalizer> localizer = std::make_shared<PickerTestLocalizer>();
+    std::shared_ptr<pickertest::RecordingLogger> logger = std::make_shared<pickertest::RecordingLogger>();
+    VXComputerPickerViewControllerPtr picker;
+};
+
+TEST_F(PickerView, SetsUpBothTabsAndStartsOneSearchPerServiceType) {
+    open({.types = {"_ssh._tcp.", "_rfb._tcp."}});
+    const auto& o = picker->outlets();
+    auto tabs = o.tabView.lock();
+    ASSERT_EQ(tabs->numberOfTabViewItems(), 2u);
+    EXPECT_EQ(tabs->tabViewItemAtIndex(0)->label(), "Bonjour");
+    EXPECT_EQ(tabs->tabViewItemAtIndex(1)->label(), "Eigene");
+    EXPECT_EQ(search().placeholderString(), "Computer suchen");
+    EXPECT_FALSE(search().isEnabled());
+    EXPECT_EQ(o.textFieldBonjourProgressLabel.lock()->stringValue(), "Lädt\u2026");
+    EXPECT_FALSE(o.textFieldBonjourProgressLabel.lock()->isHidden());
+    EXPECT_TRUE(o.progressIndicatorBonjour.lock()->isAnimating());
+    EXPECT_EQ(o.imageViewBonjourHeader.lock()->image(), picker->resources()->bonjourHeaderImage());
+    EXPECT_EQ(o.imageViewCustomHeader.lock()->image(), picker->resources()->customHeaderImage());
+    EXPECT_EQ(o.textFieldBonjourHeader.lock()->stringValue(),
+              "Orvex Tolvy will use the values of the selected computer provided through Bonjour discovery to "
+              "automatically fill fields like Computer Name and Display Name.");
+    EXPECT_EQ(o.textFieldCustomHeader.lock()->stringValue(),
+              "Orvex Tolvy will create a separate connection for each line in the entries text box (bulk-add). "
+              "Note: The display name can not be changed and is set automatically when you use bulk-add.");
+
+    Lines columns;
+    for (const auto& column : table().tableColumns())
+        columns.push_back(column->title() + " " + std::to_string(static_cast<int>(column->width())));
+    EXPECT_EQ(columns, (Lines{"Name 165", "Computername 165", "Port 40", "Protocol 60"}));
+    EXPECT_FALSE(table().allowsMultipleSelection());
+    EXPECT_EQ(table().doubleAction(), VXComputerPickerViewController::doubleClickAction);
+
+    ASSERT_EQ(engine().searches.size(), 2u);
+    EXPECT_EQ(engine().searches[0].type, "_ssh._tcp.");
+    EXPECT_EQ(engine().searches[1].type, "_rfb._tcp.");
+    EXPECT_EQ(engine().searches[0].domain, "");
+    ASSERT_EQ(picker->bonjourManagers().size(), 2u);
+    EXPECT_EQ(picker->bonjourManagers()[0]->delegate(), picker);
+}
+
+TEST_F(PickerView, BulkAddAndMultiHostSettingsChooseTheirHeaders) {
+    open({.multiple = true});
+    EXPECT_TRUE(table().allowsMultipleSelection());
+    EXPECT_EQ(picker->outlets().textFieldBonjourHeader.lock()->stringValue(),
+              "Orvex Tolvy will create a separate connection for each selected computer (bulk-add). Note: The display "
+              "name and other properties are set automatically when you use Bonjour discovery.");
+    open({.multipleHosts = true});
+    EXPECT_EQ(picker->outlets().textFieldCustomHeader.lock()->stringValue(),
+              "This connection type allows you to specify multiple entries. Use the textfield below to add, change or "
+              "remove entries for this connection.");
+}
+
+struct TabCase {
+    const char* label;
+    bool bonjour;
+    bool custom;
+    Lines tabs;
+    friend void PrintTo(const TabCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class PickerViewTabs : public PickerView, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(PickerViewTabs, OffersOnlyTheTabsTheSettingsAskFor) {
+    open({.bonjour = GetParam().bonjour, .custom = GetParam().custom});
+    Lines tabs;
+    for (const auto& item : picker->outlets().tabView.lock()->tabViewItems()) tabs.push_back(item->label());
+    EXPECT_EQ(tabs, GetParam().tabs);
+    EXPECT_EQ(engine().searches.size(), GetParam().bonjour ? 1u : 0u);
+    // Without discovery the table leaves its place.
+    auto table = picker->outlets().tableViewBonjour.lock();
+    EXPECT_EQ(table && table->superview(), GetParam().bonjour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PickerViewTabs,
+                         ::testing::Values(TabCase{"Both", true, true, {"Bonjour", "Eigene"}},
+                                           TabCase{"DiscoveryOnly", true, false, {"Bonjour"}},
+                                           TabCase{"CustomOnly", false, true, {"Eigene"}},
+                                           TabCase{"Neither", false, false, {}}),
+                         testkit::NamedBy<&TabCase::label>());
+
+TEST_F(PickerView, ListsEveryResolvedServiceOncePerTypeAndStopsTheWheelWhenAllAreIdle) {
+    open({.types = {"_ssh._tcp.", "_rfb._tcp."}});
+    discover("_ssh._tcp.", "Büro", "buero.local.", 22, true);
+    EXPECT_EQ(pickertest::rows(table()), (Lines{"Büro|buero.local.|22|SSH"}));
+    EXPECT_TRUE(picker->outlets().progressIndicatorBonjour.lock()->isAnimating());
+
+    discover("_rfb._tcp.", "Büro", "buero.local.", 5900);
+    // The ssh browser still says more is coming.
+    EXPECT_TRUE(picker->outlets().progressIndicatorBonjour.lock()->isAnimating());
+    EXPECT_FALSE(search().isEnabled());
+    discover("_ssh._tcp.", "Lab", "lab.local.", 2222);
+    EXPECT_EQ(pickertest::rows(table()),
+              (Lines{"Büro|buero.local.|22|SSH", "Lab|lab.local.|2222|SSH", "Büro|buero.local.|5900|VNC"}));
+    EXPECT_FALSE(picker->outlets().progressIndicatorBonjour.lock()->isAnimating());
+    EXPECT_TRUE(picker->outlets().textFieldBonjourProgressLabel.lock()->isHidden());
+    EXPECT_TRUE(search().isEnabled());
+}
+
+struct ReportCase {
+    const char* label;
+    std::function<void(platform::NetServiceBrowser&, ScriptedServiceDiscovery&)> report;
+    Lines log;
+    friend void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class PickerViewReports : public PickerView, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(PickerViewReports, LogsEachReportAndUpdatesLater) {
+    open({});
+    GetParam().report(*engine().searches.at(0).browser.lock(), engine());
+    EXPECT_EQ(logger->lines, GetParam().log);
+    // A discovery failure ends the search like a completed pass.
+    RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(picker->outlets().progressIndicatorBonjour.lock()->isAnimating());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, PickerViewReports,
+    ::testing::Values(
+        ReportCase{"ResolvedThenFinal",
+                   [](platform::NetServiceBrowser& browser, ScriptedServiceDiscovery& engine) {
+                       browser.deliverFound(engine.service("a"), false);
+                       engine.resolutions.back().service.lock()->deliverResolved("a.local.", 22);
+                   },
+                   {"5|ComputerPicker|Bonjour Manager finished incremental search|",
+                    "5|ComputerPicker|Bonjour Manager finished search|"}},
+        ReportCase{"Cancelled",
+                   [](platform::NetServiceBrowser& browser, ScriptedServiceDiscovery&) { browser.deliverStopped(); },
+                   {"5|ComputerPicker|Bonjour Manager cancelled search|"}},
+        ReportCase{"FailedWithCodeAndDomain",
+                   [](platform::NetServiceBrowser& browser, ScriptedServiceDiscovery&) {
+                       browser.deliverNotSearched(
+                           platform::NetServiceErrorInfo::of(platform::NetServiceErrorCode::notFound));
+                   },
+                   {"3|ComputerPicker|Bonjour Manager finished with error|Error Code: -72002, Error Domain: 10"}},
+        ReportCase{
+            "FailedWithoutDetails",
+            [](platform::NetServiceBrowser& browser, ScriptedServiceDiscovery&) { browser.deliverNotSearched({}); },
+            {"3|ComputerPicker|Bonjour Manager finished with error|Unknown Error"}}),
+    testkit::NamedBy<&ReportCase::label>());
+
+TEST_F(PickerView, AnUpdateAfterThePickerWentAwayIsSkipped) {
+    open({});
+    engine().searches.at(0).browser.lock()->deliverStopped();
+    std::weak_ptr<VXComputerPickerViewController> gone = picker;
+    picker.reset();
+    EXPECT_TRUE(gone.expired());
+    RunLoop::main().runUntilIdle();
+}
+
+TEST_F(PickerView, TheResultListsTheSelectedRowsInOrderWithTheirProtocols) {
+    open({.multiple = true, .types = {"_ssh._tcp.", "_smb._tcp."}});
+    discover("_ssh._tcp.", "Web", "web.local.", 22);
+    discover("_smb._tcp.", "Files", "files.local.", 445);
+    discover("_ssh._tcp.", "Lab", "lab.local.", 2222);
+    EXPECT_EQ(picker->hosts(), "");
+    table().selectRowIndexes({2, 0}, false);
+    EXPECT_EQ(picker->hosts(),
+              "web.local.<Name>Web</Name><Port>22</Port><Protocol>SSH</Protocol>\n"
+              "files.local.<Name>Files</Name><Port>445</Port><Protocol></Protocol>");
+}
+
+TEST_F(PickerView, RowsTheSearchHidesLeaveTheResult) {
+    open({.multiple = true});
+    discover("_ssh._tcp.", "Web", "web.local.", 22, true);
+    discover("_ssh._tcp.", "Lab", "lab.local.", 23, true);
+    discover("_ssh._tcp.", "Web Two", "web2.local.", 24);
+    table().selectRowIndexes({1, 2}, false);
+    search().userTypes("  web \n");
+    // The selection made before the search becomes the first row's.
+    EXPECT_EQ(pickertest::rows(table()), (Lines{"Web|web.local.|22|SSH", "Web Two|web2.local.|24|SSH"}));
+    EXPECT_EQ(table().selectedRowIndexes(), std::vector<std::int64_t>{0});
+    EXPECT_EQ(picker->hosts(), "web.local.<Name>Web</Name><Port>22</Port><Protocol>SSH</Protocol>");
+    search().userClicksCancelButton();
+    EXPECT_EQ(table().numberOfRows(), 3);
+}
+
+struct SearchCase {
+    const char* label;
+    const char* text;
+    Lines names;
+    friend void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class PickerViewSearch : public PickerView, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(PickerViewSearch, FindsNamesAndHostNamesWithoutRegardToCase) {
+    open({});
+    discover("_ssh._tcp.", "Büro Server", "buero.local.", 22, true);
+    discover("_ssh._tcp.", "Cafe\u0301", "kasse.local.", 22, true);
+    discover("_ssh._tcp.", "ΣΟΦΙΑ", "sofia.local.", 22, true);
+    discover("_ssh._tcp.", "Buro", "plain.local.", 22);
+    search().userTypes(GetParam().text);
+    Lines names;
+    for (const auto& service : picker->filteredBonjourServices()) names.push_back(service->name());
+    EXPECT_EQ(names, GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PickerViewSearch,
+                         ::testing::Values(SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Buro"}},
+                                           SearchCase{"OnlySpacesAndLineBreaks",
+                                                      " \t\n\u2028 ",
+                                                      {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Buro"}},
+                                           SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
+                                           SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}},
+                                           SearchCase{"AccentsCount", "buro", {"Buro"}},
+                                           SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
+                                           SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}},
+                                           SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}},
+                                           SearchCase{"Nothing", "nowhere", {}}),
+                         testkit::NamedBy<&SearchCase::label>());
+
+TEST_F(PickerView, DiscoveredNamesAreDataThatStaysOnOneLine) {
+    open({});
+    discover("_ssh._tcp.", "Evil\nsecond<Port>1</Port>", "odd\u2028host.local.", 22);
+    EXPECT_EQ(pickertest::cellText(table(), 0, 0), "Evil\nsecond<Port>1</Port>");
+    table().selectRow(0);
+    const auto hosts = picker->hosts();
+    EXPECT_EQ(hosts.find('\n'), std::string::npos);
+    EXPECT_EQ(hosts, "odd host.local.<Name>Evil second<Port>1</Port></Name><Port>22</Port><Protocol>SSH</Protocol>");
+}
+
+TEST_F(PickerView, TheCustomTabShowsTheInitialEntriesOnePerLineAndAnswersTheTextAsTyped) {
+    open({.hosts = "a;b<Port>22</Port>"});
+    auto text = picker->outlets().textViewCustom.lock();
+    EXPECT_EQ(text->string(), "a\nb<Port>22</Port>");
+    EXPECT_EQ(text->textColor(), platform::Color::text());
+    picker->outlets().tabView.lock()->selectTabViewItemAtIndex(1);
+    text->setString("  host1 \n\n\thost2<Name>x</Name>\n");
+    EXPECT_EQ(picker->hosts(), "  host1 \n\n\thost2<Name>x</Name>\n");
+}
+
+struct DoubleClickDelegate : VXComputerPickerViewControllerDelegate {
+    void computerPickerViewControllerDidDoubleClick(VXComputerPickerViewController&) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(PickerView, ADoubleClickConfirmsOnlyWithASelectedRow) {
+    open({});
+    auto delegate = std::make_shared<DoubleClickDelegate>();
+    picker->setDelegate(delegate);
+    table().userDoubleClicksRow(-1);
+    EXPECT_EQ(delegate->clicks, 0);
+    discover("_ssh._tcp.", "Web", "web.local.", 22);
+    table().userDoubleClicksRow(0);
+    EXPECT_EQ(delegate->clicks, 1);
+}
+
+}  // namespace
