@@ -126,7 +126,11 @@ void Controller::viewDidLoad() {
     if (customItem) customItem->setLabel(localizer_->localize("Custom"));
     if (customHeader) customHeader->setStringValue(localizer_->localize(bulkAddCustomHeader));
     if (searchField) searchField->setPlaceholderString(localizer_->localize("Search Computers"));
-    if (progressLabel) progressLabel->setStringValue(localizer_->localize("Loading") + "\u2026");
+    if (progressLabel) {
+        std::string loading = localizer_->localize("Loading");
+        loading += "\u2026";
+        progressLabel->setStringValue(loading);
+    }
 
     auto self = std::static_pointer_cast<Controller>(shared_from_this());
     if (settings_->bonjourIsEnabled()) {
@@ -200,7 +204,9 @@ std::string Controller::hosts() const {
         for (const auto& service : selectedServices()) {
             const VXTaggedComputerString entry(onOneLine(service->hostname()), onOneLine(service->name()),
                                                service->port(), protocolName(service->serviceType()));
-            text += (text.empty() ? "" : "\n") + entry.taggedString();
+            // In two steps: GCC 12 warns about the overlap of a single `+` at -O3.
+            if (!text.empty()) text += '\n';
+            text += entry.taggedString();
         }
         return text;
     }
@@ -295,9 +301,11 @@ void Controller::bonjourManagerDidCancelSearch(VXBonjourManager&) {
 
 void Controller::bonjourManagerDidFailWithErrorCode(VXBonjourManager&, platform::NetServiceErrorCode errorCode,
                                                     std::int64_t errorDomain) {
-    log("Bonjour Manager finished with error", VXLogLevel::error,
-        "Error Code: " + std::to_string(static_cast<std::int64_t>(errorCode)) +
-            ", Error Domain: " + std::to_string(errorDomain));
+    std::string details = "Error Code: ";
+    details += std::to_string(static_cast<std::int64_t>(errorCode));
+    details += ", Error Domain: ";
+    details += std::to_string(errorDomain);
+    log("Bonjour Manager finished with error", VXLogLevel::error, details);
     scheduleUpdate();
 }
 
