@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 #include <OrvexSDKKit/discovery/detail/ComputerPickerInterfaces.h>
 #include <OrvexSDKKit/discovery/detail/ComputerSearch.h>
+#include <OrvexSDKKit/discovery/detail/DiscoveredEntry.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/TableCellView.h>
@@ -33,30 +33,6 @@ const std::map<std::string, std::string>& cellIdentifiers() {
 const std::string bulkAddCustomHeader =
     "Orvex Tolvy will create a separate connection for each line in the entries text box (bulk-add). Note: The display "
     "name can not be changed and is set automatically when you use bulk-add.";
-
-// A discovered name is outside input: a line break in it would turn one
-// picked computer into several entries, so each becomes a space.
-std::string onOneLine(const std::string& text) {
-    std::string line;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t breakLength = 0;
-        if (c >= 0x0A && c <= 0x0D)
-            breakLength = 1;
-        else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85)
-            breakLength = 2;  // next line
-        else if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                 (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9))
-            breakLength = 3;  // line and paragraph separators
-        if (breakLength) {
-            line += ' ';
-            i += breakLength;
-        } else {
-            line += text[i++];
-        }
-    }
-    return line;
-}
 
 std::string replaceSemicolonsByLineFeeds(std::string text) {
     std::replace(text.begin(), text.end(), ';', '\n');
@@ -202,11 +178,10 @@ std::string Controller::hosts() const {
     if (settings_->bonjourIsEnabled() && selected == outlets_.tabViewItemBonjour.lock()) {
         std::string text;
         for (const auto& service : selectedServices()) {
-            const VXTaggedComputerString entry(onOneLine(service->hostname()), onOneLine(service->name()),
-                                               service->port(), protocolName(service->serviceType()));
             // In two steps: GCC 12 warns about the overlap of a single `+` at -O3.
             if (!text.empty()) text += '\n';
-            text += entry.taggedString();
+            text += discoverydetail::discoveredEntry(service->hostname(), service->name(), service->port(),
+                                                     protocolName(service->serviceType()));
         }
         return text;
     }

@@ -127,14 +127,6 @@ protected:
         platform::Application::shared()->user().forgetPendingActions();
         DiscoveryAgainstAvahi::TearDown();
     }
-    template <class T>
-    static std::shared_ptr<T> find(const platform::View& view) {
-        for (const auto& subview : view.subviews()) {
-            if (auto found = std::dynamic_pointer_cast<T>(subview)) return found;
-            if (auto found = find<T>(*subview)) return found;
-        }
-        return nullptr;
-    }
     // The user waits, looking again every tenth of a second for at most the
     // patience, until the sheet shows what `ready` looks for, then acts.
     void whenTheSheet(const std::string& shows, std::function<bool(platform::Window&)> ready,
@@ -152,17 +144,11 @@ protected:
         whenTheSheet(
             std::to_string(rows) + " computers",
             [rows](platform::Window& sheet) {
-                auto table = find<platform::TableView>(*sheet.contentView());
+                auto table = pickertest::findView<platform::TableView>(*sheet.contentView());
                 return table && table->numberOfRows() >= rows;
             },
             std::move(act));
     }
-    static void press(platform::Window& sheet, const std::string& title) {
-        for (const auto& subview : sheet.contentView()->subviews())
-            if (auto button = std::dynamic_pointer_cast<platform::Button>(subview); button && button->title() == title)
-                return button->performClick();
-    }
-
     std::shared_ptr<PickerTestLocalizer> localizer = std::make_shared<PickerTestLocalizer>();
     std::shared_ptr<pickertest::RecordingLogger> logger = std::make_shared<pickertest::RecordingLogger>();
     std::shared_ptr<platform::Window> window = platform::create<platform::Window>();
@@ -179,10 +165,10 @@ TEST_F(PickerAgainstAvahi, TwoComputersPickedFromTheNetworkBecomeOneList) {
     button->configure(pickertest::Settings{.multiple = true, .types = {"_ssh._tcp.", "_rfb._tcp."}}.make(), handler);
 
     whenTheSheetShows(2, [](platform::Window& sheet) {
-        auto table = find<platform::TableView>(*sheet.contentView());
+        auto table = pickertest::findView<platform::TableView>(*sheet.contentView());
         table->selectRowIndexes({0, 1}, false);
         testkit::writeSnapshot(sheet, "computer-picker-avahi");
-        press(sheet, "OK!");
+        pickertest::pressButtonTitled(sheet, "OK!");
     });
     button->performClick();
     const std::string host = std::string(testkit::AvahiTestDaemon::hostName) + ".local.";
@@ -200,9 +186,9 @@ TEST_F(PickerAgainstAvahi, TheDaemonGoingAwayStopsTheWheelAndIsLogged) {
         whenTheSheet(
             "a stopped wheel",
             [](platform::Window& sheet) {
-                return !find<platform::ProgressIndicator>(*sheet.contentView())->isAnimating();
+                return !pickertest::findView<platform::ProgressIndicator>(*sheet.contentView())->isAnimating();
             },
-            [](platform::Window& sheet) { press(sheet, "Abbrechen"); });
+            [](platform::Window& sheet) { pickertest::pressButtonTitled(sheet, "Abbrechen"); });
     });
     button->performClick();
     // The error is in the log, and the sheet did not wait for ever.

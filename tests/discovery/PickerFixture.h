@@ -11,6 +11,7 @@
 #include <OrvexSDKKit/extensions/ImageExtensions.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/ModalSession.h>
 #include <OrvexSDKKit/platform/ui/TableCellView.h>
 #include "discovery/PickerTestLocalizer.h"
@@ -68,6 +69,26 @@ inline std::vector<std::string> rows(platform::TableView& table) {
 inline platform::UserAction inPicker(std::string description, std::function<void(platform::Window&)> act,
                                      double delay = 0) {
     return {std::move(description), platform::ModalWindowAnswer{delay, std::move(act)}};
+}
+
+// The first view of the class in the view's tree, depth first.
+template <class T>
+std::shared_ptr<T> findView(const platform::View& view) {
+    for (const auto& subview : view.subviews()) {
+        if (auto found = std::dynamic_pointer_cast<T>(subview)) return found;
+        if (auto found = findView<T>(*subview)) return found;
+    }
+    return nullptr;
+}
+
+// Clicks the button of the window's content with the title.
+inline bool pressButtonTitled(platform::Window& window, const std::string& title) {
+    for (const auto& subview : window.contentView()->subviews())
+        if (auto button = std::dynamic_pointer_cast<platform::Button>(subview); button && button->title() == title) {
+            button->performClick();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace pickertest

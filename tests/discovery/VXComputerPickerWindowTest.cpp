@@ -218,23 +218,11 @@ protected:
             ::testing::Mock::VerifyAndClearExpectations(mock);
         PickerWindow::TearDown();
     }
-    platform::TableView& shownTable(platform::Window& window) {
-        // The picker's table is the only one in the sheet.
-        std::function<std::shared_ptr<platform::TableView>(const platform::View&)> find =
-            [&](const platform::View& view) -> std::shared_ptr<platform::TableView> {
-            for (const auto& subview : view.subviews()) {
-                if (auto table = std::dynamic_pointer_cast<platform::TableView>(subview)) return table;
-                if (auto found = find(*subview)) return found;
-            }
-            return nullptr;
-        };
-        return *find(*window.contentView());
+    static platform::TableView& shownTable(platform::Window& window) {
+        return *pickertest::findView<platform::TableView>(*window.contentView());
     }
-    void pressInSheet(platform::Window& window, const std::string& title) {
-        for (const auto& subview : window.contentView()->subviews())
-            if (auto button = std::dynamic_pointer_cast<platform::Button>(subview); button && button->title() == title)
-                return button->performClick();
-        FAIL() << "no button " << title;
+    static void pressInSheet(platform::Window& window, const std::string& title) {
+        EXPECT_TRUE(pickertest::pressButtonTitled(window, title)) << "no button " << title;
     }
 
     std::shared_ptr<platform::Window> window = platform::create<platform::Window>();
@@ -270,17 +258,7 @@ TEST_P(PickerButtonUnconfirmed, LeavesTheFormAlone) {
     computerName->setStringValue("before");
     button->configure(Settings{.bonjour = false}.make(), handler);
     platform::Application::shared()->user().will(inPicker("answer", [&](platform::Window& sheet) {
-        auto text = [&] {
-            std::function<std::shared_ptr<platform::TextView>(const platform::View&)> find =
-                [&](const platform::View& view) -> std::shared_ptr<platform::TextView> {
-                for (const auto& subview : view.subviews()) {
-                    if (auto found = std::dynamic_pointer_cast<platform::TextView>(subview)) return found;
-                    if (auto found = find(*subview)) return found;
-                }
-                return nullptr;
-            };
-            return find(*sheet.contentView());
-        }();
+        auto text = pickertest::findView<platform::TextView>(*sheet.contentView());
         text->setString(GetParam().typed);
         pressInSheet(sheet, GetParam().button);
     }));
