@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <OrvexSDKKit/platform/text/CaseMapping.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 
 namespace discoverydetail {
@@ -13,11 +14,12 @@ bool isLineBreak(char32_t scalar) {
     return (scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x2028 || scalar == 0x2029;
 }
 
-// Letters compared by their case folding in canonical form, one user-perceived
-// character at a time, so that a base letter never matches the same letter
-// with an accent.
+// Letters compared in the current locale's lower case (a Turkish user's
+// "I" is the capital of dotless "ı"), then folded (final sigma, sharp s), in
+// canonical form, one user-perceived character at a time, so that a base
+// letter never matches the same letter with an accent.
 std::vector<std::string> comparable(std::string_view text) {
-    return platform::graphemeClusters(platform::foldCase(platform::canonicalDecomposition(text)));
+    return platform::graphemeClusters(platform::foldCase(platform::lowercased(platform::canonicalDecomposition(text))));
 }
 
 }  // namespace

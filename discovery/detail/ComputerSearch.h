@@ -7,7 +7,8 @@
 namespace discoverydetail {
 
 // The picker's search: the text trimmed of white space and line breaks,
-// found anywhere in a name without regard to letter case.
+// found anywhere in a name without regard to letter case as the current
+// locale writes it; accents count.
 class ComputerSearch {
 public:
     explicit ComputerSearch(std::string_view text);

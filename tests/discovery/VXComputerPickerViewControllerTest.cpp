@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <OrvexSDKKit/discovery/VXComputerPickerViewController.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include "discovery/PickerFixture.h"
@@ -237,6 +239,7 @@ TEST_P(PickerViewSearch, FindsNamesAndHostNamesWithoutRegardToCase) {
     discover("_ssh._tcp.", "Büro Server", "buero.local.", 22, true);
     discover("_ssh._tcp.", "Cafe\u0301", "kasse.local.", 22, true);
     discover("_ssh._tcp.", "ΣΟΦΙΑ", "sofia.local.", 22, true);
+    discover("_ssh._tcp.", "Straße 1", "street.local.", 22, true);
     discover("_ssh._tcp.", "Buro", "plain.local.", 22);
     search().userTypes(GetParam().text);
     Lines names;
@@ -244,19 +247,19 @@ TEST_P(PickerViewSearch, FindsNamesAndHostNamesWithoutRegardToCase) {
     EXPECT_EQ(names, GetParam().names);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PickerViewSearch,
-                         ::testing::Values(SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Buro"}},
-                                           SearchCase{"OnlySpacesAndLineBreaks",
-                                                      " \t\n\u2028 ",
-                                                      {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Buro"}},
-                                           SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
-                                           SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}},
-                                           SearchCase{"AccentsCount", "buro", {"Buro"}},
-                                           SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
-                                           SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}},
-                                           SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}},
-                                           SearchCase{"Nothing", "nowhere", {}}),
-                         testkit::NamedBy<&SearchCase::label>());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PickerViewSearch,
+    ::testing::Values(SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
+                      SearchCase{"OnlySpacesAndLineBreaks",
+                                 " \t\n\u2028 ",
+                                 {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
+                      SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
+                      SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}},
+                      SearchCase{"AccentsCount", "buro", {"Buro"}},
+                      SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
+                      SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}}, SearchCase{"SharpS", "STRASSE", {"Straße 1"}},
+                      SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}}, SearchCase{"Nothing", "nowhere", {}}),
+    testkit::NamedBy<&SearchCase::label>());
 
 TEST_F(PickerView, DiscoveredNamesAreDataThatStaysOnOneLine) {
     open({});
@@ -292,6 +295,38 @@ TEST_F(PickerView, ADoubleClickConfirmsOnlyWithASelectedRow) {
     discover("_ssh._tcp.", "Web", "web.local.", 22);
     table().userDoubleClicksRow(0);
     EXPECT_EQ(delegate->clicks, 1);
+}
+
+// The names a Turkish user finds: their "I" is the capital of "ı". Exits 0
+// when the picker found exactly those; run in a fresh process whose locale
+// is Turkish from the start.
+[[noreturn]] void searchAsATurkishUser() {
+    ::setenv("LC_ALL", "tr_TR.UTF-8", 1);
+    ScriptedDiscoveryScope scope;
+    auto picker = platform::create<VXComputerPickerViewController>(std::make_shared<PickerTestLocalizer>(),
+                                                                   std::make_shared<pickertest::RecordingLogger>(),
+                                                                   pickertest::resources(), Settings{}.make());
+    auto browser = scope.engine->searches.at(0).browser.lock();
+    for (const char* name : {"IŞIK", "Istanbul", "istasyon"}) {
+        browser->deliverFound(scope.engine->service(name), false);
+        scope.engine->resolutions.back().service.lock()->deliverResolved("h.local.", 22);
+    }
+    RunLoop::main().runUntilIdle();
+    auto found = [&](const char* text) {
+        auto field = picker->outlets().searchFieldBonjour.lock();
+        field->userClicksCancelButton();
+        field->userTypes(text);
+        std::string names;
+        for (const auto& service : picker->filteredBonjourServices()) names += service->name() + ";";
+        return names;
+    };
+    const bool turkish = found("ışık") == "IŞIK;" && found("ist") == "istasyon;" && found("ıst") == "Istanbul;";
+    picker.reset();
+    std::exit(turkish ? 0 : 1);
+}
+
+TEST(PickerViewLocaleDeathTest, TheSearchFollowsTheUsersLocale) {
+    EXPECT_EXIT(searchAsATurkishUser(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
