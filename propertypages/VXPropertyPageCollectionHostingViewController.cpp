@@ -104,9 +104,13 @@ void Controller::setOutlineView(const std::shared_ptr<VXPropertyPageCollectionHo
 void Controller::viewDidLoad() {
     if (viewWasLoaded_) return;
     viewWasLoaded_ = true;
-    for (const auto& category : propertyPageCollection_->categories())
-        for (const auto& page : category->propertyPages())
+    for (const auto& category : propertyPageCollection_->categories()) {
+        outlineItems_.push_back(category);
+        for (const auto& page : category->propertyPages()) {
             propertyPagesWithFields_.push_back(std::make_shared<PropertyPageWithFields>(page));
+            outlineItems_.push_back(propertyPagesWithFields_.back());
+        }
+    }
     auto outline = outlineView();
     if (!outline) platform::fatal("The hosting view has no outline view");
     outline->setDelegate(adapter_);
@@ -116,23 +120,14 @@ void Controller::viewDidLoad() {
 
 std::int64_t Controller::numberOfChildrenOfItem(const platform::ObjectPtr& item) const {
     if (item) return 0;
-    std::int64_t count = 0;
-    for (const auto& category : propertyPageCollection_->categories())
-        count += 1 + static_cast<std::int64_t>(category->propertyPages().size());
-    return count;
+    return static_cast<std::int64_t>(outlineItems_.size());
 }
 
 platform::ObjectPtr Controller::childOfItem(std::int64_t index, const platform::ObjectPtr& item) const {
     if (item) platform::fatal("Item must be nil");
-    // Entries follow the categories' pages one to one, in the same order.
-    std::int64_t position = 0;
-    std::size_t entry = 0;
-    for (const auto& category : propertyPageCollection_->categories()) {
-        if (position++ == index) return category;
-        for (std::size_t page = 0; page < category->propertyPages().size(); ++page, ++entry)
-            if (position++ == index && entry < propertyPagesWithFields_.size()) return propertyPagesWithFields_[entry];
-    }
-    platform::fatal("Item at " + std::to_string(index) + " not found");
+    if (index < 0 || index >= static_cast<std::int64_t>(outlineItems_.size()))
+        platform::fatal("Item at " + std::to_string(index) + " not found");
+    return outlineItems_[static_cast<std::size_t>(index)];
 }
 
 VXPropertyPagePtr Controller::pageOfItem(const platform::ObjectPtr& item) {
@@ -164,13 +159,14 @@ platform::ViewPtr Controller::viewForItem(const platform::ObjectPtr& item) {
     platform::fatal("Incorrect item type");
 }
 
-const std::vector<std::shared_ptr<VXPropertyPageFieldImpl>>& Controller::fieldsOf(PropertyPageWithFields& page) {
+const std::vector<VXPropertyPageField::Ptr>& Controller::fieldsOf(PropertyPageWithFields& page) {
     if (!page.fields) {
         page.propertyPage->pageView();
-        std::vector<std::shared_ptr<VXPropertyPageFieldImpl>> implementations;
+        std::vector<VXPropertyPageField::Ptr> implementations;
         for (const auto& field : page.propertyPage->fields())
             if (auto implementable = std::dynamic_pointer_cast<VXImplementablePropertyPageField>(field))
-                implementations.push_back(implementable->makeImplementation());
+                if (auto implementation = implementable->makeImplementation())
+                    implementations.push_back(std::move(implementation));
         page.fields = std::move(implementations);
     }
     return *page.fields;
@@ -190,7 +186,7 @@ Controller::PropertyPageWithFields* Controller::selectedPage() {
 void Controller::loadFields(PropertyPageWithFields& page, const VXDataContainerPtr& dataContainer) {
     platform::ErrorPtr error;
     for (const auto& field : fieldsOf(page)) {
-        field->backingField()->setIsNewObject(isNewObject());
+        descriptionOf(field)->setIsNewObject(isNewObject());
         if (!field->loadField(field, dataContainer, &error)) break;
     }
     page.didLoad = true;
@@ -220,8 +216,8 @@ void Controller::outlineViewSelectionDidChange() {
     pageView->setAutoresizingMask(resizesWithContainer);
     placeholder->addSubview(pageView);
     for (const auto& field : fieldsOf(*page)) {
-        if (!field->backingField()->focusField()) continue;
-        if (auto control = field->backingField()->view())
+        if (!descriptionOf(field)->focusField()) continue;
+        if (auto control = descriptionOf(field)->view())
             if (auto window = control->window()) window->makeFirstResponder(control);
         break;
     }
@@ -235,7 +231,7 @@ void Controller::save(const VXDataContainerPtr& dataContainer) {
         platform::ErrorPtr error;
         bool valid = true;
         for (const auto& field : fieldsOf(page))
-            if (!field->backingField()->validateField(field, &error)) {
+            if (!descriptionOf(field)->validateField(field, &error)) {
                 valid = false;
                 break;
             }

@@ -72,11 +72,16 @@ private:
         explicit PropertyPageWithFields(VXPropertyPagePtr page) : propertyPage(std::move(page)) {}
         VXPropertyPagePtr propertyPage;
         bool didLoad = false;
-        std::optional<std::vector<std::shared_ptr<VXPropertyPageFieldImpl>>> fields;
+        // The implementations, held as the fields each step takes, so that
+        // a step on every load passes them on without a new reference.
+        std::optional<std::vector<VXPropertyPageField::Ptr>> fields;
     };
     class OutlineAdapter;
 
-    const std::vector<std::shared_ptr<VXPropertyPageFieldImpl>>& fieldsOf(PropertyPageWithFields& page);
+    const std::vector<VXPropertyPageField::Ptr>& fieldsOf(PropertyPageWithFields& page);
+    static const VXPropertyPageFieldPtr& descriptionOf(const VXPropertyPageField::Ptr& implementation) {
+        return static_cast<const VXPropertyPageFieldImpl&>(*implementation).backingField();
+    }
     PropertyPageWithFields* selectedPage();
     // Loads the page's fields in order, stopping at the first error; the
     // page counts as loaded either way.
@@ -90,6 +95,9 @@ private:
     std::weak_ptr<platform::View> viewPlaceholderPropertyPage_;
     VXPropertyPageCollectionPtr propertyPageCollection_;
     std::vector<std::shared_ptr<PropertyPageWithFields>> propertyPagesWithFields_;
+    // The outline's rows in order, made once with the entries: every
+    // selection change and every load looks its row up here.
+    std::vector<platform::ObjectPtr> outlineItems_;
     VXDataContainerPtr dataContainerForLoad_;
     bool isNewObject_ = true;
     std::shared_ptr<OutlineAdapter> adapter_;

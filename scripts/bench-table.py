@@ -26,6 +26,7 @@ ROWS = [
     ("accessor_int32_set", "property accessor Int32 set, vs the container call", 1.3),
     ("accessor_bool_get", "property accessor Bool get, vs the container call", 1.3),
     ("accessor_bool_set", "property accessor Bool set, vs the container call", 1.3),
+    ("property_page_load_50_fields", "page of 50 fields loaded, vs 50 container reads", 2.0),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic

@@ -84,7 +84,22 @@ std::int64_t Cell::integerValue() const {
     return static_cast<std::int64_t>(std::clamp(doubleValue(), -9.2e18, 9.2e18));
 }
 
-void Cell::setIntegerValue(std::int64_t value) { setObjectValue(Number(value)); }
+namespace {
+
+// A number replacing a number is written in place: pages set numbers on
+// every load, and a boxed number would cost an allocation each time.
+bool replaceNumber(std::any& objectValue, Number number) {
+    auto* held = std::any_cast<Number>(&objectValue);
+    if (!held) return false;
+    *held = number;
+    return true;
+}
+
+}  // namespace
+
+void Cell::setIntegerValue(std::int64_t value) {
+    if (!replaceNumber(state_.objectValue, Number(value))) setObjectValue(Number(value));
+}
 
 double Cell::doubleValue() const {
     if (auto number = numberIn(state_.objectValue)) return *number;
@@ -94,7 +109,9 @@ double Cell::doubleValue() const {
     return end == text.c_str() || !std::isfinite(parsed) ? 0 : parsed;
 }
 
-void Cell::setDoubleValue(double value) { setObjectValue(Number(value)); }
+void Cell::setDoubleValue(double value) {
+    if (!replaceNumber(state_.objectValue, Number(value))) setObjectValue(Number(value));
+}
 
 void Cell::setImage(ImagePtr image) { state_.image = std::move(image); }
 

@@ -80,6 +80,7 @@ public:
     AttributedStringPtr attributedStringValue() const;
     void setAttributedStringValue(AttributedStringPtr value);
     std::int64_t integerValue() const;
+    // A number over a number is replaced in place, without setObjectValue.
     void setIntegerValue(std::int64_t value);
     double doubleValue() const;
     void setDoubleValue(double value);

@@ -77,7 +77,7 @@ void VXPropertyPageField::modifyPropertyNamesForBulkEdit(
 }
 
 std::optional<std::string> VXPropertyPageField::propertyName() const {
-    auto names = propertyNames();
+    const auto& names = propertyNames();
     if (names.empty()) return std::nullopt;
     return names.front();
 }

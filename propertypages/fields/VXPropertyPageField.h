@@ -53,7 +53,8 @@ public:
     VXPropertyPageField() = default;
 
     // --- Stored properties ---
-    virtual platform::ViewPtr view() const { return view_; }
+    // By reference, as every step of every load reads it.
+    virtual const platform::ViewPtr& view() const { return view_; }
     virtual void setView(platform::ViewPtr view) { view_ = std::move(view); }
     virtual platform::ViewPtr labelView() const { return labelView_; }
     virtual void setLabelView(platform::ViewPtr labelView) { labelView_ = std::move(labelView); }
@@ -71,8 +72,8 @@ public:
     virtual void setAvailableInBulkEditMode(bool value);
     // The document keys, in order; the first is the key of the default
     // binding. Setting them, even to the same list, fires the did-update
-    // handler.
-    virtual std::vector<std::string> propertyNames() const { return propertyNames_; }
+    // handler. Read by reference, as every load and save reads them.
+    virtual const std::vector<std::string>& propertyNames() const { return propertyNames_; }
     virtual void setPropertyNames(std::vector<std::string> names);
     virtual std::optional<std::vector<std::string>> propertyNamesForBulkEdit() const {
         return propertyNamesForBulkEdit_;

@@ -25,7 +25,7 @@ public:
 
     const VXPropertyPageFieldPtr& backingField() const { return backingField_; }
 
-    platform::ViewPtr view() const override { return backingField_->view(); }
+    const platform::ViewPtr& view() const override { return backingField_->view(); }
     void setView(platform::ViewPtr view) override { backingField_->setView(std::move(view)); }
     platform::ViewPtr labelView() const override { return backingField_->labelView(); }
     void setLabelView(platform::ViewPtr labelView) override;
@@ -39,7 +39,7 @@ public:
     void setDisabledIfDefaultSetting(bool value) override { backingField_->setDisabledIfDefaultSetting(value); }
     bool availableInBulkEditMode() const override { return backingField_->availableInBulkEditMode(); }
     void setAvailableInBulkEditMode(bool value) override { backingField_->setAvailableInBulkEditMode(value); }
-    std::vector<std::string> propertyNames() const override { return backingField_->propertyNames(); }
+    const std::vector<std::string>& propertyNames() const override { return backingField_->propertyNames(); }
     void setPropertyNames(std::vector<std::string> names) override {
         backingField_->setPropertyNames(std::move(names));
     }

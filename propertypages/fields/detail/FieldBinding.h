@@ -7,11 +7,22 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include <OrvexSDKKit/core/VXGenericError.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageField.h>
 
 namespace detail {
+
+// The view as the control class a kind expects, or null. Controls are
+// nearly always of that very class, which is checked first without
+// walking the class hierarchy.
+template <class Control>
+Control* controlOf(const platform::ViewPtr& view) {
+    if (!view) return nullptr;
+    if (typeid(*view) == typeid(Control)) return static_cast<Control*>(view.get());
+    return dynamic_cast<Control*>(view.get());
+}
 
 // The description's steps around one direction of the binding.
 struct BindingSteps {
@@ -40,12 +51,12 @@ void runBinding(const BindingSteps& steps, VXPropertyPageField& description, con
         (description.*steps.did)(field, container);
         return;
     }
-    const auto key = description.propertyName();
-    if (!key) return;
-    auto control = std::dynamic_pointer_cast<Control>(description.view());
+    const auto& keys = description.propertyNames();
+    if (keys.empty()) return;
+    auto* control = controlOf<Control>(description.view());
     if (!control) return;
     if (!container) VXGenericError::raiseHostFailure(nullptr);
-    move(*container, *key, *control);
+    move(*container, keys.front(), *control);
     (description.*steps.did)(field, container);
 }
 
