@@ -5,7 +5,14 @@ namespace platform {
 void TableCellView::setTextField(std::shared_ptr<TextField> field) {
     if (textField_) textField_->removeFromSuperview();
     textField_ = std::move(field);
-    if (textField_) addSubview(textField_);
+    if (!textField_) return;
+    addSubview(textField_);
+    textField_->cell()->setBackgroundStyle(backgroundStyle_);
+}
+
+void TableCellView::setBackgroundStyle(BackgroundStyle style) {
+    backgroundStyle_ = style;
+    if (textField_) textField_->cell()->setBackgroundStyle(style);
 }
 
 void TableCellView::setImageView(std::shared_ptr<ImageView> view) {

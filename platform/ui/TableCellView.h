@@ -7,6 +7,7 @@
 
 #include <OrvexSDKKit/platform/ui/ImageView.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/Cell.h>
 #include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
@@ -20,11 +21,16 @@ public:
     void setTextField(std::shared_ptr<TextField> field);
     std::shared_ptr<ImageView> imageView() const { return imageView_; }
     void setImageView(std::shared_ptr<ImageView> view);
+    // Emphasized while its row is selected; the text field's cell follows,
+    // so that its text stays readable on the selection.
+    BackgroundStyle backgroundStyle() const { return backgroundStyle_; }
+    void setBackgroundStyle(BackgroundStyle style);
     std::string className() const override { return "TableCellView"; }
 
 private:
     std::shared_ptr<TextField> textField_;
     std::shared_ptr<ImageView> imageView_;
+    BackgroundStyle backgroundStyle_ = BackgroundStyle::normal;
 };
 
 }  // namespace platform

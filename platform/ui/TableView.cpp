@@ -4,6 +4,7 @@
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/ui/Cell.h>
+#include <OrvexSDKKit/platform/ui/TableCellView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
@@ -84,6 +85,7 @@ void TableView::makeCellViews() {
             x += column->width() + intercellSpacing_.width;
         }
     }
+    emphasizeSelectedCells();
 }
 
 void TableView::registerCellFactory(const std::string& identifier, CellFactory factory) {
@@ -101,11 +103,20 @@ std::shared_ptr<View> TableView::makeView(const std::string& identifier) const {
     return nullptr;
 }
 
+void TableView::emphasizeSelectedCells() {
+    for (std::size_t row = 0; row < cellViews_.size(); ++row)
+        for (const auto& view : cellViews_[row])
+            if (auto cell = std::dynamic_pointer_cast<TableCellView>(view))
+                cell->setBackgroundStyle(isRowSelected(static_cast<std::int64_t>(row)) ? BackgroundStyle::emphasized
+                                                                                       : BackgroundStyle::normal);
+}
+
 void TableView::changeSelection(std::set<std::int64_t> rows, std::int64_t last) {
     if (rows == selected_ && last == selectedRow_) return;
     const bool changed = rows != selected_;
     selected_ = std::move(rows);
     selectedRow_ = selected_.empty() ? -1 : last;
+    emphasizeSelectedCells();
     if (changed)
         if (auto delegate = this->delegate()) delegate->tableViewSelectionDidChange(*this);
 }

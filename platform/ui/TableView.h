@@ -122,6 +122,7 @@ public:
 private:
     void tile();
     void makeCellViews();
+    void emphasizeSelectedCells();
     void changeSelection(std::set<std::int64_t> rows, std::int64_t last);
 
     std::weak_ptr<TableViewDataSource> dataSource_;

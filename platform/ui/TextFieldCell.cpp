@@ -53,6 +53,10 @@ void TextFieldCell::drawInteriorWithFrame(Rect frame, View& view) {
         return;
     }
     ColorPtr color = textColor_ ? textColor_ : Color::controlText();
+    // Label text on an emphasized background (a selected table row) turns white.
+    if (interiorBackgroundStyle() == BackgroundStyle::emphasized &&
+        (color == Color::controlText() || color == Color::label() || color == Color::secondaryLabel()))
+        color = Color::white();
     if (!isEnabled()) color = color->withSystemEffect(Color::SystemEffect::disabled);
     drawing::drawText(text, *font, *color, rect, view.isFlipped(), wrap, alignment());
 }

@@ -62,6 +62,20 @@ TEST_F(Table, MakesEveryCellSideBySideInColumnOrder) {
     EXPECT_FALSE(table->tableColumnWithIdentifier("c"));
 }
 
+TEST_F(Table, TheCellsOfSelectedRowsAreEmphasized) {
+    table->selectRow(1);
+    auto style = [&](std::int64_t row) {
+        auto cell = std::dynamic_pointer_cast<platform::TableCellView>(table->viewAtColumnRow(1, row));
+        return cell->textField()->cell()->backgroundStyle();
+    };
+    EXPECT_EQ(style(1), platform::BackgroundStyle::emphasized);
+    EXPECT_EQ(style(0), platform::BackgroundStyle::normal);
+    table->reloadData();
+    EXPECT_EQ(style(1), platform::BackgroundStyle::emphasized);
+    table->selectRow(2);
+    EXPECT_EQ(style(1), platform::BackgroundStyle::normal);
+}
+
 TEST_F(Table, AReloadMakesTheCellsAnewAndDropsSelectedRowsThatWent) {
     table->setAllowsMultipleSelection(true);
     table->selectRowIndexes({1, 4}, false);
