@@ -9,6 +9,8 @@ namespace platform {
 
 void CollectionView::setContent(std::vector<std::any> content) {
     content_ = std::move(content);
+    // The old indexes would name other objects now.
+    selection_.clear();
     reloadData();
 }
 
@@ -20,13 +22,14 @@ void CollectionView::reloadData() {
         auto item = maker_ ? maker_() : std::make_shared<CollectionViewItem>();
         if (!item) continue;
         if (!item->isViewLoaded() && item->nibName().empty()) item->setView(std::make_shared<View>());
-        item->setRepresentedObject(object);
+        // In place before it learns its object, so that whatever the item
+        // does then (selecting itself) finds it among the items.
         addSubview(item->view());
-        items_.push_back(std::move(item));
+        items_.push_back(item);
+        item->setRepresentedObject(object);
     }
     std::erase_if(selection_, [&](std::int64_t index) { return index >= numberOfItems(); });
-    for (std::int64_t index = 0; index < numberOfItems(); ++index)
-        items_[std::size_t(index)]->setSelected(selection_.count(index) != 0);
+    updateItemSelection();
     tile();
 }
 
@@ -90,8 +93,16 @@ void CollectionView::changeSelection(std::set<std::int64_t> selection) {
 void CollectionView::setSelectionIndexes(std::set<std::int64_t> indexes) {
     std::erase_if(indexes, [&](std::int64_t index) { return index < 0 || index >= numberOfItems(); });
     selection_ = indexes;
-    for (std::int64_t index = 0; index < numberOfItems(); ++index)
-        items_[std::size_t(index)]->setSelected(selection_.count(index) != 0);
+    updateItemSelection();
+}
+
+void CollectionView::updateItemSelection() {
+    // Only items whose state changes hear of it: an item may answer its
+    // selection by setting the view's selection again.
+    for (std::int64_t index = 0; index < numberOfItems(); ++index) {
+        const bool selected = selection_.count(index) != 0;
+        if (items_[std::size_t(index)]->isSelected() != selected) items_[std::size_t(index)]->setSelected(selected);
+    }
 }
 
 void CollectionView::userClicksItem(std::int64_t index, bool commandKey) {

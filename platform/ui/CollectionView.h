@@ -61,7 +61,8 @@ public:
     // Makes the items; without one, plain items with an empty view.
     void setItemMaker(ItemMaker maker) { maker_ = std::move(maker); }
     const std::vector<std::any>& content() const { return content_; }
-    // Makes an item for each object (its represented object) and lays them out.
+    // Makes an item for each object (its represented object) and lays them
+    // out; the selection starts empty.
     void setContent(std::vector<std::any> content);
     void reloadData();
     std::int64_t numberOfItems() const { return static_cast<std::int64_t>(items_.size()); }
@@ -79,6 +80,9 @@ public:
     void setSectionInset(EdgeInsets insets);
     Rect frameForItemAtIndex(std::int64_t index) const;
 
+    // Drawn behind the items; none draws nothing.
+    const std::vector<ColorPtr>& backgroundColors() const { return backgroundColors_; }
+    void setBackgroundColors(std::vector<ColorPtr> colors) { backgroundColors_ = std::move(colors); }
     bool isSelectable() const { return selectable_; }
     void setSelectable(bool value) { selectable_ = value; }
     bool allowsMultipleSelection() const { return multiple_; }
@@ -102,6 +106,7 @@ public:
 
 private:
     void tile();
+    void updateItemSelection();
     void changeSelection(std::set<std::int64_t> selection);
     std::int64_t columnsPerRow() const;
 
@@ -116,6 +121,7 @@ private:
     bool multiple_ = false;
     bool allowsEmpty_ = true;
     std::set<std::int64_t> selection_;
+    std::vector<ColorPtr> backgroundColors_;
     std::weak_ptr<CollectionViewDelegate> delegate_;
 };
 

@@ -94,6 +94,14 @@ private:
     std::shared_ptr<View> view_;
 };
 
+// Hears of a menu about to be shown; every member is optional.
+class ORVEXSDKKIT_EXPORT MenuDelegate {
+public:
+    virtual ~MenuDelegate() = default;
+    // Before the menu opens: the moment to rebuild its items.
+    virtual void menuNeedsUpdate(Menu&) {}
+};
+
 // An ordered list of menu items. Popping a menu up is a modal run: the
 // application's scripted user chooses an item or dismisses the menu, with
 // the begin and end tracking notifications around it and the chosen item's
@@ -133,6 +141,8 @@ public:
     std::shared_ptr<MenuItem> itemWithTitle(const std::string& title) const;
     std::shared_ptr<MenuItem> itemWithTag(std::int64_t tag) const;
     std::shared_ptr<Menu> supermenu() const { return supermenu_.lock(); }
+    std::shared_ptr<MenuDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<MenuDelegate>& delegate) { delegate_ = delegate; }
     std::shared_ptr<MenuItem> highlightedItem() const { return highlightedItem_.lock(); }
     // The font of the items; none is the menu font.
     FontPtr font() const { return font_; }
@@ -162,6 +172,7 @@ private:
     std::string title_;
     std::vector<std::shared_ptr<MenuItem>> items_;
     std::weak_ptr<Menu> supermenu_;
+    std::weak_ptr<MenuDelegate> delegate_;
     std::weak_ptr<MenuItem> highlightedItem_;
     FontPtr font_;
     bool tracking_ = false;

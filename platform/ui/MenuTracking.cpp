@@ -23,6 +23,7 @@ std::shared_ptr<MenuItem> enabledItemTitled(const Menu& menu, const std::string&
 
 std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
     auto self = std::static_pointer_cast<Menu>(shared_from_this());
+    if (auto delegate = this->delegate()) delegate->menuNeedsUpdate(*this);
     lastPopUp_ = std::move(popUp);
     tracking_ = true;
     trackingCancelled_ = false;

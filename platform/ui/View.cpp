@@ -17,6 +17,12 @@
 
 namespace platform {
 
+void View::registerForDraggedTypes(const std::vector<PasteboardType>& types) {
+    for (const auto& type : types)
+        if (std::find(draggedTypes_.begin(), draggedTypes_.end(), type) == draggedTypes_.end())
+            draggedTypes_.push_back(type);
+}
+
 void View::setFrame(Rect frame) {
     setFrameOrigin(frame.origin);
     setFrameSize(frame.size);

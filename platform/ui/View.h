@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include <OrvexSDKKit/platform/ui/Layer.h>
 #include <OrvexSDKKit/platform/ui/LayoutAnchor.h>
 #include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
+#include <OrvexSDKKit/platform/ui/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/Responder.h>
 
 namespace platform {
 
 class BitmapImageRep;
+class DraggingInfo;
 class Event;
 class GraphicsContext;
 class ScrollView;
@@ -166,6 +169,18 @@ public:
     void discardCursorRects() { cursorRects_.clear(); }
     const std::vector<CursorRect>& cursorRects() const { return cursorRects_; }
 
+    // Drops: the pasteboard types the view takes (each once, in the order
+    // registered), and what it answers as a drag comes over it and is let go
+    // (see userDrops). By default it takes nothing.
+    const std::vector<PasteboardType>& registeredDraggedTypes() const { return draggedTypes_; }
+    void registerForDraggedTypes(const std::vector<PasteboardType>& types);
+    void unregisterDraggedTypes() { draggedTypes_.clear(); }
+    virtual std::uint64_t draggingEntered(const DraggingInfo&) { return 0; }
+    virtual void draggingExited(const DraggingInfo&) {}
+    virtual bool prepareForDragOperation(const DraggingInfo&) { return true; }
+    virtual bool performDragOperation(const DraggingInfo&) { return false; }
+    virtual void concludeDragOperation(const DraggingInfo&) {}
+
 protected:
     // Drawn over the subviews (scrollers, focus rings), in the view's
     // coordinates.
@@ -204,6 +219,7 @@ private:
     std::string identifier_;
     std::string toolTip_;
     std::vector<CursorRect> cursorRects_;
+    std::vector<PasteboardType> draggedTypes_;
     AppearancePtr appearance_;
     float hugging_[2] = {250, 250};
     float compression_[2] = {750, 750};

@@ -1,0 +1,291 @@
+#include <OrvexSDKKit/controls/VXNamedImageCollectionViewController.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include <OrvexSDKKit/controls/VXNamedImageCollectionView.h>
+#include <OrvexSDKKit/extensions/StringExtensions.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/ImageGenerationController.h>
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/SymbolImage.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
+
+using Controller = VXNamedImageCollectionViewController;
+using platform::Rect;
+
+namespace {
+
+constexpr const char* ellipsis = "\u2026";
+
+// The library's interface: the search field and the actions button above
+// the scrolling grid of icons.
+std::shared_ptr<platform::View> buildLibraryView(platform::ViewController& owner) {
+    auto* controller = dynamic_cast<Controller*>(&owner);
+    auto root = std::make_shared<platform::View>(Rect{0, 0, 336, 300});
+
+    auto search = platform::create<platform::SearchField>(Rect{8, 268, 280, 24});
+    search->setSendsSearchStringImmediately(true);
+    search->setPlaceholderString("Search");
+    search->setTarget(owner.shared_from_this());
+    search->setAction(Controller::searchFieldAction);
+    search->setAutoresizingMask(platform::View::widthSizable | platform::View::minYMargin);
+    root->addSubview(search);
+
+    auto actions = platform::create<platform::PopUpButton>(Rect{294, 268, 36, 24}, true);
+    actions->menu()->addItem(std::make_shared<platform::MenuItem>("", ""));
+    actions->setAutoresizingMask(platform::View::minXMargin | platform::View::minYMargin);
+    root->addSubview(actions);
+
+    auto scroll = platform::create<platform::ScrollView>(Rect{0, 0, 336, 260});
+    scroll->setAutoresizingMask(platform::View::widthSizable | platform::View::heightSizable);
+    auto grid = platform::create<VXNamedImageCollectionView>(Rect{0, 0, 336, 260});
+    grid->setItemSize({44, 44});
+    grid->setMinimumInteritemSpacing(4);
+    grid->setMinimumLineSpacing(4);
+    grid->setSectionInset({8, 8, 8, 8});
+    grid->setSelectable(true);
+    grid->setItemMaker([] {
+        auto item = std::make_shared<VXNamedImageCollectionViewItem>();
+        item->loadViewIfNeeded();
+        return item;
+    });
+    scroll->setDocumentView(grid);
+    root->addSubview(scroll);
+
+    if (controller) {
+        controller->setSearchField(search);
+        controller->setPopupButtonActions(actions);
+        controller->setCollectionView(grid);
+        actions->menu()->setDelegate(std::dynamic_pointer_cast<platform::MenuDelegate>(owner.shared_from_this()));
+    }
+    return root;
+}
+
+std::string stringOf(const std::any& object) {
+    auto* text = std::any_cast<std::string>(&object);
+    return text ? *text : std::string();
+}
+
+std::shared_ptr<platform::MenuItem> senderItem(const platform::Arguments& arguments) {
+    if (arguments.empty()) return nullptr;
+    auto* object = std::any_cast<std::shared_ptr<platform::Object>>(&arguments[0]);
+    return object ? std::dynamic_pointer_cast<platform::MenuItem>(*object) : nullptr;
+}
+
+bool imageGenerationAvailable() {
+    return platform::Application::shared()->isSystemVersionAtLeast(15, 4) &&
+           platform::ImageGenerationController::isAvailable();
+}
+
+}  // namespace
+
+Controller::VXNamedImageCollectionViewController(std::shared_ptr<VXLocalizer> localizer,
+                                                 std::vector<std::string> styleNames,
+                                                 std::vector<VXNamedImagePtr> namedImages)
+    : platform::ViewController(interfaceName),
+      collectionViewItem_(std::make_shared<VXNamedImageCollectionViewItem>()),
+      localizer_(std::move(localizer)),
+      styleNames_(std::move(styleNames)),
+      namedImages_(std::move(namedImages)) {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        if (!platform::InterfaceBuilders::contains(interfaceName))
+            platform::InterfaceBuilders::add(interfaceName, buildLibraryView);
+    });
+    registerSelector(searchFieldAction, [this](const platform::Arguments&) -> std::any {
+        updateNamedImages();
+        return {};
+    });
+    registerSelector(styleAction, [this](const platform::Arguments& arguments) -> std::any {
+        resetActionsPopUp();
+        auto item = senderItem(arguments);
+        setSelectedStyleName(item ? stringOf(item->representedObject()) : std::string());
+        updateNamedImages();
+        if (auto grid = collectionView()) grid->scrollRectToVisible({});
+        return {};
+    });
+    registerSelector(browseFileSystemAction, [this](const platform::Arguments&) -> std::any {
+        resetActionsPopUp();
+        if (auto delegate = this->delegate()) delegate->namedImageCollectionViewControllerBrowseFileSystem(*this);
+        return {};
+    });
+    registerSelector(generateImageAction, [this](const platform::Arguments&) -> std::any {
+        resetActionsPopUp();
+        if (auto delegate = this->delegate()) delegate->namedImageCollectionViewControllerGenerateImage(*this);
+        return {};
+    });
+    registerSelector(resetAction, [this](const platform::Arguments&) -> std::any {
+        resetActionsPopUp();
+        if (auto grid = collectionView()) {
+            grid->setSelectionIndexes({});
+            grid->scrollRectToVisible({});
+        }
+        if (auto delegate = this->delegate()) delegate->namedImageCollectionViewControllerResetImage(*this);
+        return {};
+    });
+    registerSelector(VXNamedImageCollectionView::performFindPanelAction,
+                     [this](const platform::Arguments&) -> std::any {
+                         if (auto field = searchField())
+                             if (auto window = field->window()) window->makeFirstResponder(field);
+                         return {};
+                     });
+    registerSelector(VXNamedImageCollectionViewItem::didSelectNamedImageAction,
+                     [this](const platform::Arguments& arguments) -> std::any {
+                         auto* image = arguments.empty() ? nullptr : std::any_cast<VXNamedImagePtr>(&arguments[0]);
+                         if (image && *image) didSelectNamedImage(*image);
+                         return {};
+                     });
+}
+
+Controller::~VXNamedImageCollectionViewController() {
+    if (auto grid = collectionView()) grid->setDelegate(nullptr);
+    filteredNamedImages_.clear();
+}
+
+std::shared_ptr<Controller> Controller::self() { return std::static_pointer_cast<Controller>(shared_from_this()); }
+
+void Controller::viewDidLoad() {
+    auto grid = collectionView();
+    if (!grid) return;
+    grid->setBackgroundColors({platform::Color::clear()});
+    grid->setDelegate(self());
+    auto actions = popupButtonActions();
+    if (!actions) platform::fatal("The actions pop-up button of the " + interfaceName + " interface is not connected");
+    actions->setToolTip(localizer_->localize("Actions"));
+}
+
+void Controller::clearFilters() {
+    if (auto field = searchField()) field->setStringValue("");
+    setSelectedStyleName("");
+}
+
+void Controller::updateNamedImages() {
+    auto grid = collectionView();
+    if (!grid) return;
+    std::optional<std::string> search;
+    if (auto field = searchField()) search = field->stringValue();
+    filteredNamedImages_ = filterNamedImages(namedImages_, search, selectedStyleName());
+    std::vector<std::any> content(filteredNamedImages_.begin(), filteredNamedImages_.end());
+    grid->setContent(std::move(content));
+    grid->setNeedsDisplay(true);
+}
+
+std::vector<VXNamedImagePtr> Controller::filterNamedImages(const std::vector<VXNamedImagePtr>& namedImages,
+                                                           const std::optional<std::string>& searchString,
+                                                           const std::optional<std::string>& styleName) {
+    const bool blankSearch = vx_isNilOrEmptyOrWhitespace(searchString);
+    if (blankSearch && vx_isNilOrEmptyOrWhitespace(styleName)) return namedImages;
+    auto delegate = this->delegate();
+    std::vector<VXNamedImagePtr> result;
+    for (const auto& image : namedImages) {
+        // The style is compared as given: a style of spaces only filters
+        // once a search is under way too.
+        const bool styleMatches = !styleName || styleName->empty() || image->styleName() == *styleName;
+        if (!styleMatches) continue;
+        const bool searchMatches = blankSearch || (delegate && delegate->namedImageCollectionViewController(
+                                                                   *this, image, *searchString));
+        if (searchMatches) result.push_back(image);
+    }
+    return result;
+}
+
+void Controller::setSelectedNamedImage(const VXNamedImagePtr& namedImage) {
+    auto grid = collectionView();
+    if (!namedImage) {
+        if (grid) grid->setSelectionIndexes({});
+        return;
+    }
+    auto found = std::find(filteredNamedImages_.begin(), filteredNamedImages_.end(), namedImage);
+    if (found == filteredNamedImages_.end() || !grid) return;
+    grid->setSelectionIndexes({found - filteredNamedImages_.begin()});
+}
+
+void Controller::selectNamedImageAndClearFiltersIfNecessary(const VXNamedImagePtr& namedImage) {
+    if (!namedImage) {
+        setSelectedNamedImage(nullptr);
+        return;
+    }
+    if (std::find(filteredNamedImages_.begin(), filteredNamedImages_.end(), namedImage) != filteredNamedImages_.end()) {
+        setSelectedNamedImage(namedImage);
+        return;
+    }
+    if (std::find(namedImages_.begin(), namedImages_.end(), namedImage) == namedImages_.end()) return;
+    if (auto field = searchField()) field->setStringValue("");
+    setSelectedStyleName("");
+    updateNamedImages();
+    setSelectedNamedImage(namedImage);
+}
+
+void Controller::scrollToSelected() {
+    auto grid = collectionView();
+    if (!grid || grid->selectionIndexes().empty()) return;
+    grid->scrollRectToVisible(grid->frameForItemAtIndex(*grid->selectionIndexes().begin()));
+}
+
+void Controller::clearSelection() {
+    if (auto grid = collectionView()) grid->setSelectionIndexes({});
+}
+
+void Controller::resetActionsPopUp() {
+    if (auto actions = popupButtonActions()) actions->selectItemAtIndex(0);
+}
+
+std::shared_ptr<platform::MenuItem> Controller::actionItem(const std::string& title, const platform::Selector& action) {
+    auto item = std::make_shared<platform::MenuItem>(title, action);
+    item->setTarget(shared_from_this());
+    return item;
+}
+
+void Controller::menuNeedsUpdate(platform::Menu& menu) {
+    auto actions = popupButtonActions();
+    if (!actions || actions->menu().get() != &menu) return;
+    menu.removeAllItems();
+
+    // A pull-down button shows its first item as its face.
+    auto face = std::make_shared<platform::MenuItem>(localizer_->localize("Actions"), "");
+    face->setImage(platform::SymbolImage::systemSymbol(platform::SymbolImage::listViewTemplateName));
+    face->setHidden(true);
+    menu.addItem(face);
+
+    auto header = std::make_shared<platform::MenuItem>(localizer_->localize("Styles"), "");
+    header->setEnabled(false);
+    menu.addItem(header);
+
+    auto all = actionItem(localizer_->localize("All"), styleAction);
+    all->setRepresentedObject(std::string());
+    all->setState(selectedStyleName().empty() ? platform::MenuItem::State::on : platform::MenuItem::State::off);
+    menu.addItem(all);
+    for (const auto& styleName : styleNames_) {
+        auto style = actionItem(styleName, styleAction);
+        style->setRepresentedObject(styleName);
+        style->setState(styleName == selectedStyleName() ? platform::MenuItem::State::on
+                                                         : platform::MenuItem::State::off);
+        menu.addItem(style);
+    }
+    menu.addItem(platform::MenuItem::separatorItem());
+
+    menu.addItem(actionItem(localizer_->localize("Browse File System") + ellipsis, browseFileSystemAction));
+
+    auto generate = actionItem(localizer_->localize("Generate Icon") + ellipsis, generateImageAction);
+    generate->setImage(platform::SymbolImage::systemSymbol("apple.intelligence", "AI"));
+    generate->setEnabled(imageGenerationAvailable());
+    if (platform::Application::shared()->isSystemVersionAtLeast(27)) generate->setPreferredImageVisibility(1);
+    menu.addItem(generate);
+
+    menu.addItem(actionItem(localizer_->localize("Reset"), resetAction));
+}
+
+void Controller::didSelectNamedImage(const VXNamedImagePtr& namedImage) {
+    for (const auto& image : namedImages_)
+        if (image != namedImage) image->setIsSelected(false);
+    setSelectedNamedImage(namedImage);
+    if (auto grid = collectionView()) {
+        for (std::size_t index = 0; index < filteredNamedImages_.size(); ++index)
+            if (filteredNamedImages_[index] != namedImage)
+                if (auto item = grid->itemAtIndex(std::int64_t(index))) item->setSelected(false);
+    }
+    if (auto delegate = this->delegate()) delegate->namedImageCollectionViewController(*this, namedImage);
+}
