@@ -1,5 +1,6 @@
 #include <OrvexSDKKit/platform/ui/CollectionView.h>
 
+#include <OrvexSDKKit/platform/ui/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/detail/RelayoutSetter.h>
 
 #include <algorithm>
@@ -66,6 +67,14 @@ Rect CollectionView::frameForItemAtIndex(std::int64_t index) const {
 void CollectionView::tile() {
     for (std::int64_t index = 0; index < numberOfItems(); ++index)
         items_[std::size_t(index)]->view()->setFrame(frameForItemAtIndex(index));
+    // As the document of a scroll view it is as tall as its rows, and at
+    // least as tall as what the scroll view shows.
+    if (auto scroll = enclosingScrollView(); scroll && scroll->documentView().get() == this) {
+        double height = scroll->contentView()->bounds().height();
+        if (numberOfItems() > 0)
+            height = std::max(height, frameForItemAtIndex(numberOfItems() - 1).maxY() + sectionInset_.bottom);
+        if (height != frame().height()) View::setFrameSize({frame().width(), height});
+    }
     setNeedsDisplay(true);
 }
 
