@@ -19,9 +19,11 @@ namespace detail {
 // walking the class hierarchy.
 template <class Control>
 Control* controlOf(const platform::ViewPtr& view) {
-    if (!view) return nullptr;
-    if (typeid(*view) == typeid(Control)) return static_cast<Control*>(view.get());
-    return dynamic_cast<Control*>(view.get());
+    platform::View* control = view.get();
+    if (!control) return nullptr;
+    const platform::View& object = *control;
+    if (typeid(object) == typeid(Control)) return static_cast<Control*>(control);
+    return dynamic_cast<Control*>(control);
 }
 
 // The description's steps around one direction of the binding.
