@@ -23,6 +23,7 @@
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"
+#include "testkit/GenerationAvailability.h"
 #include "testkit/ImageFixtures.h"
 #include "testkit/MainLoopClock.h"
 #include "testkit/MockServices.h"
@@ -88,13 +89,6 @@ public:
     int conformityChecks = 0;
     int libraryReads = 0;
     std::vector<std::string> namesAsked;
-};
-
-struct GenerationAvailability {
-    explicit GenerationAvailability(bool available) {
-        ImageGenerationController::setAvailabilityProvider([available] { return available; });
-    }
-    ~GenerationAvailability() { ImageGenerationController::setAvailabilityProvider(nullptr); }
 };
 
 Data pngOf(int width, int height, Pixel colour = testkit::red) {
@@ -502,7 +496,7 @@ TEST_F(IconChooser, AChosenFileThatIsNoImageGetsTheWarning) {
 }
 
 TEST_F(IconChooser, AGeneratedIconIsAFreeImageAndCancellingChangesNothing) {
-    GenerationAvailability availability(true);
+    testkit::GenerationAvailability availability(true);
     Application::shared()->setSystemVersion({27, 0, 0});
     button->performClick();
     chooseInActionsMenu("Generate Icon\u2026");
@@ -529,7 +523,7 @@ TEST_F(IconChooser, AGeneratedIconIsAFreeImageAndCancellingChangesNothing) {
 }
 
 TEST_F(IconChooser, WithoutGenerationTheMenuItemIsDisabled) {
-    GenerationAvailability availability(false);
+    testkit::GenerationAvailability availability(false);
     button->performClick();
     user().will(dismissMenu());
     library()->popupButtonActions()->performClick();

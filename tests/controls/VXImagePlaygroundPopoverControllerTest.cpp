@@ -8,6 +8,7 @@
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"
+#include "testkit/GenerationAvailability.h"
 #include "testkit/ImageFixtures.h"
 #include "testkit/ScratchDirectory.h"
 
@@ -15,13 +16,6 @@ using namespace platform;
 using Playground = VXImagePlaygroundPopoverController;
 
 namespace {
-
-struct GenerationAvailability {
-    explicit GenerationAvailability(bool available) {
-        ImageGenerationController::setAvailabilityProvider([available] { return available; });
-    }
-    ~GenerationAvailability() { ImageGenerationController::setAvailabilityProvider(nullptr); }
-};
 
 class ImageCollector : public VXImagePlaygroundPopoverControllerDelegate {
 public:
@@ -49,7 +43,7 @@ protected:
         return std::dynamic_pointer_cast<ImageGenerationController>(playground->popover()->contentViewController());
     }
 
-    GenerationAvailability availability{true};
+    testkit::GenerationAvailability availability{true};
     WindowPtr window = create<Window>(Rect{0, 0, 200, 100});
     ViewPtr anchor = std::make_shared<View>(Rect{0, 0, 200, 100});
     std::shared_ptr<Playground> playground = std::make_shared<Playground>(Size{32, 32}, Playground::Style::icon);

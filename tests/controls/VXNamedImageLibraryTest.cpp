@@ -13,6 +13,7 @@
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"
+#include "testkit/GenerationAvailability.h"
 #include "testkit/ImageFixtures.h"
 #include "testkit/Snapshot.h"
 
@@ -51,14 +52,6 @@ public:
         return image->title().find(search) != std::string::npos;
     }
     std::vector<std::string> selected, events, searches;
-};
-
-// On-device generation as this test wants it, for the test's length.
-struct GenerationAvailability {
-    explicit GenerationAvailability(bool available) {
-        ImageGenerationController::setAvailabilityProvider([available] { return available; });
-    }
-    ~GenerationAvailability() { ImageGenerationController::setAvailabilityProvider(nullptr); }
 };
 
 VXNamedImagePtr icon(const std::string& name, const std::string& title, const std::string& style, Pixel colour) {
@@ -204,7 +197,7 @@ class NamedImageActionsMenu : public NamedImageLibrary, public testing::WithPara
 TEST_P(NamedImageActionsMenu, HasEightPartsWithGenerationAsTheSystemOffersIt) {
     const auto& row = GetParam();
     Application::shared()->setSystemVersion(row.version);
-    GenerationAvailability availability(row.generationAvailable);
+    testkit::GenerationAvailability availability(row.generationAvailable);
     controller->setSelectedStyleName("Fill");
     auto menu = openedMenu();
     const auto& items = menu->items();
@@ -279,7 +272,7 @@ TEST_F(NamedImageLibrary, StylesFromTheMenuFilterAndAllShowsEverythingAgain) {
 }
 
 TEST_F(NamedImageLibrary, BrowseGenerateAndResetGoToTheDelegate) {
-    GenerationAvailability availability(true);
+    testkit::GenerationAvailability availability(true);
     Application::shared()->setSystemVersion({26, 0, 0});
     controller->updateNamedImages();
     controller->collectionView()->userClicksItem(1);
