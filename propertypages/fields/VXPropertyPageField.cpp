@@ -5,10 +5,12 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageCheckBoxField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComboBoxField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageComputerPickerButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDateTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMarkerFields.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextViewField.h>
@@ -233,5 +235,13 @@ std::shared_ptr<VXPropertyPageSSHCiphersField> VXPropertyPageField::sshCiphers(
 }
 std::shared_ptr<VXPropertyPageColorPanelButtonField> VXPropertyPageField::colorPanelButton(
     const Configure<VXPropertyPageColorPanelButtonField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPagePopupField> VXPropertyPageField::popup(
+    const Configure<VXPropertyPagePopupField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPageComputerPickerButtonField> VXPropertyPageField::computerPickerButton(
+    const Configure<VXPropertyPageComputerPickerButtonField>& configure) {
     return made(configure);
 }

@@ -18,15 +18,22 @@ class VXPropertyPageButtonField;
 class VXPropertyPageCheckBoxField;
 class VXPropertyPageColorPanelButtonField;
 class VXPropertyPageComboBoxField;
+class VXPropertyPageComputerPickerButtonField;
+class VXPropertyPageDatePickerField;
 class VXPropertyPageDateTextField;
 class VXPropertyPageDummyField;
 class VXPropertyPageInt32TextField;
+class VXPropertyPageMetaDataField;
 class VXPropertyPageNotesField;
+class VXPropertyPagePopupField;
 class VXPropertyPageSSHCiphersField;
 class VXPropertyPageSliderField;
 class VXPropertyPageSortSettingsField;
 class VXPropertyPageStringTextField;
 class VXPropertyPageStringTextViewField;
+struct VXPropertyPageCheckboxViewOptions;
+struct VXPropertyPageInt32TextViewOptions;
+struct VXPropertyPagePopupViewOptions;
 
 // The description of one field of a property page: its control and label,
 // the document keys it stands for, the flags the host reads when it lays out,
@@ -187,6 +194,9 @@ public:
     static std::shared_ptr<VXPropertyPageSSHCiphersField> sshCiphers(const Configure<VXPropertyPageSSHCiphersField>&);
     static std::shared_ptr<VXPropertyPageColorPanelButtonField> colorPanelButton(
         const Configure<VXPropertyPageColorPanelButtonField>&);
+    static std::shared_ptr<VXPropertyPagePopupField> popup(const Configure<VXPropertyPagePopupField>&);
+    static std::shared_ptr<VXPropertyPageComputerPickerButtonField> computerPickerButton(
+        const Configure<VXPropertyPageComputerPickerButtonField>&);
 
     std::string className() const override { return "VXPropertyPageField"; }
 
