@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct EnableCase {
     bool readOnlyBefore;
     bool enabledAfterLoad;
 };
+
+void PrintTo(const EnableCase& c, std::ostream* out) { *out << c.label; }
 
 class PickerEnabling : public testing::TestWithParam<EnableCase> {};
 

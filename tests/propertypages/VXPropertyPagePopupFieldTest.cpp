@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ struct LoadCase {
     std::int64_t selectedIndex;  // -1: nothing selected
     std::int32_t savedWithoutAChoice;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.label; }
 
 class PopupLoadAndSave : public testing::TestWithParam<LoadCase> {};
 
