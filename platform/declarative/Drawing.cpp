@@ -158,7 +158,7 @@ void drawProgress(const Node& node, GraphicsContext& context, double alpha) {
 
 void drawNode(const Node& node, GraphicsContext& context, double alpha) {
     const double opacity = alpha * node.opacity;
-    if (opacity <= 0) return;
+    if (opacity <= 0 && node.overlays.empty()) return;
     context.saveGraphicsState();
     if (node.geometryEffect) {
         const Point offset = node.geometryEffect->offset();
@@ -226,6 +226,8 @@ void drawNode(const Node& node, GraphicsContext& context, double alpha) {
     }
     const double childOpacity = node.kind == NodeKind::button && !node.isEnabled() ? opacity * 0.6 : opacity;
     for (const auto& child : node.children) drawNode(*child, context, childOpacity);
+    // Overlays come after the node's own opacity, as they are applied to it.
+    for (const auto& overlay : node.overlays) drawNode(*overlay, context, alpha);
     context.restoreGraphicsState();
 }
 

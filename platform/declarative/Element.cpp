@@ -77,6 +77,11 @@ Element& Element::frame(double maxWidth, HorizontalAlignment alignment) {
     return *this;
 }
 
+Element& Element::overlay(Element content) {
+    node_->overlays.push_back(content.node());
+    return *this;
+}
+
 Element& Element::background(ColorPtr color, Shape shape) {
     node_->layers.emplace_back(Background{Background::Fill::color, std::move(color), shape, false});
     return *this;
@@ -140,6 +145,11 @@ Element& Element::controlSize(ControlSize size) {
 
 Element& Element::keyboardShortcut(KeyboardShortcut shortcut) {
     node_->shortcut = shortcut;
+    return *this;
+}
+
+Element& Element::scrollEdgeEffectSoft() {
+    node_->softScrollEdges = true;
     return *this;
 }
 

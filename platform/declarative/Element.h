@@ -35,6 +35,8 @@ public:
                    HorizontalAlignment alignment = HorizontalAlignment::center);
     // Takes all the width offered, up to `maxWidth`.
     Element& frame(double maxWidth, HorizontalAlignment alignment);
+    // `content` drawn centred over this one, which keeps its size.
+    Element& overlay(Element content);
     Element& background(ColorPtr color, Shape shape = Shape::rectangle());
     Element& backgroundMaterial(bool ignoresSafeArea);
     Element& shadow(ColorPtr color, double radius, double x, double y);
@@ -49,6 +51,7 @@ public:
     Element& buttonStyle(ButtonStyle style);
     Element& controlSize(ControlSize size);
     Element& keyboardShortcut(KeyboardShortcut shortcut);
+    Element& scrollEdgeEffectSoft();
     Element& onSubmit(std::function<void()> action);
     Element& focused(FocusLink link);
 

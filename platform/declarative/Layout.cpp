@@ -281,6 +281,11 @@ void place(Node& node, Rect rect) {
     node.frame = rect;
     node.layerFrames.assign(node.layers.size(), rect);
     placeWith(node, node.layers.size(), rect);
+    for (const auto& overlay : node.overlays) {
+        const Size size = measure(*overlay, node.contentFrame.width());
+        place(*overlay, {node.contentFrame.midX() - size.width / 2, node.contentFrame.midY() - size.height / 2,
+                         size.width, size.height});
+    }
 }
 
 }  // namespace platform::declarative::detail

@@ -96,12 +96,15 @@ std::string Node::title() const {
 void Node::forEach(const std::function<void(Node&)>& visit) {
     visit(*this);
     for (const auto& child : children) child->forEach(visit);
+    for (const auto& overlay : overlays) overlay->forEach(visit);
 }
 
 NodePtr Node::findFirst(const std::function<bool(const Node&)>& matches) const {
     if (matches(*this)) return std::const_pointer_cast<Node>(shared_from_this());
     for (const auto& child : children)
         if (auto found = child->findFirst(matches)) return found;
+    for (const auto& overlay : overlays)
+        if (auto found = overlay->findFirst(matches)) return found;
     return nullptr;
 }
 
@@ -152,13 +155,16 @@ std::string Node::describe(int depth) const {
     if (disabled) out << " disabled";
     out << " [" << frame.minX() << "," << frame.minY() << " " << frame.width() << "x" << frame.height() << "]\n";
     for (const auto& child : children) out << child->describe(depth + 1);
+    for (const auto& overlay : overlays) out << overlay->describe(depth + 1);
     return out.str();
 }
 
 void linkParents(Node& root) {
-    for (const auto& child : root.children) {
-        child->parent = &root;
-        linkParents(*child);
+    for (const auto* list : {&root.children, &root.overlays}) {
+        for (const auto& child : *list) {
+            child->parent = &root;
+            linkParents(*child);
+        }
     }
 }
 

@@ -21,7 +21,7 @@ inline constexpr double infinity = std::numeric_limits<double>::infinity();
 // A value a view reads and writes, owned by somebody else (a view's state,
 // a model).
 template <class T>
-struct Binding {
+struct ORVEXSDKKIT_EXPORT Binding {
     std::function<T()> get;
     std::function<void(T)> set;
 
@@ -202,6 +202,8 @@ public:
 
     NodeKind kind;
     std::vector<NodePtr> children;
+    // Drawn centred over the content; they take no room of their own.
+    std::vector<NodePtr> overlays;
     Node* parent = nullptr;
 
     // Stacks.
@@ -239,6 +241,8 @@ public:
     // Scroll views.
     bool showsIndicators = true;
     bool bouncesVertically = false;
+    // The system's soft fade at the scrolled edges.
+    bool softScrollEdges = false;
 
     // Modifiers.
     std::vector<Layer> layers;

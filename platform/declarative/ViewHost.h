@@ -28,23 +28,46 @@ namespace platform::declarative {
 
 class ViewHost;
 template <class S>
-class Scope;
+class ORVEXSDKKIT_EXPORT Scope;
+template <class S>
+class ORVEXSDKKIT_EXPORT StateHandle;
+
+namespace detail {
+
+// Outside the exported class templates, so that what they make stays
+// inside the library that uses them.
+template <class S, class M>
+Binding<M> memberBinding(StateHandle<S> handle, M S::*member) {
+    return {[handle, member] {
+                auto* state = handle.get();
+                return state ? state->*member : M{};
+            },
+            [handle, member](M value) { handle.update([&](S& state) { state.*member = std::move(value); }); }};
+}
+
+template <class T>
+std::function<void()> changeCall(std::function<void(const T&, const T&)> action, T old, T now) {
+    return [action = std::move(action), old = std::move(old), now = std::move(now)] { action(old, now); };
+}
+
+}  // namespace detail
 
 // The state of a view that keeps none.
 struct ORVEXSDKKIT_EXPORT NoState {
     bool operator==(const NoState&) const = default;
 };
 
-namespace detail {
-
+// Where the host keeps one view's state.
 struct ORVEXSDKKIT_EXPORT StateBoxBase {
     virtual ~StateBoxBase() = default;
 };
 template <class S>
-struct StateBox final : StateBoxBase {
+struct ORVEXSDKKIT_EXPORT StateBox final : StateBoxBase {
     explicit StateBox(S initial) : value(std::move(initial)) {}
     S value;
 };
+
+namespace detail {
 
 // What the host keeps for one view identity while it is on screen.
 struct ORVEXSDKKIT_EXPORT IdentityRecord {
@@ -95,7 +118,7 @@ template <class S>
 class StateHandle {
 public:
     StateHandle() = default;
-    StateHandle(std::weak_ptr<detail::StateBox<S>> box, std::weak_ptr<ViewHost> host, std::string identity)
+    StateHandle(std::weak_ptr<StateBox<S>> box, std::weak_ptr<ViewHost> host, std::string identity)
         : box_(std::move(box)), host_(std::move(host)), identity_(std::move(identity)) {}
 
     // Null when the view is gone.
@@ -103,19 +126,12 @@ public:
         auto box = box_.lock();
         return box ? &box->value : nullptr;
     }
-    void update(const std::function<void(S&)>& change) const;
+    ORVEXSDKKIT_NO_EXPORT void update(const std::function<void(S&)>& change) const;
     template <class M>
-    Binding<M> binding(M S::*member) const {
-        auto self = *this;
-        return {[self, member] {
-                    auto* state = self.get();
-                    return state ? state->*member : M{};
-                },
-                [self, member](M value) { self.update([&](S& state) { state.*member = std::move(value); }); }};
-    }
+    ORVEXSDKKIT_NO_EXPORT Binding<M> binding(M S::*member) const;
 
 private:
-    std::weak_ptr<detail::StateBox<S>> box_;
+    std::weak_ptr<StateBox<S>> box_;
     std::weak_ptr<ViewHost> host_;
     std::string identity_;
 };
@@ -131,7 +147,7 @@ private:
 class ORVEXSDKKIT_EXPORT ViewHost : public std::enable_shared_from_this<ViewHost> {
 public:
     template <class V>
-    static std::shared_ptr<ViewHost> create(V root);
+    ORVEXSDKKIT_NO_EXPORT static std::shared_ptr<ViewHost> create(V root);
     ~ViewHost();
     ViewHost(const ViewHost&) = delete;
     ViewHost& operator=(const ViewHost&) = delete;
@@ -223,13 +239,13 @@ public:
     // A child view whose identity is its type and place among this body's
     // children of that type.
     template <class V>
-    Element view(const V& child) {
+    ORVEXSDKKIT_NO_EXPORT Element view(const V& child) {
         const std::string key = std::string(typeid(V).name()) + "#" + std::to_string(ordinals_[typeid(V).name()]++);
         return render(child, key);
     }
     // A child view whose identity is `id` (and its type) in this body.
     template <class V>
-    Element view(const V& child, const std::string& id) {
+    ORVEXSDKKIT_NO_EXPORT Element view(const V& child, const std::string& id) {
         return render(child, "id:" + id + ":" + typeid(V).name());
     }
 
@@ -244,14 +260,15 @@ public:
     // `action(old, new)` after a redraw in which `value` differs from the
     // previous redraw's; never for the value the view started with.
     template <class T>
-    void onChange(const T& value, std::function<void(const T& old, const T& now)> action) {
+    ORVEXSDKKIT_NO_EXPORT void onChange(const T& value, std::function<void(const T& old, const T& now)> action) {
         if (auto old = changedSlot(value))
-            host_.queueAfterUpdate([action, previous = *old, value] { action(previous, value); });
+            host_.queueAfterUpdate(detail::changeCall<T>(std::move(action), std::move(*old), value));
     }
     // Plays the cue `cue(old, new)` names, if any, whenever `trigger`
     // changes; not for its first value.
     template <class T>
-    void sensoryFeedback(const T& trigger, std::function<std::optional<SensoryFeedback>(const T&, const T&)> cue) {
+    ORVEXSDKKIT_NO_EXPORT void sensoryFeedback(const T& trigger,
+                                               std::function<std::optional<SensoryFeedback>(const T&, const T&)> cue) {
         if (auto old = changedSlot(trigger)) {
             if (auto feedback = cue(*old, trigger)) host_.playFeedback(*feedback);
         }
@@ -259,10 +276,10 @@ public:
 
 protected:
     template <class V>
-    Element render(const V& child, const std::string& key);
+    ORVEXSDKKIT_NO_EXPORT Element render(const V& child, const std::string& key);
     // The previous value when `value` differs from it; stores `value`.
     template <class T>
-    std::optional<T> changedSlot(const T& value) {
+    ORVEXSDKKIT_NO_EXPORT std::optional<T> changedSlot(const T& value) {
         const std::size_t index = nextSlot_++;
         if (record_.slots.size() <= index) record_.slots.resize(index + 1);
         auto& slot = record_.slots[index];
@@ -282,21 +299,21 @@ protected:
 };
 
 template <class S>
-class Scope : public ScopeBase {
+class ORVEXSDKKIT_EXPORT Scope : public ScopeBase {
 public:
-    Scope(ViewHost& host, detail::IdentityRecord& record, std::shared_ptr<detail::StateBox<S>> box)
+    Scope(ViewHost& host, detail::IdentityRecord& record, std::shared_ptr<StateBox<S>> box)
         : ScopeBase(host, record), box_(std::move(box)) {}
 
     // The state's values for this redraw.
     const S& state() const { return box_->value; }
     StateHandle<S> handle() const { return {box_, host_.weak_from_this(), record_.path}; }
     template <class M>
-    Binding<M> binding(M S::*member) const {
+    ORVEXSDKKIT_NO_EXPORT Binding<M> binding(M S::*member) const {
         return handle().binding(member);
     }
 
 private:
-    std::shared_ptr<detail::StateBox<S>> box_;
+    std::shared_ptr<StateBox<S>> box_;
 };
 
 template <class V>
@@ -305,12 +322,12 @@ Element ScopeBase::render(const V& child, const std::string& key) {
     auto& record = host_.enter(record_.path + "/" + key);
     if (!record.state) {
         if constexpr (detail::HasInitialState<V>) {
-            record.state = std::make_shared<detail::StateBox<S>>(child.initialState());
+            record.state = std::make_shared<StateBox<S>>(child.initialState());
         } else {
-            record.state = std::make_shared<detail::StateBox<S>>(S{});
+            record.state = std::make_shared<StateBox<S>>(S{});
         }
     }
-    Scope<S> scope(host_, record, std::static_pointer_cast<detail::StateBox<S>>(record.state));
+    Scope<S> scope(host_, record, std::static_pointer_cast<StateBox<S>>(record.state));
     return child.body(scope);
 }
 
@@ -323,6 +340,12 @@ std::shared_ptr<ViewHost> ViewHost::create(V root) {
         return top.view(root);
     };
     return host;
+}
+
+template <class S>
+template <class M>
+Binding<M> StateHandle<S>::binding(M S::*member) const {
+    return detail::memberBinding(*this, member);
 }
 
 template <class S>
