@@ -230,6 +230,11 @@ void Window::orderOut() {
     if (disappearing && contentViewController_) contentViewController_->viewDidDisappearFromScreen();
 }
 
+void Window::close() {
+    orderOut();
+    closed_ = true;
+}
+
 bool Window::isKeyWindow() const { return Application::shared()->keyWindow().get() == this; }
 
 bool Window::isMainWindow() const { return Application::shared()->mainWindow().get() == this; }

@@ -83,6 +83,26 @@ public:
     std::shared_ptr<Color> backgroundColor() const;
     void setBackgroundColor(std::shared_ptr<Color> color) { backgroundColor_ = std::move(color); }
 
+    // How the window system shows the window: its level among the others
+    // (0 is normal, 8 the modal-panel level), whether it is opaque, casts its
+    // own shadow, hides while the application is inactive, and moves when
+    // its background is dragged.
+    std::int64_t level() const { return level_; }
+    void setLevel(std::int64_t level) { level_ = level; }
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    bool hasShadow() const { return hasShadow_; }
+    void setHasShadow(bool hasShadow) { hasShadow_ = hasShadow; }
+    bool hidesOnDeactivate() const { return hidesOnDeactivate_; }
+    void setHidesOnDeactivate(bool hides) { hidesOnDeactivate_ = hides; }
+    bool isMovableByWindowBackground() const { return movableByWindowBackground_; }
+    void setMovableByWindowBackground(bool movable) { movableByWindowBackground_ = movable; }
+
+    // Takes the window off screen for good (it hands key and main on as
+    // ordering out does).
+    void close();
+    bool isClosed() const { return closed_; }
+
     // Full screen: the request goes to the window system, which answers as
     // the window's transition says; the state changes when it completes.
     bool isInFullScreen() const { return (styleMask_ & fullScreen) != 0; }
@@ -194,6 +214,12 @@ private:
     std::weak_ptr<Responder> firstResponder_;
     std::weak_ptr<View> initialFirstResponder_;
     bool visible_ = false;
+    bool closed_ = false;
+    std::int64_t level_ = 0;
+    bool opaque_ = true;
+    bool hasShadow_ = true;
+    bool hidesOnDeactivate_ = false;
+    bool movableByWindowBackground_ = false;
     std::int64_t windowNumber_;
     std::vector<std::shared_ptr<Window>> sheets_;
     std::vector<std::shared_ptr<Window>> childWindows_;
