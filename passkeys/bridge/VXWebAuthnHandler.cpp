@@ -1,0 +1,94 @@
+#include <OrvexSDKKit/passkeys/bridge/VXWebAuthnHandler.h>
+
+#include <nlohmann/json.hpp>
+
+#include <OrvexSDKKit/passkeys/bridge/detail/WellFormedUTF8.h>
+#include <OrvexSDKKit/passkeys/ceremony/FidoUIError.h>
+#include <OrvexSDKKit/platform/fido/WebAuthnJSON.h>
+#include <OrvexSDKKit/platform/fido/WebAuthnOrigin.h>
+
+namespace {
+
+using platform::fido::WebAuthnJSONError;
+
+struct DecodedRequest {
+    std::string origin;
+    std::string optionsJSON;
+};
+
+// The request object: both members required, others ignored. The options
+// go on as their own JSON text to the reader of their form.
+DecodedRequest decodeRequest(const platform::Data& bytes) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(bytes.toString());
+    } catch (const nlohmann::json::exception&) {
+        throw WebAuthnJSONError("The request is not valid JSON.");
+    }
+    if (!document.is_object()) throw WebAuthnJSONError("The request is not a JSON object.");
+    auto origin = document.find(VXWebAuthnHandler::CodingKeys::origin);
+    if (origin == document.end()) throw WebAuthnJSONError("The request has no \"origin\" member.");
+    if (!origin->is_string()) throw WebAuthnJSONError("The request's \"origin\" member is not a text.");
+    auto options = document.find(VXWebAuthnHandler::CodingKeys::publicKey);
+    if (options == document.end()) throw WebAuthnJSONError("The request has no \"request\" member.");
+    return {origin->get<std::string>(), options->dump()};
+}
+
+// Origins are compared by their parsed parts, never as text.
+platform::fido::WebAuthnOrigin checkedOrigin(const std::string& stated, const platform::SecurityOrigin& frame) {
+    if (!platform::fido::isSameOrigin(stated, VXWebAuthnHandler::serializedOrigin(frame))) {
+        throw VXWebAuthnHandler::Errors::make(VXWebAuthnHandler::Errors::Code::originMismatch);
+    }
+    return platform::fido::WebAuthnOrigin::parse(stated);
+}
+
+std::string checkedUTF8(std::string text) {
+    if (!passkeysdetail::isWellFormedUTF8(text)) {
+        throw VXWebAuthnHandler::Errors::make(VXWebAuthnHandler::Errors::Code::dataToStringConversion);
+    }
+    return text;
+}
+
+}  // namespace
+
+platform::ErrorException VXWebAuthnHandler::Errors::make(Code code) {
+    return platform::ErrorException(platform::Error::make("OrvexSDKKit.VXWebAuthnHandler.Errors",
+                                                          static_cast<std::int64_t>(code), description(code)));
+}
+
+std::string VXWebAuthnHandler::Errors::description(Code code) {
+    switch (code) {
+        case Code::dataToStringConversion: return "Data to String conversion failed";
+        case Code::originMismatch: return "The request's origin is not the origin of the page that sent it.";
+    }
+    return {};
+}
+
+VXWebAuthnHandler::VXWebAuthnHandler(std::shared_ptr<FidoUI> fidoUI) : fidoUI_(std::move(fidoUI)) {}
+
+std::string VXWebAuthnHandler::serializedOrigin(const platform::SecurityOrigin& origin) {
+    std::string host = origin.host;
+    if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
+    std::string text = origin.protocol + "://" + host;
+    if (origin.port != 0) text += ":" + std::to_string(origin.port);
+    return text;
+}
+
+platform::Task<std::string> VXWebAuthnHandler::handleCreate(platform::Data request,
+                                                            platform::SecurityOrigin frameOrigin) {
+    auto fidoUI = fidoUI_;
+    auto decoded = decodeRequest(request);
+    auto options = platform::fido::readCreationOptionsJSON(decoded.optionsJSON);
+    auto origin = checkedOrigin(decoded.origin, frameOrigin);
+    auto response = co_await fidoUI->register_(std::move(options), origin, origin.host);
+    co_return checkedUTF8(platform::fido::writeRegistrationResponseJSON(response));
+}
+
+platform::Task<std::string> VXWebAuthnHandler::handleGet(platform::Data request, platform::SecurityOrigin frameOrigin) {
+    auto fidoUI = fidoUI_;
+    auto decoded = decodeRequest(request);
+    auto options = platform::fido::readRequestOptionsJSON(decoded.optionsJSON);
+    auto origin = checkedOrigin(decoded.origin, frameOrigin);
+    auto response = co_await fidoUI->authenticate(std::move(options), origin, origin.host);
+    co_return checkedUTF8(platform::fido::writeAuthenticationResponseJSON(response));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
+#include <memory>
+#include <string>
+
+#include <OrvexSDKKit/passkeys/FidoUI.h>
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/tasks/Task.h>
+#include <OrvexSDKKit/platform/values/Data.h>
+#include <OrvexSDKKit/platform/web/ScriptMessage.h>
+
+// Turns the bytes of one page request into one passkey ceremony and its
+// result into JSON text. The web-view coordinator owns it; it knows nothing
+// of web views, Base64 or which request is current. Main thread only.
+class ORVEXSDKKIT_EXPORT VXWebAuthnHandler {
+public:
+    // The handler's own failures. As platform errors their domain is
+    // "OrvexSDKKit.VXWebAuthnHandler.Errors" and their description the fixed
+    // text of the case.
+    struct Errors {
+        enum class Code : std::int32_t { dataToStringConversion, originMismatch };
+        static platform::ErrorException make(Code code);
+        static std::string description(Code code);
+    };
+
+    // The request's JSON members: "origin" and "request".
+    struct CodingKeys {
+        static constexpr const char* origin = "origin";
+        static constexpr const char* publicKey = "request";
+    };
+
+    explicit VXWebAuthnHandler(std::shared_ptr<FidoUI> fidoUI);
+
+    const std::shared_ptr<FidoUI>& fidoUI() const { return fidoUI_; }
+
+    // A registration from the bytes of the page's request (UTF-8 JSON with
+    // "origin" and "request"), for the frame whose origin is given; answers
+    // RegistrationResponseJSON. Fails before any ceremony when the request
+    // cannot be read, its origin is not the frame's or is no origin a
+    // ceremony may run for; fails with the ceremony's FidoUI::Error after.
+    platform::Task<std::string> handleCreate(platform::Data request, platform::SecurityOrigin frameOrigin);
+    // The same for an authentication; answers AuthenticationResponseJSON.
+    platform::Task<std::string> handleGet(platform::Data request, platform::SecurityOrigin frameOrigin);
+
+    // The origin text of a frame's security origin, as a page states it.
+    static std::string serializedOrigin(const platform::SecurityOrigin& origin);
+
+private:
+    std::shared_ptr<FidoUI> fidoUI_;
+};
