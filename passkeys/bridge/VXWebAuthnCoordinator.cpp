@@ -21,12 +21,13 @@ const std::string createMessage = "__webauthn_create__";
 const std::string getMessage = "__webauthn_get__";
 const std::string consoleMessage = "__webauthn_console__";
 
-// A page's console text is outside input: control characters are escaped so
-// that it cannot forge log lines, and its length is bounded.
-std::string sanitizedConsoleText(const std::string& text) {
+}  // namespace
+
+std::string VXWebAuthnCoordinator::consoleLogText(const std::string& text) {
     std::string result;
     for (unsigned char byte : text) {
-        if (result.size() >= VXWebAuthnCoordinator::consoleLineLimit) {
+        // Cut only before a character, never inside one.
+        if (result.size() >= VXWebAuthnCoordinator::consoleLineLimit && (byte & 0xC0) != 0x80) {
             result += "…";
             break;
         }
@@ -47,6 +48,8 @@ std::string sanitizedConsoleText(const std::string& text) {
     }
     return result;
 }
+
+namespace {
 
 // The textual description of a failure, for the log.
 std::string describeFailure(std::exception_ptr failure) {
@@ -181,7 +184,7 @@ void VXWebAuthnCoordinator::userContentControllerDidReceiveScriptMessage(platfor
         return;
     }
     if (message.name == consoleMessage) {
-        logDebug("WebAuthn: JS: " + sanitizedConsoleText(platform::describeScriptMessageBody(message.body)));
+        logDebug("WebAuthn: JS: " + consoleLogText(platform::describeScriptMessageBody(message.body)));
         return;
     }
     const std::string* text = message.body ? message.body->string() : nullptr;

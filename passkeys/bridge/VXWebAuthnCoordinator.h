@@ -56,8 +56,11 @@ public:
     // The text of the bundle's "WebAuthnInterceptor.js", read once per
     // process; a missing or unreadable resource stops the program.
     static const std::string& interceptorScript();
-    // At most this many characters of a console line reach the log.
+    // At most this many bytes of a console line reach the log.
     static constexpr std::size_t consoleLineLimit = 2000;
+    // A page's console text as the log shows it: control characters escaped,
+    // so that it cannot forge log lines, and bounded, ending in "…" when cut.
+    static std::string consoleLogText(const std::string& text);
 
     bool scriptMessageHandlerWasAdded() const { return scriptMessageHandlerWasAdded_; }
     std::uint64_t ceremonyGeneration() const { return ceremonyGeneration_; }

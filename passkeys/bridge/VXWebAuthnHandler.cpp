@@ -11,14 +11,10 @@ namespace {
 
 using platform::fido::WebAuthnJSONError;
 
-struct DecodedRequest {
-    std::string origin;
-    std::string optionsJSON;
-};
+}  // namespace
 
-// The request object: both members required, others ignored. The options
-// go on as their own JSON text to the reader of their form.
-DecodedRequest decodeRequest(const platform::Data& bytes) {
+// Both members required, others ignored.
+VXWebAuthnHandler::Request VXWebAuthnHandler::readRequest(const platform::Data& bytes) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(bytes.toString());
@@ -33,6 +29,8 @@ DecodedRequest decodeRequest(const platform::Data& bytes) {
     if (options == document.end()) throw WebAuthnJSONError("The request has no \"request\" member.");
     return {origin->get<std::string>(), options->dump()};
 }
+
+namespace {
 
 // Origins are compared by their parsed parts, never as text.
 platform::fido::WebAuthnOrigin checkedOrigin(const std::string& stated, const platform::SecurityOrigin& frame) {
@@ -77,7 +75,7 @@ std::string VXWebAuthnHandler::serializedOrigin(const platform::SecurityOrigin& 
 platform::Task<std::string> VXWebAuthnHandler::handleCreate(platform::Data request,
                                                             platform::SecurityOrigin frameOrigin) {
     auto fidoUI = fidoUI_;
-    auto decoded = decodeRequest(request);
+    auto decoded = readRequest(request);
     auto options = platform::fido::readCreationOptionsJSON(decoded.optionsJSON);
     auto origin = checkedOrigin(decoded.origin, frameOrigin);
     auto response = co_await fidoUI->register_(std::move(options), origin, origin.host);
@@ -86,7 +84,7 @@ platform::Task<std::string> VXWebAuthnHandler::handleCreate(platform::Data reque
 
 platform::Task<std::string> VXWebAuthnHandler::handleGet(platform::Data request, platform::SecurityOrigin frameOrigin) {
     auto fidoUI = fidoUI_;
-    auto decoded = decodeRequest(request);
+    auto decoded = readRequest(request);
     auto options = platform::fido::readRequestOptionsJSON(decoded.optionsJSON);
     auto origin = checkedOrigin(decoded.origin, frameOrigin);
     auto response = co_await fidoUI->authenticate(std::move(options), origin, origin.host);

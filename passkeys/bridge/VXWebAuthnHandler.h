@@ -31,6 +31,16 @@ public:
         static constexpr const char* publicKey = "request";
     };
 
+    // A page request's two members: the origin as the page states it, and
+    // the options as JSON text for the reader of their form.
+    struct Request {
+        std::string origin;
+        std::string optionsJSON;
+    };
+    // Reads the request object; fails with WebAuthnJSONError when the bytes
+    // are no JSON object with a text "origin" and a "request" member.
+    static Request readRequest(const platform::Data& bytes);
+
     explicit VXWebAuthnHandler(std::shared_ptr<FidoUI> fidoUI);
 
     const std::shared_ptr<FidoUI>& fidoUI() const { return fidoUI_; }
