@@ -10,6 +10,9 @@
 
 #include <OrvexSDKKit/passkeys/bridge/VXWebAuthnCoordinator.h>
 #include <OrvexSDKKit/passkeys/ceremony/PanelModel.h>
+#include <OrvexSDKKit/passkeys/panels/AlertWindow.h>
+#include <OrvexSDKKit/platform/declarative/HostingView.h>
+#include <OrvexSDKKit/platform/ui/ViewController.h>
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 #include <OrvexSDKKit/platform/fido/Base64URL.h>
 #include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>
@@ -20,6 +23,7 @@
 
 #include "BridgeFixture.h"
 #include "softkey/SoftKey.h"
+#include "testkit/ViewRobot.h"
 
 namespace {
 
@@ -182,6 +186,42 @@ TEST_F(WebAuthnEndToEnd, ARequestForAnotherSiteIsRefusedWithoutTouchingTheKey) {
         EXPECT_NE(command.command, 0x01) << "the key was asked to make a credential";
     }
     EXPECT_TRUE(key->credentials().empty());
+}
+
+// The same, with the user at the floating window: the robot types the PIN
+// into the PIN panel's field and presses Return, and the success panel goes
+// by itself after its two seconds.
+TEST_F(WebAuthnEndToEnd, ThroughTheRealPanelsTheRobotTypesThePINAndTheSuccessPanelGoesByItself) {
+    softkey::SoftKeyConfig config;
+    config.pin = "4321";
+    useKey(config);
+    post("__webauthn_create__", kCreate);
+    int typed = 0;
+    bool done = platform::RunLoop::main().runUntil(
+        [&] {
+            if (!webView->evaluatedScripts().empty()) return true;
+            const auto& window = coordinator->fidoUI()->alertWindow()->panel();
+            if (!window || !window->contentViewController()) return false;
+            auto hosting = std::dynamic_pointer_cast<platform::declarative::HostingView>(
+                window->contentViewController()->view());
+            if (!hosting) return false;
+            testkit::ViewRobot robot(hosting->host());
+            const auto& model = *coordinator->fidoUI()->model();
+            if (robot.exists("pin_input_field") && !model.submittingForm.get()) {
+                EXPECT_TRUE(robot.focus("pin_input_field"));
+                robot.type("4321");
+                EXPECT_TRUE(robot.pressReturn());
+                ++typed;
+            }
+            return false;
+        },
+        30);
+    ASSERT_TRUE(done) << "the page got no answer";
+    EXPECT_EQ(typed, 1);
+    EXPECT_EQ(webView->evaluatedScripts().back().rfind("__webauthn_callback__('", 0), 0u);
+    EXPECT_EQ(key->credentials().size(), 1u);
+    // The window went with the ceremony.
+    EXPECT_EQ(coordinator->fidoUI()->alertWindow()->panel(), nullptr);
 }
 
 }  // namespace
