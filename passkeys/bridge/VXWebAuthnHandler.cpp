@@ -65,10 +65,18 @@ std::string VXWebAuthnHandler::Errors::description(Code code) {
 VXWebAuthnHandler::VXWebAuthnHandler(std::shared_ptr<FidoUI> fidoUI) : fidoUI_(std::move(fidoUI)) {}
 
 std::string VXWebAuthnHandler::serializedOrigin(const platform::SecurityOrigin& origin) {
-    std::string host = origin.host;
-    if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
-    std::string text = origin.protocol + "://" + host;
-    if (origin.port != 0) text += ":" + std::to_string(origin.port);
+    // Appended in steps: GCC 12 at -O3 takes a chain of + on texts for an
+    // overlapping copy.
+    const bool bracketed = origin.host.find(':') != std::string::npos && origin.host.front() != '[';
+    std::string text = origin.protocol;
+    text.append("://");
+    if (bracketed) text.push_back('[');
+    text.append(origin.host);
+    if (bracketed) text.push_back(']');
+    if (origin.port != 0) {
+        text.push_back(':');
+        text.append(std::to_string(origin.port));
+    }
     return text;
 }
 
