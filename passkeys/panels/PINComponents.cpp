@@ -1,4 +1,5 @@
 #include <OrvexSDKKit/passkeys/panels/PINComponents.h>
+#include <OrvexSDKKit/passkeys/panels/detail/PanelHelpers.h>
 
 #include <OrvexSDKKit/passkeys/VXVavaVivBundleHelper.h>
 #include <OrvexSDKKit/passkeys/panels/PanelComponents.h>

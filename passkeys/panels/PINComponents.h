@@ -8,8 +8,14 @@
 #include <string>
 
 #include <OrvexSDKKit/passkeys/FidoUI.h>
-#include <OrvexSDKKit/passkeys/panels/detail/PanelHelpers.h>
 #include <OrvexSDKKit/platform/declarative/ViewHost.h>
+
+namespace passkeys::detail {
+// The show/hide button of a PIN row (panels/PINComponents.cpp); the row is
+// only ever made inside the library.
+ORVEXSDKKIT_EXPORT platform::declarative::Element pinVisibilityToggle(platform::declarative::Binding<bool> isVisible,
+                                                                      const std::optional<std::string>& identifier);
+}  // namespace passkeys::detail
 
 // One PIN input with its show/hide toggle, masked unless `isVisible`. The
 // containing panel owns every value and attaches Return handling and the

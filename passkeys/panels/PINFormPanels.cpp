@@ -3,6 +3,7 @@
 #include <OrvexSDKKit/passkeys/VXVavaVivBundleHelper.h>
 #include <OrvexSDKKit/passkeys/ceremony/detail/WipedText.h>
 #include <OrvexSDKKit/passkeys/panels/PINComponents.h>
+#include <OrvexSDKKit/passkeys/panels/detail/PanelHelpers.h>
 #include <OrvexSDKKit/passkeys/panels/detail/PINFormRow.h>
 #include <OrvexSDKKit/passkeys/panels/PanelComponents.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OrvexSDKKit/OrvexSDKKitExport.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,8 +47,8 @@ bool canSubmitNewPIN(const std::string& newPin, const std::string& repeatPin, st
 
 // The show/hide button of a PIN row: the symbol shows the current state,
 // the spoken label offers the other.
-platform::declarative::Element pinVisibilityToggle(platform::declarative::Binding<bool> isVisible,
-                                                   const std::optional<std::string>& identifier);
+ORVEXSDKKIT_EXPORT platform::declarative::Element pinVisibilityToggle(platform::declarative::Binding<bool> isVisible,
+                                                                      const std::optional<std::string>& identifier);
 
 // A binding to a PIN held in view state whose replaced texts are wiped.
 template <class S>
