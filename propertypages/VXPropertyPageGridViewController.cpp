@@ -1,23 +1,39 @@
 #include "VXPropertyPageGridViewController.h"
 
+#include <algorithm>
+
 #include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/PopUpButton.h>
 #include <OrvexSDKKit/platform/ui/StackView.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/propertypages/detail/BaselineStackView.h>
+#include <OrvexSDKKit/propertypages/detail/PageLayout.h>
 #include <OrvexSDKKit/propertypages/detail/TopDownView.h>
+
+using namespace detail::pageLayout;
 
 namespace {
 
-constexpr int horizontal = 0;
-constexpr int vertical = 1;
-constexpr float givesWay = 249;
-constexpr float keepsSize = 1000;
-constexpr unsigned widthAndHeightSizable = 2 | 16;
+// The controller's view: the grid inside it, `padding` from its leading,
+// trailing and top edges and at least that from its bottom, following the
+// grid as rows come and go.
+class GridContainerView : public detail::TopDownView {
+public:
+    GridContainerView(platform::GridViewPtr grid, double padding) : grid_(std::move(grid)), padding_(padding) {}
+    platform::Size fittingSize() const override {
+        const auto size = grid_->fittingSize();
+        return {size.width + 2 * padding_, size.height + 2 * padding_};
+    }
+    void layout() override {
+        detail::TopDownView::layout();
+        const auto size = grid_->fittingSize();
+        grid_->setFrame({{padding_, padding_}, {std::max(size.width, bounds().width() - 2 * padding_), size.height}});
+    }
 
-std::shared_ptr<platform::TextField> rightAlignedLabel(const std::string& text) {
-    auto label = platform::TextField::labelWithString(text);
-    label->setAlignment(platform::TextAlignment::right);
-    return label;
-}
+private:
+    platform::GridViewPtr grid_;
+    double padding_;
+};
 
 }  // namespace
 
@@ -38,15 +54,15 @@ VXPropertyPageGridViewController::VXPropertyPageGridViewController(
     grid_->column(0).placement = platform::GridCellPlacement::fill;
     grid_->column(0).leadingPadding = labelColumnLeadingPadding;
     grid_->column(1).placement = platform::GridCellPlacement::leading;
+    grid_->setRowAlignment(platform::GridRowAlignment::firstBaseline);
 }
 
 void VXPropertyPageGridViewController::loadView() {
-    auto view = platform::create<detail::TopDownView>();
+    auto view = platform::create<GridContainerView>(grid_, padding_);
     view->setAutoresizingMask(widthAndHeightSizable);
-    auto size = grid_->fittingSize();
-    view->setFrame({{0, 0}, {size.width + 2 * padding_, size.height + 2 * padding_}});
-    grid_->setFrame({{padding_, padding_}, size});
     view->addSubview(grid_);
+    view->setFrame({{0, 0}, view->fittingSize()});
+    view->layout();
     setView(view);
 }
 
@@ -111,32 +127,44 @@ std::optional<VXPropertyPageGridRow> VXPropertyPageGridViewController::addViews(
 std::optional<VXPropertyPageGridRow> VXPropertyPageGridViewController::addViews(
     const std::vector<VXPropertyPageFieldPtr>& fields, const VXPropertyGridRowOptions& options) {
     if (fields.empty()) return std::nullopt;
-    auto stack = platform::create<platform::StackView>();
+    auto stack = platform::create<detail::BaselineStackView>();
     stack->setOrientation(platform::StackView::Orientation::horizontal);
+    stack->setAlignment(platform::StackView::Alignment::firstBaseline);
     stack->setDistribution(platform::StackView::Distribution::fill);
     stack->setSpacing(stackSpacing);
-    stack->setContentHuggingPriority(keepsSize - 1, vertical);
+    stack->setContentHuggingPriority(required - 1, vertical);
+    // The control whose text the row's label lines up with.
+    platform::ViewPtr firstTextField, firstPopUp;
     std::int64_t added = 0;
     bool firstWithView = true;
     for (const auto& field : fields) {
         append(field);
-        auto control = field->view();
+        const auto& control = field->view();
         if (!control) continue;
         if (options.separateFields) {
             auto text = field->labelText();
             if (!firstWithView && text && !text->empty() && field->labelView()) {
-                field->labelView()->setContentHuggingPriority(keepsSize, vertical);
+                field->labelView()->setContentHuggingPriority(required, vertical);
                 stack->addArrangedSubview(field->labelView());
             }
             stack->addArrangedSubview(control);
+            if (!firstTextField && std::dynamic_pointer_cast<platform::TextField>(control)) firstTextField = control;
+            if (!firstPopUp && std::dynamic_pointer_cast<platform::PopUpButton>(control)) firstPopUp = control;
         } else {
             stack->addArrangedSubview(control);
             if (++added < options.overlapFields) stack->setCustomSpacing(-1, control);
-            if (std::dynamic_pointer_cast<platform::TextField>(control))
-                control->setContentHuggingPriority(keepsSize, vertical);
+            platform::ViewPtr text = control;
+            if (auto inner = std::dynamic_pointer_cast<platform::StackView>(control))
+                text = inner->arrangedSubviews().empty() ? nullptr : inner->arrangedSubviews().front();
+            if (text && std::dynamic_pointer_cast<platform::TextField>(text)) {
+                text->setContentHuggingPriority(required, vertical);
+                if (!firstTextField) firstTextField = text;
+            }
         }
         firstWithView = false;
     }
+    if (auto reference = firstTextField ? firstTextField : firstPopUp)
+        stack->setCustomBaselineOffset(reference->firstBaselineOffsetFromTop());
     auto label = fields.front()->labelView();
     if (!firstLabel_) firstLabel_ = label;
     auto row = addGridRow({label, stack}, false);
@@ -145,14 +173,28 @@ std::optional<VXPropertyPageGridRow> VXPropertyPageGridViewController::addViews(
     return row;
 }
 
+VXPropertyPageGridRow VXPropertyPageGridViewController::addView(
+    const VXPropertyPageFieldPtr& field,
+    const std::shared_ptr<VXPropertyPageTableAdditionalOptions>& additionalOptions) {
+    auto row = addView(field, VXPropertyGridRowOptions::defaults());
+    addGridRow({nullptr, additionalOptions->view()}, false);
+    return row;
+}
+
 VXPropertyPageGridRow VXPropertyPageGridViewController::addRow(const std::string& text) {
-    return addRow(text, VXPropertyGridRowOptions::defaults(), platform::Font::systemFontSize());
+    return addRow(text, platform::Color::text(), platform::Font::systemFontSize());
+}
+
+VXPropertyPageGridRow VXPropertyPageGridViewController::addRow(const std::string& text, const platform::ColorPtr& color,
+                                                               double fontSize) {
+    return addRow(text, VXPropertyGridRowOptions::defaults(), color, fontSize);
 }
 
 VXPropertyPageGridRow VXPropertyPageGridViewController::addRow(const std::string& text,
                                                                const VXPropertyGridRowOptions& options,
-                                                               double fontSize) {
+                                                               const platform::ColorPtr& color, double fontSize) {
     auto label = rightAlignedLabel(text);
+    label->setTextColor(color);
     label->setFont(platform::Font::systemFont(fontSize));
     return addRow(label, options);
 }

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/ui/GridView.h>
 #include <OrvexSDKKit/platform/ui/ViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyGridRowOptions.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPageTableAdditionalOptions.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 
 // One row of a page's grid; hiding it is the only way to take it out of
@@ -66,9 +68,16 @@ public:
     std::optional<VXPropertyPageGridRow> addViews(const std::vector<VXPropertyPageFieldPtr>& fields);
     std::optional<VXPropertyPageGridRow> addViews(const std::vector<VXPropertyPageFieldPtr>& fields,
                                                   const VXPropertyGridRowOptions& options);
-    // A right-aligned text in the control column.
+    // The field's row, then a row with the panel in the control column;
+    // answers the field's row. The panel's fields stay the panel's.
+    VXPropertyPageGridRow addView(const VXPropertyPageFieldPtr& field,
+                                  const std::shared_ptr<VXPropertyPageTableAdditionalOptions>& additionalOptions);
+    // A right-aligned text in the control column: in the text colour and
+    // the system font of the standard size unless given.
     VXPropertyPageGridRow addRow(const std::string& text);
-    VXPropertyPageGridRow addRow(const std::string& text, const VXPropertyGridRowOptions& options, double fontSize);
+    VXPropertyPageGridRow addRow(const std::string& text, const platform::ColorPtr& color, double fontSize);
+    VXPropertyPageGridRow addRow(const std::string& text, const VXPropertyGridRowOptions& options,
+                                 const platform::ColorPtr& color, double fontSize);
     VXPropertyPageGridRow addRow(const platform::ViewPtr& view);
     VXPropertyPageGridRow addRow(const platform::ViewPtr& view, const VXPropertyGridRowOptions& options);
 

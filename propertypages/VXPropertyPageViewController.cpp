@@ -6,7 +6,12 @@
 #include <string>
 #include <tuple>
 
+#include <OrvexSDKKit/accessors/ConnectionProperties.h>
+#include <OrvexSDKKit/datamodel/ObjectProperties.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPageAutomaticComputerNameFiller.h>
+#include <OrvexSDKKit/runtime/services/VXSDKOrvexDocumentService.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 #include <OrvexSDKKit/runtime/services/VXSDKImageService.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
@@ -24,6 +29,52 @@ VXPropertyPageViewController::VXPropertyPageViewController(std::optional<std::st
                                    VXSDKServices::shared()->localizationService()->localizer()) {}
 
 platform::ImagePtr VXPropertyPageViewController::icon() const { return platform::Image::named("NSApplicationIcon"); }
+
+void VXPropertyPageViewController::viewDidAppear() {
+    platform::ViewController::viewDidAppear();
+    addAutomaticComputerNameFiller();
+}
+
+void VXPropertyPageViewController::addAutomaticComputerNameFiller() {
+    if (!isAutomaticComputerNameFillerEnabled()) return;
+    auto displayName = displayNameField();
+    if (!displayName) return;
+    auto computerName = computerNameField();
+    if (!computerName) return;
+    setAutomaticComputerNameFiller(VXPropertyPageAutomaticComputerNameFiller::make(displayName, computerName));
+}
+
+std::string VXPropertyPageViewController::objectTypeName(const std::shared_ptr<VXDataType>& dataType) {
+    return VXSDKServices::shared()->orvexDocumentService()->objectTypeNameOfOrvexDocumentDataType(dataType);
+}
+
+std::string VXPropertyPageViewController::shortObjectTypeName(const std::shared_ptr<VXDataType>& dataType) {
+    return VXSDKServices::shared()->orvexDocumentService()->shortObjectTypeNameOfOrvexDocumentDataType(dataType);
+}
+
+platform::ImagePtr VXPropertyPageViewController::uncachedIcon(const std::shared_ptr<VXDataType>& dataType,
+                                                              VXImageSize size) {
+    return VXSDKServices::shared()->imageService()->iconForOrvexDocumentDataType(dataType, rawValue(size));
+}
+
+platform::ImagePtr VXPropertyPageViewController::uncachedIcon(const VXDataContainerPtr& dataContainer,
+                                                              VXImageSize size) {
+    return VXSDKServices::shared()->imageService()->iconForOrvexDocumentDataContainer(dataContainer, rawValue(size));
+}
+
+platform::ImagePtr VXPropertyPageViewController::uncachedIcon(const VXDataContainerPtr& dataContainer) {
+    return VXSDKServices::shared()->imageService()->iconForDataContainer(dataContainer, false);
+}
+
+std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Object> VXPropertyPageViewController::objectPropertyAccessor(
+    const VXDataContainerPtr& dataContainer) {
+    return typedPropertyAccessor<VXDataPropertyAccessors::OrvexDocument::Object>(dataContainer);
+}
+
+std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Connection>
+VXPropertyPageViewController::connectionPropertyAccessor(const VXDataContainerPtr& dataContainer) {
+    return typedPropertyAccessor<VXDataPropertyAccessors::OrvexDocument::Connection>(dataContainer);
+}
 
 void VXPropertyPageViewController::addFields(const std::vector<VXPropertyPageFieldPtr>& fields) {
     fields_.insert(fields_.end(), fields.begin(), fields.end());

@@ -18,6 +18,14 @@
 
 class VXLocalizer;
 class VXLogger;
+class VXPropertyPageAutomaticComputerNameFiller;
+namespace platform {
+class TextField;
+}
+namespace VXDataPropertyAccessors::OrvexDocument {
+class Object;
+class Connection;
+}  // namespace VXDataPropertyAccessors::OrvexDocument
 
 // The base of every property page: neutral answers for every question the
 // host asks, and the page's field list in the order they were added, which
@@ -61,6 +69,36 @@ public:
     // The page's title is its name; setting one changes nothing.
     std::string pageTitle() const { return name(); }
 
+    // The automatic computer-name filler: a page that enables it and names
+    // both fields gets a fresh filler each time its view appears.
+    virtual bool isAutomaticComputerNameFillerEnabled() const { return false; }
+    virtual std::shared_ptr<platform::TextField> computerNameField() const { return nullptr; }
+    virtual std::shared_ptr<platform::TextField> displayNameField() const { return nullptr; }
+    virtual std::shared_ptr<VXPropertyPageAutomaticComputerNameFiller> automaticComputerNameFiller() const {
+        return automaticComputerNameFiller_;
+    }
+    virtual void setAutomaticComputerNameFiller(std::shared_ptr<VXPropertyPageAutomaticComputerNameFiller> filler) {
+        automaticComputerNameFiller_ = std::move(filler);
+    }
+    void addAutomaticComputerNameFiller();
+    void viewDidAppear() override;
+
+    // Names of object types and icons the image service makes anew on
+    // every call; all stop the program when the registry is not configured.
+    static std::string objectTypeName(const std::shared_ptr<VXDataType>& dataType);
+    static std::string shortObjectTypeName(const std::shared_ptr<VXDataType>& dataType);
+    static platform::ImagePtr uncachedIcon(const std::shared_ptr<VXDataType>& dataType, VXImageSize size);
+    static platform::ImagePtr uncachedIcon(const VXDataContainerPtr& dataContainer, VXImageSize size);
+    static platform::ImagePtr uncachedIcon(const VXDataContainerPtr& dataContainer);
+    static std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Base> propertyAccessor(
+        const VXDataContainerPtr& dataContainer) {
+        return orvexDocumentPropertyAccessor(dataContainer);
+    }
+    static std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Object> objectPropertyAccessor(
+        const VXDataContainerPtr& dataContainer);
+    static std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Connection> connectionPropertyAccessor(
+        const VXDataContainerPtr& dataContainer);
+
     // Typed accessors of a container: the container's own accessor when it
     // is of the class asked for, else VXPropertyPageErrors::propertyAccessorNil.
     template <class Accessor>
@@ -88,4 +126,5 @@ private:
     bool isInitialized_ = false;
     std::weak_ptr<VXPageCoordinator> pageCoordinator_;
     std::vector<VXPropertyPageFieldPtr> fields_;
+    std::shared_ptr<VXPropertyPageAutomaticComputerNameFiller> automaticComputerNameFiller_;
 };

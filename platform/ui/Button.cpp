@@ -1,5 +1,8 @@
 #include <OrvexSDKKit/platform/ui/Button.h>
 
+#include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
+
 namespace platform {
 
 Button::Button() : Control(Rect{}, std::make_shared<ButtonCell>()) {}
@@ -134,6 +137,11 @@ bool Button::performKeyEquivalent(const std::string& characters, EventModifierFl
     if ((modifiers & relevant) != (keyEquivalentModifierMask() & relevant)) return false;
     performClick();
     return true;
+}
+
+double Button::firstBaselineOffsetFromTop() const {
+    auto font = this->font() ? this->font() : Font::systemFont(Font::systemFontSize());
+    return (fittingSize().height + TextMeasurer::current()->lineHeight(*font)) / 2;
 }
 
 }  // namespace platform

@@ -67,6 +67,9 @@ public:
     // match clicks it.
     bool performKeyEquivalent(const std::string& characters, EventModifierFlags modifiers);
 
+    // The title runs through the middle of the button as it is laid out
+    // (its fitting height).
+    double firstBaselineOffsetFromTop() const override;
     std::string className() const override { return "Button"; }
 };
 

@@ -97,6 +97,22 @@ ORVEX_RELAYOUT_SETTER(GridView, setRowSpacing, rowSpacing_, double, layout)
 ORVEX_RELAYOUT_SETTER(GridView, setColumnSpacing, columnSpacing_, double, layout)
 ORVEX_RELAYOUT_SETTER(GridView, setXPlacement, xPlacement_, GridCellPlacement, layout)
 ORVEX_RELAYOUT_SETTER(GridView, setYPlacement, yPlacement_, GridCellPlacement, layout)
+ORVEX_RELAYOUT_SETTER(GridView, setRowAlignment, rowAlignment_, GridRowAlignment, layout)
+
+bool GridView::isOnBaselines(std::size_t row) const {
+    const auto own = rows_[row].rowAlignment;
+    return (own != GridRowAlignment::inherited ? own : rowAlignment_) == GridRowAlignment::firstBaseline;
+}
+
+double GridView::rowBaseline(std::size_t row) const {
+    double baseline = 0;
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        const Cell& c = cell(column, row);
+        if (!c.view || c.mergedInto || c.rowSpan != 1 || c.view->isHidden() || columns_[column].hidden) continue;
+        baseline = std::max(baseline, c.view->firstBaselineOffsetFromTop());
+    }
+    return baseline;
+}
 
 std::vector<double> GridView::lineSizes(bool columns) const {
     const auto& lines = columns ? columns_ : rows_;
@@ -108,13 +124,16 @@ std::vector<double> GridView::lineSizes(bool columns) const {
             continue;
         }
         // The largest view that sits in this line alone (merged cells do not
-        // widen the lines they span).
+        // widen the lines they span). On baselines a view reaches as far
+        // down as its baseline is raised.
+        const double baseline = !columns && isOnBaselines(index) ? rowBaseline(index) : 0;
         for (std::size_t other = 0; other < (columns ? rows_.size() : columns_.size()); ++other) {
             const Cell& c = columns ? cell(index, other) : cell(other, index);
             if (!c.view || c.mergedInto || (columns ? c.columnSpan : c.rowSpan) != 1) continue;
             if ((columns ? rows_[other] : columns_[other]).hidden || c.view->isHidden()) continue;
             Size fitting = c.view->fittingSize();
-            sizes[index] = std::max(sizes[index], columns ? fitting.width : fitting.height);
+            const double raised = baseline > 0 ? baseline - c.view->firstBaselineOffsetFromTop() : 0;
+            sizes[index] = std::max(sizes[index], columns ? fitting.width : raised + fitting.height);
         }
     }
     return sizes;
@@ -175,6 +194,8 @@ void GridView::layout() {
     };
     const auto xs = starts(true, widths), ys = starts(false, heights);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const bool onBaselines = isOnBaselines(row);
+        const double baseline = onBaselines ? rowBaseline(row) : 0;
         for (std::size_t column = 0; column < columns_.size(); ++column) {
             const Cell& c = cell(column, row);
             if (!c.view || c.mergedInto) continue;
@@ -193,7 +214,12 @@ void GridView::layout() {
             Size fitting = c.view->fittingSize();
             Rect frame;
             place(xPlacement, xs[column], width, std::min(fitting.width, width), frame.origin.x, frame.size.width);
-            place(yPlacement, ys[row], height, std::min(fitting.height, height), frame.origin.y, frame.size.height);
+            if (onBaselines && c.rowSpan == 1) {
+                frame.origin.y = ys[row] + baseline - c.view->firstBaselineOffsetFromTop();
+                frame.size.height = std::min(fitting.height, ys[row] + height - frame.origin.y);
+            } else {
+                place(yPlacement, ys[row], height, std::min(fitting.height, height), frame.origin.y, frame.size.height);
+            }
             c.view->setFrame(frame);
         }
     }

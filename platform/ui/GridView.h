@@ -26,14 +26,19 @@ enum class GridCellPlacement : std::int64_t {
     fill = 5
 };
 
+// How the views of a row line up, with the platform's raw values: by
+// their placement, or on the first baseline of their text.
+enum class GridRowAlignment : std::int64_t { inherited = 0, none = 1, firstBaseline = 2 };
+
 // A row or a column of a grid: its size (none: the largest of its views),
-// padding before and after, placement, hidden.
+// padding before and after, placement, hidden; a row's alignment.
 struct ORVEXSDKKIT_EXPORT GridLine {
     double size = -1;  // -1: as large as its largest view
     double leadingPadding = 0;
     double trailingPadding = 0;
     GridCellPlacement placement = GridCellPlacement::inherited;
     bool hidden = false;
+    GridRowAlignment rowAlignment = GridRowAlignment::inherited;
 };
 
 // Views in rows and columns, rows from the top. Each cell holds one view or
@@ -69,6 +74,10 @@ public:
     void setXPlacement(GridCellPlacement placement);
     GridCellPlacement yPlacement() const { return yPlacement_; }
     void setYPlacement(GridCellPlacement placement);
+    // Rows on baselines place their views so that the first baselines lie
+    // on one line, whatever the vertical placement says.
+    GridRowAlignment rowAlignment() const { return rowAlignment_; }
+    void setRowAlignment(GridRowAlignment alignment);
 
     Size fittingSize() const override;
     Size intrinsicContentSize() const override { return fittingSize(); }
@@ -85,6 +94,9 @@ private:
         std::size_t rowSpan = 1;
     };
     std::vector<double> lineSizes(bool columns) const;
+    bool isOnBaselines(std::size_t row) const;
+    // The lowest first baseline of the row's views.
+    double rowBaseline(std::size_t row) const;
     Cell& cell(std::size_t column, std::size_t row) { return cells_[row][column]; }
     const Cell& cell(std::size_t column, std::size_t row) const { return cells_[row][column]; }
 
@@ -95,6 +107,7 @@ private:
     double columnSpacing_ = 6;
     GridCellPlacement xPlacement_ = GridCellPlacement::leading;
     GridCellPlacement yPlacement_ = GridCellPlacement::center;
+    GridRowAlignment rowAlignment_ = GridRowAlignment::none;
 };
 
 using GridViewPtr = std::shared_ptr<GridView>;

@@ -66,10 +66,14 @@ Size StackView::fittingSize() const {
     const bool vertical = orientation_ == Orientation::vertical;
     double length = 0, breadth = 0;
     auto views = visibleArrangedSubviews();
+    const bool onBaselines = !vertical && alignment_ == Alignment::firstBaseline;
+    const double baseline = onBaselines ? sharedBaseline(views) : 0;
     for (std::size_t i = 0; i < views.size(); ++i) {
         Size size = views[i]->fittingSize();
         length += along(size, vertical);
-        breadth = std::max(breadth, across(size, vertical));
+        // On baselines a view reaches as far down as its baseline is raised.
+        const double reach = onBaselines ? baseline - views[i]->firstBaselineOffsetFromTop() : 0;
+        breadth = std::max(breadth, reach + across(size, vertical));
         if (i + 1 < views.size()) length += customSpacingAfterView(views[i]);
     }
     const double insetsAlong = vertical ? edgeInsets_.top + edgeInsets_.bottom : edgeInsets_.left + edgeInsets_.right;
@@ -115,17 +119,46 @@ void StackView::layout() {
             if (views[i]->contentHuggingPriority(axis) < views[loosest]->contentHuggingPriority(axis)) loosest = i;
         lengths[loosest] += extra;
     }
+    const double baseline = sharedBaseline(views);
     double position = start;
     for (std::size_t i = 0; i < views.size(); ++i) {
         const Size fitting = views[i]->fittingSize();
         double breadth = alignment_ == Alignment::fill ? crossRoom : across(fitting, vertical);
-        double offset = crossStart;
-        if (alignment_ == Alignment::center) offset += (crossRoom - breadth) / 2;
-        if (alignment_ == Alignment::trailing) offset += crossRoom - breadth;
+        const double offset = crossStart + crossOffset(*views[i], breadth, crossRoom, baseline);
         views[i]->setFrame(vertical ? Rect{offset, position, breadth, lengths[i]}
                                     : Rect{position, offset, lengths[i], breadth});
         position += lengths[i] + customSpacingAfterView(views[i]);
     }
+}
+
+double StackView::sharedBaseline(const std::vector<std::shared_ptr<View>>& views) const {
+    if (orientation_ == Orientation::vertical || alignment_ != Alignment::firstBaseline) return 0;
+    double baseline = 0;
+    for (const auto& view : views) baseline = std::max(baseline, view->firstBaselineOffsetFromTop());
+    return baseline;
+}
+
+double StackView::crossOffset(const View& view, double breadth, double crossRoom, double baseline) const {
+    switch (alignment_) {
+        case Alignment::center: return (crossRoom - breadth) / 2;
+        case Alignment::trailing: return crossRoom - breadth;
+        case Alignment::firstBaseline:
+            return orientation_ == Orientation::vertical ? 0 : baseline - view.firstBaselineOffsetFromTop();
+        default: return 0;
+    }
+}
+
+double StackView::firstBaselineOffsetFromTop() const {
+    auto views = visibleArrangedSubviews();
+    if (views.empty()) return 0;
+    const auto& first = *views.front();
+    if (orientation_ == Orientation::vertical) return edgeInsets_.top + first.firstBaselineOffsetFromTop();
+    // Across a row: the room the stack has, or would take, below its insets.
+    const double height = bounds().size.height > 0 ? bounds().size.height : fittingSize().height;
+    const double crossRoom = height - edgeInsets_.top - edgeInsets_.bottom;
+    const double breadth = alignment_ == Alignment::fill ? crossRoom : first.fittingSize().height;
+    return edgeInsets_.top + crossOffset(first, breadth, crossRoom, sharedBaseline(views)) +
+           first.firstBaselineOffsetFromTop();
 }
 
 }  // namespace platform

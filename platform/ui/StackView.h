@@ -28,8 +28,9 @@ public:
         equalCentering = 4,
     };
     // Across the axis: the leading (left or top) edge, the centre, the
-    // trailing edge, or the whole width or height.
-    enum class Alignment { leading, center, trailing, fill };
+    // trailing edge, or the whole width or height; in a row, the first
+    // baselines of the views on one line (a column takes it as leading).
+    enum class Alignment { leading, center, trailing, fill, firstBaseline };
 
     using View::View;
     static std::shared_ptr<StackView> stackViewWithViews(const std::vector<std::shared_ptr<View>>& views);
@@ -62,10 +63,17 @@ public:
     Size intrinsicContentSize() const override { return fittingSize(); }
     // Places the arranged views in the bounds, from the top for a column.
     void layout() override;
+    // The first visible arranged view's baseline where the stack places it.
+    double firstBaselineOffsetFromTop() const override;
     bool isFlipped() const override { return true; }
     std::string className() const override { return "StackView"; }
 
 private:
+    // The lowest first baseline of the views of a row aligned on them.
+    double sharedBaseline(const std::vector<std::shared_ptr<View>>& views) const;
+    // Where a view of `breadth` starts across the axis in `crossRoom`.
+    double crossOffset(const View& view, double breadth, double crossRoom, double baseline) const;
+
     Orientation orientation_ = Orientation::horizontal;
     Distribution distribution_ = Distribution::gravityAreas;
     Alignment alignment_ = Alignment::center;

@@ -66,6 +66,21 @@ void TabView::userClicksTab(std::int64_t index) {
     selectTabViewItem(item);
 }
 
+Size TabView::fittingSize() const {
+    Size content{0, 0};
+    for (const auto& item : items_)
+        if (auto view = item->view()) {
+            const Size size = view->fittingSize();
+            content = {std::max(content.width, size.width), std::max(content.height, size.height)};
+        }
+    const Rect b = bounds();
+    const Rect inner = contentRect();
+    // What the tab row and border take, whatever the current size.
+    const Size around{b.width() - inner.width(), b.height() - inner.height()};
+    const Size own = frame().size;
+    return {std::max(own.width, content.width + around.width), std::max(own.height, content.height + around.height)};
+}
+
 Rect TabView::contentRect() const {
     const Rect b = bounds();
     switch (type_) {

@@ -60,6 +60,9 @@ public:
 
     // The area the selected item's view fills.
     Rect contentRect() const;
+    // Room for the largest tab's view with the tab row and border around
+    // it; the frame's size where that is larger.
+    Size fittingSize() const override;
     void setFrameSize(Size size) override;
     bool isFlipped() const override { return true; }
     void draw(Rect dirtyRect, GraphicsContext& context) override;

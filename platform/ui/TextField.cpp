@@ -5,6 +5,8 @@
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
@@ -37,6 +39,12 @@ Size TextField::intrinsicContentSize() const {
         return {noIntrinsicMetric, std::max(line.height, 22.0)};
     }
     return size;
+}
+
+double TextField::firstBaselineOffsetFromTop() const {
+    const double frame = isBezeled() || isBordered() ? 2 : 0;
+    auto font = this->font() ? this->font() : Font::systemFont(Font::systemFontSize());
+    return frame + TextMeasurer::current()->lineHeight(*font);
 }
 
 void TextField::draw(Rect dirtyRect, GraphicsContext& context) {

@@ -89,6 +89,9 @@ public:
     // An editable field has no width of its own, only the height of a line;
     // a label needs its text's size (wrapped at the preferred width).
     Size intrinsicContentSize() const override;
+    // The foot of the first line: the text runs from the top, inside the
+    // frame of a bezel or border.
+    double firstBaselineOffsetFromTop() const override;
     void draw(Rect dirtyRect, GraphicsContext& context) override;
     // Hands the focus to the window's field editor, all text selected.
     bool becomeFirstResponder() override;

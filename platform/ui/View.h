@@ -140,6 +140,9 @@ public:
     void setContentHuggingPriority(float priority, int axis) { hugging_[axis & 1] = priority; }
     float contentCompressionResistancePriority(int axis) const { return compression_[axis & 1]; }
     void setContentCompressionResistancePriority(float priority, int axis) { compression_[axis & 1] = priority; }
+    // How far below the view's top its first line of text sits, so that
+    // rows and stacks can line texts up; 0 for a view without text.
+    virtual double firstBaselineOffsetFromTop() const { return 0; }
 
     // Places each subview that does not translate its autoresizing mask from
     // the constraints that relate it to this view.

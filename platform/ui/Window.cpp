@@ -72,6 +72,13 @@ bool offerKeyEquivalent(const View& view, const std::string& characters, std::ui
 }  // namespace
 
 void Window::keyDown(const std::string& characters, std::uint64_t modifierFlags) {
+    deliverKeyDown(characters, modifierFlags);
+    update();
+}
+
+void Window::update() { NotificationCenter::defaultCenter().post(didUpdateNotification, self()); }
+
+void Window::deliverKeyDown(const std::string& characters, std::uint64_t modifierFlags) {
     // Key equivalents come first, as the platform offers every key press to
     // the window's buttons before the focused view sees it.
     if (performKeyEquivalent(characters, modifierFlags)) return;
@@ -164,6 +171,12 @@ bool Window::makeFirstResponder(const std::shared_ptr<Responder>& responder) {
 }
 
 std::shared_ptr<View> Window::sendEvent(const Event& event) {
+    auto view = deliverEvent(event);
+    update();
+    return view;
+}
+
+std::shared_ptr<View> Window::deliverEvent(const Event& event) {
     if (!contentView_) return nullptr;
     auto view = contentView_->hitTest(event.locationInWindow());
     if (!view) return nullptr;

@@ -50,6 +50,9 @@ public:
     static constexpr const char* didExitFullScreenNotification = "NSWindowDidExitFullScreenNotification";
     static constexpr const char* didFailToEnterFullScreenNotification = "NSWindowDidFailToEnterFullScreenNotification";
     static constexpr const char* didFailToExitFullScreenNotification = "NSWindowDidFailToExitFullScreenNotification";
+    // Posted about the window by update(), which the application runs on
+    // its windows after every event it delivers.
+    static constexpr const char* didUpdateNotification = "NSWindowDidUpdateNotification";
 
     // What the window system does with a request to toggle full screen: the
     // will-notification at once and, after `duration` seconds of the main
@@ -116,6 +119,9 @@ public:
     // commands ("insertNewline:", "cancelOperation:", "insertTab:",
     // "deleteBackward:"), other keys as typed text.
     void keyDown(const std::string& characters, std::uint64_t modifierFlags = 0);
+    // Posts the did-update notification; key presses and mouse events end
+    // with it, and tests run it after moving the focus themselves.
+    void update();
 
     // Offers a key press to the buttons of the window (front to back in the
     // view tree) as a key equivalent; returns whether one took it.
@@ -202,6 +208,8 @@ public:
 private:
     friend class View;
     void viewWillLeaveWindow(const View& view);
+    void deliverKeyDown(const std::string& characters, std::uint64_t modifierFlags);
+    std::shared_ptr<View> deliverEvent(const Event& event);
     std::shared_ptr<Window> self();
 
     Rect frame_{0, 0, 480, 360};

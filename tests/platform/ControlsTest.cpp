@@ -306,3 +306,31 @@ TEST_F(KeyRouting, ReturnPressesTheDefaultButtonBeforeTheFieldSeesIt) {
     window->keyDown("\x1b");
     EXPECT_EQ(log->calls.back(), "cancelOperation:") << "the delegate hears the commands";
 }
+
+TEST(WindowUpdates, EveryKeyPressEndsWithAnUpdateAfterTheFieldTookTheText) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 200, 100});
+    window->setContentView(std::make_shared<View>(Rect{0, 0, 200, 100}));
+    auto field = std::make_shared<TextField>(Rect{0, 0, 100, 22});
+    window->contentView()->addSubview(field);
+    ASSERT_TRUE(window->makeFirstResponder(field));
+    std::vector<std::string> seen;
+    auto observation = NotificationCenter::defaultCenter().addObserver(
+        Window::didUpdateNotification, window, [&](const Notification&) { seen.push_back(field->stringValue()); });
+    window->keyDown("a");
+    window->keyDown("b");
+    window->update();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "ab"}));
+}
+
+TEST(Cells, ANumberReplacingANumberReadsBackInEveryForm) {
+    auto field = std::make_shared<TextField>();
+    field->setIntegerValue(7);
+    field->setDoubleValue(2.5);
+    EXPECT_EQ(field->doubleValue(), 2.5);
+    field->setIntegerValue(-3);
+    EXPECT_EQ(field->integerValue(), -3);
+    EXPECT_EQ(field->stringValue(), "-3");
+    field->setStringValue("12");
+    field->setIntegerValue(4);
+    EXPECT_EQ(field->stringValue(), "4") << "a number over text replaces the text";
+}

@@ -2,12 +2,23 @@
 
 #include <OrvexSDKKit/platform/ui/CollectionView.h>
 #include <OrvexSDKKit/platform/ui/GridView.h>
+#include <OrvexSDKKit/platform/ui/StackView.h>
 
 using namespace platform;
 
 namespace {
 
 ViewPtr sized(double width, double height) { return std::make_shared<View>(Rect{0, 0, width, height}); }
+
+// A view whose first line of text lies `baseline` below its top.
+class TextLike : public View {
+public:
+    TextLike(double height, double baseline) : View(Rect{0, 0, 40, height}), baseline_(baseline) {}
+    double firstBaselineOffsetFromTop() const override { return baseline_; }
+
+private:
+    double baseline_;
+};
 
 }  // namespace
 
@@ -61,6 +72,29 @@ struct SelectionLog : CollectionViewDelegate {
 };
 
 }  // namespace
+
+TEST(GridViews, RowsOnBaselinesLineUpTheFirstLinesOfTheirViews) {
+    auto label = std::make_shared<TextLike>(17, 14), field = std::make_shared<TextLike>(22, 18);
+    auto below = sized(10, 10);
+    auto grid = GridView::gridViewWithViews({{label, field}, {nullptr, below}});
+    grid->setRowAlignment(GridRowAlignment::firstBaseline);
+    EXPECT_EQ(label->frame().minY() + 14, field->frame().minY() + 18);
+    EXPECT_EQ(field->frame().minY(), 0);
+    EXPECT_EQ(grid->fittingSize().height, 22 + 6 + 10) << "the row reaches as low as its lowest view";
+    grid->row(0).rowAlignment = GridRowAlignment::none;
+    grid->layout();
+    EXPECT_EQ(label->frame().minY(), 2.5) << "a row of its own alignment is centred again";
+}
+
+TEST(StackViews, RowsOnBaselinesLineUpTheFirstLinesOfTheirViews) {
+    auto small = std::make_shared<TextLike>(17, 14), tall = std::make_shared<TextLike>(40, 30);
+    auto stack = StackView::stackViewWithViews({small, tall});
+    stack->setAlignment(StackView::Alignment::firstBaseline);
+    EXPECT_EQ(stack->fittingSize().height, 40);
+    stack->setFrameSize(stack->fittingSize());
+    EXPECT_EQ(small->frame().minY() + 14, tall->frame().minY() + 30);
+    EXPECT_EQ(stack->firstBaselineOffsetFromTop(), 30) << "the first view's baseline where it is placed";
+}
 
 TEST(CollectionViews, MakeAnItemPerObjectInRowsThatWrap) {
     auto collection = std::make_shared<CollectionView>(Rect{0, 0, 230, 300});

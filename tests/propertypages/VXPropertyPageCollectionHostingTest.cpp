@@ -2,6 +2,7 @@
 // loaded from a container, edited through their controls, validated and
 // saved, errors in the alert.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,8 +25,12 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPageCollectionOwner.h>
+#include <OrvexSDKKit/runtime/VXSDKServices.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
+#include <OrvexSDKKit/runtime/services/VXSDKPropertiesService.h>
 #include <testkit/ApplicationTest.h>
+#include <testkit/MockServices.h>
 #include <testkit/RecordingDataContainer.h>
 
 namespace {
@@ -267,6 +272,82 @@ TEST_F(HostedCollection, ReadOnlyAndDisabledReachPagesNeverShown) {
     EXPECT_EQ(alerts, std::vector<std::string>{"Locked."});
     EXPECT_TRUE(textControl(name)->isEnabled());
     EXPECT_FALSE(textControl(comment)->isEnabled()) << "fields after the failing one keep their state";
+}
+
+// What a plug-in does: it registers its collection with the host, which
+// later shows the registered collection for an object of its type.
+TEST_F(HostedCollection, ARegisteredCollectionIsEditedByTheUserAndSaved) {
+    auto& services = testkit::publishedMockServices();
+    std::shared_ptr<VXPropertyPageCollection> registered;
+    auto owner = platform::create<VXPropertyPageCollectionOwnerPlugin>(platform::UUID());
+    EXPECT_CALL(*services.properties, registerPropertyPageCollections(testing::SizeIs(1), testing::Eq(owner)))
+        .WillOnce([&](const auto& collections, const auto&) { registered = collections.front(); });
+    VXSDKServices::shared()->propertiesService()->registerPropertyPageCollection(collection, owner);
+    testing::Mock::VerifyAndClearExpectations(services.properties.get());
+    ASSERT_EQ(registered, collection);
+    ASSERT_TRUE(registered->canHandle(container));
+
+    controller = std::make_shared<VXPropertyPageCollectionHostingViewController>(registered);
+    show();
+    window->orderFront();
+    controller->load(container);
+    select(1);
+    // The user replaces the name and the port, ending each edit by moving on.
+    ASSERT_TRUE(window->makeFirstResponder(name->view()));
+    window->keyDown("home");
+    ASSERT_TRUE(window->makeFirstResponder(port->view()));
+    window->keyDown("3390");
+    ASSERT_TRUE(window->makeFirstResponder(nullptr));
+    select(2);
+    std::static_pointer_cast<platform::Button>(fullScreen->view())->performClick();
+    controller->save(container);
+
+    EXPECT_EQ(container->value("Name"), DataValue(std::string("home")));
+    EXPECT_EQ(container->value("Port"), DataValue(std::int32_t(3390)));
+    EXPECT_EQ(container->value("FullScreen"), DataValue(false));
+    EXPECT_EQ(container->value("Comment"), DataValue(std::string("old"))) << "the page never shown is left alone";
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(HostedCollection, ReadOnlyFieldsTakeNoTypingAndSaveWhatTheyLoaded) {
+    show();
+    window->orderFront();
+    controller->load(container);
+    select(1);
+    controller->toggleAllFieldsReadOnly(true);
+    ASSERT_TRUE(window->makeFirstResponder(name->view()));
+    window->keyDown("home");
+    ASSERT_TRUE(window->makeFirstResponder(nullptr));
+    EXPECT_EQ(textControl(name)->stringValue(), "office");
+    controller->save(container);
+    EXPECT_EQ(container->value("Name"), DataValue(std::string("office")));
+    EXPECT_TRUE(textControl(name)->isEnabled()) << "read-only fields stay enabled";
+}
+
+// A sheet that edits several objects at once.
+class BulkEditCoordinator : public VXPageCoordinator {
+public:
+    bool isInBulkEditMode() const override { return true; }
+    std::shared_ptr<VXCoordinatablePage> pageWithID(const platform::UUID&) override { return nullptr; }
+};
+
+TEST_F(HostedCollection, InBulkEditingTheControllerStillRunsEveryFieldByItsKeys) {
+    auto coordinator = std::make_shared<BulkEditCoordinator>();
+    general->setPageCoordinator(coordinator);
+    show();
+    controller->load(container);
+    select(1);
+    name->setAvailableInBulkEditMode(false);
+    port->setPropertyNamesForBulkEdit(std::vector<std::string>{"BulkPort"});
+    ASSERT_TRUE(general->pageCoordinator()->isInBulkEditMode());
+    select(4);
+    select(1);
+    EXPECT_EQ(textControl(name)->stringValue(), "office") << "a field unavailable in bulk editing still loads";
+    textControl(port)->setStringValue("22");
+    controller->save(container);
+    EXPECT_EQ(container->value("Port"), DataValue(std::int32_t(22))) << "written under its own key";
+    EXPECT_TRUE(container->callsOf("setInt32:forKey:error:").size() == 1u);
+    EXPECT_FALSE(container->value("BulkPort"));
 }
 
 TEST(VXPropertyPageViewController, AnswersNeutralDefaultsAndKeepsFieldsInOrder) {

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
@@ -67,6 +71,37 @@ TEST_F(PageImageCaches, AnIconTheHostCannotGiveStopsTheProgram) {
             VXPropertyPageViewController::cachedIcon(VXImageInfo("missing", false, false), VXImageSize::size16);
         },
         "Error while getting icon named \"missing\" of size 16\\.");
+}
+
+TEST_F(PageImageCaches, PagesAskingFromSeveralThreadsAtOnceFetchOnce) {
+    auto icon = std::make_shared<platform::Image>();
+    EXPECT_CALL(*services.image, iconNamed("shared", false, false, 16)).Times(1).WillOnce(Return(icon));
+    constexpr int askers = 8;
+    std::latch start(askers);
+    std::atomic<int> answeredWithTheOneIcon{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < askers; ++i)
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            if (VXPropertyPageViewController::cachedIcon(VXImageInfo("shared", false, false), VXImageSize::size16) ==
+                icon)
+                ++answeredWithTheOneIcon;
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(answeredWithTheOneIcon, askers);
+}
+
+TEST_F(PageImageCaches, ObjectTypeNamesAndUncachedIconsAskTheHostEveryTime) {
+    const auto& folder = VXDataType::orvexDocument::folder();
+    EXPECT_CALL(*services.document, objectTypeNameOfOrvexDocumentDataType(folder)).WillOnce(Return("Folder"));
+    EXPECT_CALL(*services.document, shortObjectTypeNameOfOrvexDocumentDataType(folder)).WillOnce(Return("Fldr"));
+    auto icon = std::make_shared<platform::Image>();
+    EXPECT_CALL(*services.image, iconForOrvexDocumentDataType(folder, 32)).Times(2).WillRepeatedly(Return(icon));
+    EXPECT_EQ(VXPropertyPageViewController::objectTypeName(folder), "Folder");
+    EXPECT_EQ(VXPropertyPageViewController::shortObjectTypeName(folder), "Fldr");
+    EXPECT_EQ(VXPropertyPageViewController::uncachedIcon(folder, VXImageSize::size32), icon);
+    EXPECT_EQ(VXPropertyPageViewController::uncachedIcon(folder, VXImageSize::size32), icon);
+    testing::Mock::VerifyAndClearExpectations(services.document.get());
 }
 
 }  // namespace
