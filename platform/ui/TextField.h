@@ -71,6 +71,9 @@ public:
     void setLineBreakMode(LineBreakMode mode) { cell()->setLineBreakMode(mode); }
     bool usesSingleLineMode() const { return cell()->usesSingleLineMode(); }
     void setUsesSingleLineMode(bool value) { cell()->setUsesSingleLineMode(value); }
+    // Text cut off by the field's width may show in full in a tool tip.
+    bool allowsExpansionToolTips() const { return allowsExpansionToolTips_; }
+    void setAllowsExpansionToolTips(bool value) { allowsExpansionToolTips_ = value; }
     static constexpr const char* textDidBeginEditingNotification = "NSControlTextDidBeginEditingNotification";
     static constexpr const char* textDidChangeNotification = "NSControlTextDidChangeNotification";
     static constexpr const char* textDidEndEditingNotification = "NSControlTextDidEndEditingNotification";
@@ -107,6 +110,7 @@ private:
     bool doCommandBySelector(TextView& editor, const Selector& selector);
 
     double preferredMaxLayoutWidth_ = 0;
+    bool allowsExpansionToolTips_ = false;
     std::shared_ptr<Formatter> formatter_;
     std::weak_ptr<TextFieldDelegate> delegate_;
     bool beganEditing_ = false;

@@ -10,6 +10,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMarkerFields.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageMetaDataField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
@@ -243,5 +244,9 @@ std::shared_ptr<VXPropertyPagePopupField> VXPropertyPageField::popup(
 }
 std::shared_ptr<VXPropertyPageComputerPickerButtonField> VXPropertyPageField::computerPickerButton(
     const Configure<VXPropertyPageComputerPickerButtonField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPageMetaDataField> VXPropertyPageField::metaData(
+    const Configure<VXPropertyPageMetaDataField>& configure) {
     return made(configure);
 }

@@ -195,8 +195,30 @@ public:
     static std::shared_ptr<VXPropertyPageColorPanelButtonField> colorPanelButton(
         const Configure<VXPropertyPageColorPanelButtonField>&);
     static std::shared_ptr<VXPropertyPagePopupField> popup(const Configure<VXPropertyPagePopupField>&);
+    static std::shared_ptr<VXPropertyPageMetaDataField> metaData(const Configure<VXPropertyPageMetaDataField>&);
     static std::shared_ptr<VXPropertyPageComputerPickerButtonField> computerPickerButton(
         const Configure<VXPropertyPageComputerPickerButtonField>&);
+
+    // --- Factories that also make the control, and for most kinds the
+    // standard label (empty, single line, right-aligned, until the
+    // implementation writes the label text into it). `configure` runs last
+    // and may replace anything they set. ---
+    static std::shared_ptr<VXPropertyPageStringTextField> stringTextWithView(
+        const Configure<VXPropertyPageStringTextField>&);
+    static std::shared_ptr<VXPropertyPageInt32TextField> int32TextWithView(
+        const VXPropertyPageInt32TextViewOptions& options, const Configure<VXPropertyPageInt32TextField>&);
+    static std::shared_ptr<VXPropertyPagePopupField> popupWithView(const Configure<VXPropertyPagePopupField>&);
+    static std::shared_ptr<VXPropertyPagePopupField> popupWithView(const VXPropertyPagePopupViewOptions& options,
+                                                                   const Configure<VXPropertyPagePopupField>&);
+    static std::shared_ptr<VXPropertyPageMetaDataField> metaDataWithView(const Configure<VXPropertyPageMetaDataField>&);
+    static std::shared_ptr<VXPropertyPageCheckBoxField> checkBoxWithView(const Configure<VXPropertyPageCheckBoxField>&);
+    static std::shared_ptr<VXPropertyPageCheckBoxField> checkBoxWithView(
+        const VXPropertyPageCheckboxViewOptions& options, const Configure<VXPropertyPageCheckBoxField>&);
+    static std::shared_ptr<VXPropertyPageComputerPickerButtonField> computerPickerButtonWithView(
+        const Configure<VXPropertyPageComputerPickerButtonField>&);
+    static std::shared_ptr<VXPropertyPageComboBoxField> comboBoxWithView(const Configure<VXPropertyPageComboBoxField>&);
+    static std::shared_ptr<VXPropertyPageDatePickerField> datePickerWithView(
+        const Configure<VXPropertyPageDatePickerField>&);
 
     std::string className() const override { return "VXPropertyPageField"; }
 
