@@ -22,6 +22,8 @@ class VXPropertyPageComputerPickerButtonField;
 class VXPropertyPageDatePickerField;
 class VXPropertyPageDateTextField;
 class VXPropertyPageDummyField;
+class VXPropertyPageIconButtonField;
+class VXLocalizer;
 class VXPropertyPageInt32TextField;
 class VXPropertyPageMetaDataField;
 class VXPropertyPageNotesField;
@@ -198,6 +200,13 @@ public:
     static std::shared_ptr<VXPropertyPageMetaDataField> metaData(const Configure<VXPropertyPageMetaDataField>&);
     static std::shared_ptr<VXPropertyPageComputerPickerButtonField> computerPickerButton(
         const Configure<VXPropertyPageComputerPickerButtonField>&);
+    static std::shared_ptr<VXPropertyPageIconButtonField> iconButton(const std::shared_ptr<VXLocalizer>& localizer,
+                                                                     const Configure<VXPropertyPageIconButtonField>&);
+    // With the localizer of the published registry, which must be there.
+    static std::shared_ptr<VXPropertyPageIconButtonField> iconButton(const Configure<VXPropertyPageIconButtonField>&);
+    // With its icon chooser button, 22 points square, and no label.
+    static std::shared_ptr<VXPropertyPageIconButtonField> iconButtonWithView(
+        const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageIconButtonField>&);
 
     // --- Factories that also make the control, and for most kinds the
     // standard label (empty, single line, right-aligned, until the
