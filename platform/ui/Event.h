@@ -25,6 +25,15 @@ inline constexpr EventModifierFlags function = 1ULL << 23;
 inline constexpr EventModifierFlags deviceIndependentFlagsMask = 0xFFFF0000ULL;
 }  // namespace EventModifierFlag
 
+// The characters the arrow keys type, as the platform gives them (its
+// function-key range, encoded as UTF-8).
+namespace FunctionKey {
+inline constexpr const char* upArrow = "\uF700";
+inline constexpr const char* downArrow = "\uF701";
+inline constexpr const char* leftArrow = "\uF702";
+inline constexpr const char* rightArrow = "\uF703";
+}  // namespace FunctionKey
+
 // An input event as the application receives it.
 class ORVEXSDKKIT_EXPORT Event : public Object {
 public:

@@ -3,6 +3,8 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/graphics/detail/PangoFonts.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/FontPanel.h>
 
 namespace platform {
 
@@ -47,6 +49,47 @@ FontPtr FontManager::convertFontToHaveTrait(const FontPtr& font, std::uint32_t t
 
 FontPtr FontManager::convertFontToNotHaveTrait(const FontPtr& font, std::uint32_t traitMask) const {
     return withTraits(font, traitMask, false);
+}
+
+void FontManager::setSelectedFont(FontPtr font, bool isMultiple) {
+    selectedFont_ = std::move(font);
+    isMultiple_ = isMultiple;
+    if (auto content = panel_ ? panel_->contentView() : nullptr) content->setNeedsDisplay(true);
+}
+
+std::shared_ptr<FontPanel> FontManager::fontPanel(bool create) {
+    if (!panel_ && create && panelCanBeMade_)
+        panel_ = platform::create<FontPanel>(std::static_pointer_cast<FontManager>(shared_from_this()));
+    return panel_;
+}
+
+void FontManager::orderFrontFontPanel(const std::shared_ptr<Object>&) {
+    if (auto panel = fontPanel(true)) panel->orderFront();
+}
+
+FontPtr FontManager::convertFont(const FontPtr& font) const {
+    if (!font || (!lastPick_.family && !lastPick_.pointSize)) return font;
+    std::string name = font->fontName();
+    if (lastPick_.family) {
+        // The family's face in the font's style.
+        const auto [family, style] = detail::splitFaceName(name);
+        name = *lastPick_.family + (style.empty() ? std::string() : "-" + style);
+    }
+    const double size = lastPick_.pointSize.value_or(font->pointSize());
+    // Only the face's own name belongs to it.
+    auto displayName = lastPick_.family ? std::nullopt : font->displayName();
+    auto converted = std::make_shared<Font>(name, size, std::move(displayName), font->traits());
+    return converted->isEqual(*font) ? font : converted;
+}
+
+void FontManager::userPicked(Pick pick) {
+    lastPick_ = std::move(pick);
+    auto self = shared_from_this();
+    if (auto receiver = target()) {
+        if (receiver->respondsTo("changeFont:")) receiver->perform("changeFont:", {self});
+        return;
+    }
+    if (auto window = Application::shared()->keyWindow()) window->firstResponder()->tryToPerform("changeFont:", self);
 }
 
 void FontManager::setUp() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/platform/ui/View.h>
+
 namespace platform {
 
 std::shared_ptr<MenuItem> MenuItem::separatorItem() {
@@ -15,6 +17,18 @@ void MenuItem::setSubmenu(std::shared_ptr<Menu> submenu) {
     if (submenu_) submenu_->supermenu_.reset();
     submenu_ = std::move(submenu);
     if (submenu_) submenu_->supermenu_ = menu_;
+}
+
+void MenuItem::setView(std::shared_ptr<View> view) {
+    if (view_) view_->menuItem_.reset();
+    view_ = std::move(view);
+    if (view_) view_->menuItem_ = std::static_pointer_cast<MenuItem>(weak_from_this().lock());
+}
+
+void MenuItem::setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (auto owner = menu()) owner->arrangeTrackingWindow();
 }
 
 bool MenuItem::performAction() {
@@ -45,6 +59,7 @@ void Menu::insertItem(const std::shared_ptr<MenuItem>& item, std::size_t index) 
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
     item->menu_ = std::static_pointer_cast<Menu>(shared_from_this());
     if (item->submenu_) item->submenu_->supermenu_ = item->menu_;
+    arrangeTrackingWindow();
 }
 
 void Menu::removeItem(const std::shared_ptr<MenuItem>& item) {
@@ -52,6 +67,7 @@ void Menu::removeItem(const std::shared_ptr<MenuItem>& item) {
     if (found == items_.end()) return;
     (*found)->menu_.reset();
     items_.erase(found);
+    arrangeTrackingWindow();
 }
 
 void Menu::removeItemAtIndex(std::size_t index) {
@@ -61,6 +77,7 @@ void Menu::removeItemAtIndex(std::size_t index) {
 void Menu::removeAllItems() {
     for (const auto& item : items_) item->menu_.reset();
     items_.clear();
+    arrangeTrackingWindow();
 }
 
 std::int64_t Menu::indexOfItem(const std::shared_ptr<MenuItem>& item) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <OrvexSDKKit/platform/ui/Event.h>
@@ -19,6 +20,7 @@ namespace platform {
 
 class Menu;
 class View;
+class Window;
 
 // One entry of a menu. Choosing it sends its action to its target.
 class ORVEXSDKKIT_EXPORT MenuItem : public Object {
@@ -52,7 +54,7 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
+    void setHidden(bool hidden);
     bool isSeparatorItem() const { return separator_; }
     std::shared_ptr<Image> image() const { return image_; }
     void setImage(std::shared_ptr<Image> image) { image_ = std::move(image); }
@@ -66,7 +68,7 @@ public:
     void setSubmenu(std::shared_ptr<Menu> submenu);
     std::shared_ptr<Menu> menu() const { return menu_.lock(); }
     std::shared_ptr<View> view() const { return view_; }
-    void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+    void setView(std::shared_ptr<View> view);
 
     // What a user's choice does: the action goes to the target with this item
     // as sender. Returns whether anything received it.
@@ -105,7 +107,9 @@ public:
 // An ordered list of menu items. Popping a menu up is a modal run: the
 // application's scripted user chooses an item or dismisses the menu, with
 // the begin and end tracking notifications around it and the chosen item's
-// action sent after them.
+// action sent after them. While the menu is open its visible items are
+// shown top down in a window of their own, the items' views among them, so
+// the user can act in them (type into a field, press keys) first.
 class ORVEXSDKKIT_EXPORT Menu : public Object {
 public:
     static inline const std::string didBeginTrackingNotification = "NSMenuDidBeginTrackingNotification";
@@ -157,6 +161,9 @@ public:
     bool popUpMenuPositioningItem(const std::shared_ptr<MenuItem>& item, Point location,
                                   const std::shared_ptr<View>& view);
     bool isTracking() const { return tracking_; }
+    // The window that shows the menu while it is tracked; none otherwise.
+    // It follows items that are shown, hidden, added or removed meanwhile.
+    std::shared_ptr<Window> trackingWindow() const { return trackingWindow_; }
     // Closes the menu while it is tracked (the end-tracking notification
     // goes out at once); the user chooses nothing from it.
     void cancelTrackingWithoutAnimation();
@@ -168,6 +175,9 @@ public:
 private:
     friend class MenuItem;
     std::shared_ptr<MenuItem> track(PopUp popUp);
+    void openTrackingWindow();
+    void arrangeTrackingWindow();
+    void closeTrackingWindow();
 
     std::string title_;
     std::vector<std::shared_ptr<MenuItem>> items_;
@@ -177,6 +187,9 @@ private:
     FontPtr font_;
     bool tracking_ = false;
     bool trackingCancelled_ = false;
+    std::shared_ptr<Window> trackingWindow_;
+    // Titles measured while tracking, with the title each width is for.
+    std::unordered_map<const MenuItem*, std::pair<std::string, double>> trackingTitleWidths_;
     std::optional<PopUp> lastPopUp_;
     std::weak_ptr<MenuItem> lastChosenItem_;
 };

@@ -27,7 +27,14 @@ void PopUpButton::setPullsDown(bool value) {
 }
 
 void PopUpButton::selectFirstWhenNone() {
-    if (!pullsDown_ && !selectedItem() && menu_->numberOfItems() > 0) selected_ = menu_->items().front();
+    if (pullsDown_ || selectedItem()) return;
+    // Only an item the user could choose becomes the value.
+    for (const auto& item : menu_->items()) {
+        if (item->isEnabled() && !item->isHidden() && !item->isSeparatorItem()) {
+            selected_ = item;
+            return;
+        }
+    }
 }
 
 void PopUpButton::addItemWithTitle(const std::string& title) {

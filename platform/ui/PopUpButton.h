@@ -12,7 +12,7 @@
 namespace platform {
 
 // A button that pops up a menu: in pop-up form it shows and selects the
-// chosen item; in pull-down form its first item is its title and choosing
+// chosen item (at first the first item that can be chosen); in pull-down form its first item is its title and choosing
 // selects nothing. A click pops the menu up, which the scripted user
 // answers; the chosen item's action goes out, else the button's own.
 class ORVEXSDKKIT_EXPORT PopUpButton : public Button {

@@ -42,6 +42,28 @@ bool TextView::doCommandBySelector(const Selector& selector) {
         if (selectedRange_.length > 0) insertText("");
         return true;
     }
+    if (fieldEditor_ && (selector == "moveUp:" || selector == "moveDown:")) {
+        selectedRange_ = {selector == "moveUp:" ? 0 : length(), 0};
+        return true;
+    }
+    if (selector == "moveLeft:" || selector == "moveRight:") {
+        const bool left = selector == "moveLeft:";
+        if (selectedRange_.length > 0) {
+            selectedRange_ = {left ? selectedRange_.location : selectedRange_.location + selectedRange_.length, 0};
+            return true;
+        }
+        const std::u16string units = utf16(string_);
+        const auto caret = static_cast<std::size_t>(selectedRange_.location);
+        // A whole character at a time.
+        if (left && caret > 0) {
+            const auto clusters = graphemeClusters(utf8(std::u16string_view(units).substr(0, caret)));
+            selectedRange_.location -= static_cast<std::int64_t>(utf16Length(clusters.back()));
+        } else if (!left && caret < units.size()) {
+            const auto clusters = graphemeClusters(utf8(std::u16string_view(units).substr(caret)));
+            selectedRange_.location += static_cast<std::int64_t>(utf16Length(clusters.front()));
+        }
+        return true;
+    }
     return false;
 }
 

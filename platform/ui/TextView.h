@@ -39,7 +39,9 @@ public:
 
     // A command of the key bindings ("insertNewline:", "cancelOperation:",
     // "insertTab:", "deleteBackward:"...): a field editor offers it to its
-    // field first. Returns whether it was handled.
+    // field first. The arrow commands move the caret: left and right by a
+    // character (or to the selection's edge); in a field editor, up and
+    // down to the start and the end of the text. Returns whether it was handled.
     bool doCommandBySelector(const Selector& selector);
 
     bool acceptsFirstResponder() const override { return isSelectable(); }

@@ -147,6 +147,12 @@ std::shared_ptr<ScrollView> View::enclosingScrollView() const {
     return nullptr;
 }
 
+std::shared_ptr<MenuItem> View::enclosingMenuItem() const {
+    for (const View* current = this; current; current = current->superview_.lock().get())
+        if (auto item = current->menuItem_.lock()) return item;
+    return nullptr;
+}
+
 std::shared_ptr<View> View::layoutView(const std::shared_ptr<Object>& item) {
     if (auto guide = std::dynamic_pointer_cast<LayoutGuide>(item)) return guide->owningView();
     return std::dynamic_pointer_cast<View>(item);
@@ -319,8 +325,10 @@ AppearancePtr View::effectiveAppearance() const {
 void View::setWindowRecursively(const std::shared_ptr<Window>& window) {
     bool changed = window_.lock() != window;
     window_ = window;
-    if (changed) viewDidMoveToWindow();
+    // The subviews first, so that a view told of its new window finds its
+    // whole tree there.
     for (const auto& subview : subviews_) subview->setWindowRecursively(window);
+    if (changed) viewDidMoveToWindow();
 }
 
 void View::addConstraints(const std::vector<LayoutConstraintPtr>& constraints) {

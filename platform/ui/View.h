@@ -22,6 +22,7 @@ class BitmapImageRep;
 class DraggingInfo;
 class Event;
 class GraphicsContext;
+class MenuItem;
 class ScrollView;
 class Window;
 
@@ -62,6 +63,8 @@ public:
     // The closest view that both views lie in (one of them, or an ancestor).
     std::shared_ptr<View> ancestorSharedWithView(const std::shared_ptr<View>& view) const;
     std::shared_ptr<ScrollView> enclosingScrollView() const;
+    // The menu item whose view is this view or one of its ancestors.
+    std::shared_ptr<MenuItem> enclosingMenuItem() const;
 
     // Between this view's coordinates and another view's, or the window's
     // when the other view is null.
@@ -188,11 +191,14 @@ protected:
     // Drawn over the subviews (scrollers, focus rings), in the view's
     // coordinates.
     virtual void drawAfterSubviews(Rect, GraphicsContext&) {}
+    // Told after the view and all its subviews have moved into a window or
+    // out of one.
     virtual void viewDidMoveToWindow() {}
     virtual void viewDidMoveToSuperview() {}
 
 private:
     friend class Window;
+    friend class MenuItem;
     void detach(bool markSuperviewForDisplay);
     // Out of its superview, or out of the window whose content view it is.
     void leaveWindowOrSuperview();
@@ -208,6 +214,7 @@ private:
     Rect bounds_{};
     std::weak_ptr<View> superview_;
     std::weak_ptr<Window> window_;
+    std::weak_ptr<MenuItem> menuItem_;  // set while this is an item's view
     std::vector<std::shared_ptr<View>> subviews_;
     std::vector<LayoutConstraintPtr> constraints_;
     bool hidden_ = false;

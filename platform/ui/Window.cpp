@@ -87,8 +87,14 @@ void Window::deliverKeyDown(const std::string& characters, std::uint64_t modifie
         return;
     auto text = std::dynamic_pointer_cast<TextView>(firstResponder());
     if (!text || (modifierFlags & EventModifierFlag::command) != 0) return;
-    static const std::pair<const char*, const char*> commands[] = {
-        {"\r", "insertNewline:"}, {"\x1b", "cancelOperation:"}, {"\t", "insertTab:"}, {"\x7f", "deleteBackward:"}};
+    static const std::pair<const char*, const char*> commands[] = {{"\r", "insertNewline:"},
+                                                                   {"\x1b", "cancelOperation:"},
+                                                                   {"\t", "insertTab:"},
+                                                                   {"\x7f", "deleteBackward:"},
+                                                                   {FunctionKey::upArrow, "moveUp:"},
+                                                                   {FunctionKey::downArrow, "moveDown:"},
+                                                                   {FunctionKey::leftArrow, "moveLeft:"},
+                                                                   {FunctionKey::rightArrow, "moveRight:"}};
     for (const auto& [key, selector] : commands) {
         if (characters == key) {
             text->doCommandBySelector(selector);

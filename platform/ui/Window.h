@@ -115,9 +115,10 @@ public:
 
     // A key the user presses while the window is key: first offered to the
     // buttons as a key equivalent (Return presses the default button), then
-    // to the focused text: Return, Escape, Tab and Backspace as their
-    // commands ("insertNewline:", "cancelOperation:", "insertTab:",
-    // "deleteBackward:"), other keys as typed text.
+    // to the focused text: Return, Escape, Tab, Backspace and the arrow
+    // keys (FunctionKey) as their commands ("insertNewline:",
+    // "cancelOperation:", "insertTab:", "deleteBackward:", "moveUp:",
+    // "moveDown:", "moveLeft:", "moveRight:"), other keys as typed text.
     void keyDown(const std::string& characters, std::uint64_t modifierFlags = 0);
     // Posts the did-update notification; key presses and mouse events end
     // with it, and tests run it after moving the focus themselves.

@@ -5,6 +5,7 @@
 #include <OrvexSDKKit/platform/ui/Menu.h>
 #include <OrvexSDKKit/platform/ui/MenuTracking.h>
 #include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
 #include "testkit/ApplicationTest.h"
 
 namespace {
@@ -115,6 +116,68 @@ TEST_F(MenuTracking, MenusAnswerHighlightItem) {
     EXPECT_EQ(menu->highlightedItem(), copy);
     menu->perform("highlightItem:", {std::make_shared<MenuItem>("Stranger", "")});
     EXPECT_EQ(menu->highlightedItem(), nullptr) << "only an item of this menu";
+}
+
+// A view that notes the windows it moves into and out of, and whether its
+// subview was already there.
+class WindowWatchingView : public platform::View {
+public:
+    using View::View;
+    std::vector<std::string> moves;
+
+protected:
+    void viewDidMoveToWindow() override {
+        const bool subviewThere = !subviews().empty() && subviews().front()->window() == window();
+        moves.push_back(std::string(window() ? "in" : "out") + (subviewThere ? "" : ", subview elsewhere"));
+    }
+};
+
+TEST_F(MenuTracking, ItemViewsSitInTheMenusWindowWhileItIsOpen) {
+    auto view = std::make_shared<WindowWatchingView>(platform::Rect{0, 0, 260, 30});
+    view->addSubview(std::make_shared<platform::View>(platform::Rect{5, 5, 100, 20}));
+    auto search = std::make_shared<MenuItem>();
+    search->setView(view);
+    menu->insertItem(search, 0);
+    EXPECT_EQ(view->enclosingMenuItem(), search);
+    EXPECT_EQ(view->subviews().front()->enclosingMenuItem(), search) << "found through the superviews";
+
+    std::shared_ptr<platform::Window> window;
+    double fullHeight = 0, shorterHeight = 0;
+    user().will(platform::actInOpenMenu(
+        [&](Menu& open) {
+            window = open.trackingWindow();
+            ASSERT_TRUE(window);
+            EXPECT_EQ(view->window(), window);
+            EXPECT_EQ(window->frame().width(), 260) << "as wide as the widest item";
+            // Copy, Paste and More are 22 points each under the 30 of the view.
+            fullHeight = window->frame().height();
+            EXPECT_EQ(view->frame().origin, (platform::Point{0, 0})) << "at the top";
+            open.itemWithTitle("Paste")->setHidden(true);
+            shorterHeight = window->frame().height();
+            search->setHidden(true);
+            EXPECT_EQ(view->window(), nullptr) << "a hidden item's view leaves";
+            search->setHidden(false);
+        },
+        "Copy"));
+    menu->popUpMenuPositioningItem(nullptr, {}, nullptr);
+    EXPECT_EQ(fullHeight, 30 + 3 * 22);
+    EXPECT_EQ(shorterHeight, 30 + 2 * 22);
+    EXPECT_EQ(log.back(), "copy:") << "the choice after the steps";
+    EXPECT_EQ(view->window(), nullptr);
+    EXPECT_FALSE(menu->trackingWindow());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(view->moves, (std::vector<std::string>{"in", "out", "in", "out"}));
+
+    search->setView(nullptr);
+    EXPECT_EQ(view->enclosingMenuItem(), nullptr);
+}
+
+TEST_F(MenuTracking, StepsThatCloseTheMenuLeaveNothingToChoose) {
+    user().will(platform::actInOpenMenu([](Menu& open) { open.cancelTrackingWithoutAnimation(); }, "Copy"));
+    EXPECT_FALSE(menu->popUpMenuPositioningItem(nullptr, {}, nullptr));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin, tracking", "end"}));
+    EXPECT_EQ(menu->lastChosenItem(), nullptr);
+    EXPECT_FALSE(menu->trackingWindow());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <OrvexSDKKit/platform/ui/Event.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
@@ -97,6 +98,51 @@ TEST(TextViews, SelectionsBeyondTheTextAreCutBack) {
         text.setSelectedRange(c.asked);
         EXPECT_EQ(text.selectedRange(), c.kept) << c.asked.location << "," << c.asked.length;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldEditor, ArrowKeysMoveTheCaretByWholeCharacters) {
+    Form form;
+    form.name->setStringValue("a\U0001F600e\u0301b");  // a, a face (two units), e with a mark (two units), b
+    form.window->makeFirstResponder(form.name);
+    auto editor = form.window->fieldEditor();
+    ASSERT_EQ(editor->selectedRange(), (Range{0, 6}));
+    const struct {
+        const char* key;
+        Range after;
+    } steps[] = {
+        {platform::FunctionKey::leftArrow, {0, 0}},  // a selection collapses to its start
+        {platform::FunctionKey::rightArrow, {1, 0}}, {platform::FunctionKey::rightArrow, {3, 0}},
+        {platform::FunctionKey::rightArrow, {5, 0}}, {platform::FunctionKey::rightArrow, {6, 0}},
+        {platform::FunctionKey::rightArrow, {6, 0}},  // at the end it stays
+        {platform::FunctionKey::leftArrow, {5, 0}},  {platform::FunctionKey::leftArrow, {3, 0}},
+        {platform::FunctionKey::upArrow, {0, 0}},    {platform::FunctionKey::leftArrow, {0, 0}},
+        {platform::FunctionKey::downArrow, {6, 0}},
+    };
+    int index = 0;
+    for (const auto& step : steps) {
+        form.window->keyDown(step.key);
+        EXPECT_EQ(editor->selectedRange(), step.after) << "step " << index;
+        ++index;
+    }
+    EXPECT_EQ(form.name->stringValue(), "a\U0001F600e\u0301b") << "the keys type nothing";
+    editor->setSelectedRange({1, 4});
+    form.window->keyDown(platform::FunctionKey::rightArrow);
+    EXPECT_EQ(editor->selectedRange(), (Range{5, 0})) << "a selection collapses to its end";
+}
+
+TEST(TextViews, UpAndDownAreLeftToTextThatIsNoFieldEditor) {
+    TextView text;
+    text.setString("two\nlines");
+    text.setSelectedRange({2, 0});
+    EXPECT_FALSE(text.doCommandBySelector("moveUp:"));
+    EXPECT_FALSE(text.doCommandBySelector("moveDown:"));
+    EXPECT_EQ(text.selectedRange(), (Range{2, 0}));
+    EXPECT_TRUE(text.doCommandBySelector("moveRight:"));
+    EXPECT_EQ(text.selectedRange(), (Range{3, 0}));
 }
 
 }  // namespace
