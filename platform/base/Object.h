@@ -64,6 +64,17 @@ std::shared_ptr<T> create(Args&&... args) {
     return object;
 }
 
+// The argument of a message at the index as an object of class T (senders
+// travel as Object pointers); none when absent or of another class.
+template <class T>
+std::shared_ptr<T> objectArgument(const Arguments& arguments, std::size_t index = 0) {
+    if (index >= arguments.size()) return nullptr;
+    if (auto object = std::any_cast<std::shared_ptr<Object>>(&arguments[index]))
+        return std::dynamic_pointer_cast<T>(*object);
+    if (auto typed = std::any_cast<std::shared_ptr<T>>(&arguments[index])) return *typed;
+    return nullptr;
+}
+
 // Readable name of a C++ type, used for class names and exception names.
 ORVEXSDKKIT_EXPORT std::string demangledTypeName(const std::type_info& type);
 

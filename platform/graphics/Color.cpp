@@ -1,6 +1,9 @@
 #include <OrvexSDKKit/platform/graphics/Color.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 
@@ -356,6 +359,59 @@ std::size_t Color::hash() const {
 bool colorsEqual(const ColorPtr& a, const ColorPtr& b) {
     if (!a || !b) return !a && !b;
     return a->isEqual(*b);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+ColorPtr Color::blendedColorWithFraction(double fraction, const Color& other) const {
+    auto mine = sRGBComponents();
+    auto theirs = other.sRGBComponents();
+    if (!mine || !theirs || !std::isfinite(fraction)) return nullptr;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    auto mix = [fraction](double a, double b) { return a + (b - a) * fraction; };
+    return sRGB(mix(mine->red, theirs->red), mix(mine->green, theirs->green), mix(mine->blue, theirs->blue),
+                mix(mine->alpha, theirs->alpha));
+}
+
+ColorPtr Color::shadowWithLevel(double level) const {
+    auto alpha = sRGBComponents();
+    if (!alpha) return nullptr;
+    auto shadow = blendedColorWithFraction(level, *black());
+    // A shadow darkens; it keeps the colour's own opacity.
+    return shadow ? shadow->withAlphaComponent(alpha->alpha) : nullptr;
+}
+
+namespace {
+constexpr std::string_view pasteboardPrefix = "sRGB";
+}
+
+std::optional<Data> Color::pasteboardPropertyList() const {
+    auto rgba = sRGBComponents();
+    if (!rgba) return std::nullopt;
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %.17g %.17g %.17g %.17g", pasteboardPrefix.data(), rgba->red, rgba->green,
+                  rgba->blue, rgba->alpha);
+    return Data::fromString(text);
+}
+
+ColorPtr Color::withPasteboardPropertyList(const Data& data) {
+    const std::string text = data.toString();
+    if (text.size() > 256 || text.compare(0, pasteboardPrefix.size(), pasteboardPrefix) != 0) return nullptr;
+    std::array<double, 4> values{};
+    std::size_t position = pasteboardPrefix.size();
+    for (auto& value : values) {
+        if (position >= text.size() || text[position] != ' ') return nullptr;
+        ++position;
+        const char* start = text.c_str() + position;
+        char* end = nullptr;
+        value = std::strtod(start, &end);
+        if (end == start || !std::isfinite(value) || value < 0 || value > 1) return nullptr;
+        position += std::size_t(end - start);
+    }
+    if (position != text.size()) return nullptr;
+    return sRGB(values[0], values[1], values[2], values[3]);
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/values/Data.h>
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 
@@ -169,6 +170,17 @@ public:
     // 80 % (deep pressed 60 %), rollover lightens by 10 %, disabled halves
     // the alpha; a dynamic colour shades both variants, a pattern stays.
     ColorPtr withSystemEffect(SystemEffect effect) const;
+    // The colour mixed with another in sRGB: fraction 0 is this colour, 1
+    // the other (alpha mixed too). Nothing when either has no sRGB form.
+    ColorPtr blendedColorWithFraction(double fraction, const Color& other) const;
+    // Towards black by the level (0 to 1), as shadows are drawn.
+    ColorPtr shadowWithLevel(double level) const;
+
+    // The colour as the pasteboard's colour type carries it (its sRGB
+    // components as text), and back. Nothing for a colour without an sRGB
+    // form and for bytes that hold no such colour.
+    std::optional<Data> pasteboardPropertyList() const;
+    static ColorPtr withPasteboardPropertyList(const Data& data);
 
     // Catalogue and colour name of a dynamic colour; empty otherwise.
     const std::string& catalogName() const { return catalogName_; }

@@ -38,7 +38,7 @@ public:
     BezelStyle bezelStyle() const;
     void setBezelStyle(BezelStyle style);
     bool isBordered() const { return cell()->isBordered(); }
-    void setBordered(bool bordered);
+    virtual void setBordered(bool bordered);
     ControlStateValue state() const { return cell()->state(); }
     void setState(ControlStateValue state);
     bool allowsMixedState() const { return cell()->allowsMixedState(); }

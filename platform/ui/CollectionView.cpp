@@ -16,6 +16,10 @@ void CollectionView::setContent(std::vector<std::any> content) {
 }
 
 void CollectionView::reloadData() {
+    if (dataSource()) {
+        reloadSections();
+        return;
+    }
     for (const auto& item : items_)
         if (item->isViewLoaded()) item->view()->removeFromSuperview();
     items_.clear();
@@ -80,7 +84,10 @@ void CollectionView::tile() {
 
 void CollectionView::setFrameSize(Size size) {
     View::setFrameSize(size);
-    tile();
+    if (!sections_.empty())
+        layoutSections();
+    else
+        tile();
 }
 
 void CollectionView::changeSelection(std::set<std::int64_t> selection) {

@@ -49,6 +49,10 @@ public:
     void setAlignment(TextAlignment alignment) { cell_->setAlignment(alignment); }
     ControlSize controlSize() const { return cell_->controlSize(); }
     void setControlSize(ControlSize size) { cell_->setControlSize(size); }
+    // A control that refuses first responder is never given the focus by
+    // a click or the key view loop.
+    bool refusesFirstResponder() const { return refusesFirstResponder_; }
+    void setRefusesFirstResponder(bool value) { refusesFirstResponder_ = value; }
     bool isHighlighted() const { return cell_->isHighlighted(); }
     void setHighlighted(bool highlighted) { cell_->setHighlighted(highlighted); }
 
@@ -81,6 +85,7 @@ protected:
 private:
     CellPtr cell_;
     std::weak_ptr<TextView> editor_;
+    bool refusesFirstResponder_ = false;
 };
 
 using ControlPtr = std::shared_ptr<Control>;

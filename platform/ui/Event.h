@@ -3,12 +3,15 @@
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
 
 namespace platform {
+
+class TrackingArea;
 
 // The modifier flags of an input event, with the platform's bit values.
 using EventModifierFlags = std::uint64_t;
@@ -49,14 +52,27 @@ public:
         otherMouseDown,
         mouseEntered,
         mouseExited,
+        leftMouseDragged,
+        rightMouseUp,
     };
+
+    // Event masks select kinds of event by their platform type numbers:
+    // bit (1 << n) for the type numbered n.
+    using Mask = std::uint64_t;
+    static constexpr Mask leftMouseDownMask = 1ULL << 1;
+    static constexpr Mask leftMouseUpMask = 1ULL << 2;
+    static constexpr Mask leftMouseDraggedMask = 1ULL << 6;
+    // The platform's type number of a kind of event (left mouse up is 2,
+    // dragged 6).
+    static std::uint64_t platformTypeNumber(Type type);
+    bool matchesMask(Mask mask) const { return (mask & (1ULL << platformTypeNumber(type_))) != 0; }
 
     static std::shared_ptr<Event> keyEvent(Type type, std::uint16_t keyCode, EventModifierFlags flags,
                                            std::string characters = {});
     static std::shared_ptr<Event> mouseEvent(Type type, EventModifierFlags flags);
     // A mouse event with where and when it happened, as code that simulates
     // input builds one (there is no graphics context to give); nothing for a
-    // type that is no mouse button or movement.
+    // type that is no mouse button, drag or movement.
     static std::shared_ptr<Event> mouseEvent(Type type, Point locationInWindow, EventModifierFlags flags,
                                              double timestamp, std::int64_t windowNumber, std::int64_t eventNumber,
                                              std::int64_t clickCount, float pressure);
@@ -76,6 +92,11 @@ public:
     std::int64_t eventNumber() const { return eventNumber_; }
     std::int64_t clickCount() const { return clickCount_; }
     float pressure() const { return pressure_; }
+    // The tracking area an entered or exited event is about; none otherwise.
+    std::shared_ptr<TrackingArea> trackingArea() const { return trackingArea_; }
+    // An entered or exited event for the area, as the window sends it when
+    // the pointer crosses the area's edge at the location.
+    static std::shared_ptr<Event> enterExitEvent(Type type, Point locationInWindow, std::shared_ptr<TrackingArea> area);
 
     std::string className() const override { return "Event"; }
 
@@ -90,6 +111,7 @@ private:
     std::int64_t eventNumber_ = 0;
     std::int64_t clickCount_ = 0;
     float pressure_ = 0;
+    std::shared_ptr<TrackingArea> trackingArea_;
 };
 
 using EventPtr = std::shared_ptr<Event>;

@@ -68,6 +68,7 @@ public:
     void setSubmenu(std::shared_ptr<Menu> submenu);
     std::shared_ptr<Menu> menu() const { return menu_.lock(); }
     std::shared_ptr<View> view() const { return view_; }
+    // The view stands in for the item's title and knows its item.
     void setView(std::shared_ptr<View> view);
 
     // What a user's choice does: the action goes to the target with this item
@@ -167,6 +168,8 @@ public:
     // Closes the menu while it is tracked (the end-tracking notification
     // goes out at once); the user chooses nothing from it.
     void cancelTrackingWithoutAnimation();
+    // The same; the model does not animate a menu's closing.
+    void cancelTracking() { cancelTrackingWithoutAnimation(); }
     const std::optional<PopUp>& lastPopUp() const { return lastPopUp_; }
     // The item the user chose when the menu last popped up; none when the
     // menu was dismissed.

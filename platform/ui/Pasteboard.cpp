@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/ui/Pasteboard.h>
 
+#include <OrvexSDKKit/platform/graphics/Color.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -70,6 +72,22 @@ std::optional<PasteboardType> Pasteboard::availableTypeFromArray(const std::vect
     for (const auto& type : types)
         if (std::find(types_.begin(), types_.end(), type) != types_.end()) return type;
     return std::nullopt;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool Pasteboard::writeColor(const Color& color) {
+    auto list = color.pasteboardPropertyList();
+    if (!list) return false;
+    declareTypes({colorType}, nullptr);
+    return setData(*list, colorType);
+}
+
+std::shared_ptr<Color> Pasteboard::readColor() const {
+    auto data = dataForType(colorType);
+    return data ? Color::withPasteboardPropertyList(*data) : nullptr;
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class Color;
+
 // A type of pasteboard content, named by its uniform type identifier.
 using PasteboardType = std::string;
 
@@ -25,6 +27,7 @@ public:
     static inline const PasteboardType stringType = "public.utf8-plain-text";
     static inline const PasteboardType pngType = "public.png";
     static inline const PasteboardType fileURLType = "public.file-url";
+    static inline const PasteboardType colorType = "com.apple.cocoa.pasteboard.color";
 
     explicit Pasteboard(std::string name) : name_(std::move(name)) {}
 
@@ -50,6 +53,12 @@ public:
     std::optional<std::string> stringForType(const PasteboardType& type) const;
     // The first of the given types that the pasteboard declares.
     std::optional<PasteboardType> availableTypeFromArray(const std::vector<PasteboardType>& types) const;
+
+    // Colours under the colour type: writing declares it; reading gives the
+    // colour held, none when there is no readable one.
+    bool writeColor(const Color& color);
+    bool canReadColor() const { return readColor() != nullptr; }
+    std::shared_ptr<Color> readColor() const;
 
     std::string className() const override { return "Pasteboard"; }
 

@@ -68,6 +68,8 @@ void Popover::show(Rect relativeTo, const std::shared_ptr<View>& positioningView
     window_->setAppearance(appearance_ ? appearance_ : positioningView->effectiveAppearance());
     window_->setContentView(view);
     contentViewController_->viewWillAppearOnScreen();
+    contentViewController_->viewWillLayout();
+    contentViewController_->viewDidLayout();
     window_->orderFront();
     shown_ = true;
     onScreen().push_back(self);

@@ -25,6 +25,10 @@ void Responder::rightMouseDown(const Event& event) {
     if (auto next = nextResponder()) next->rightMouseDown(event);
 }
 
+void Responder::rightMouseUp(const Event& event) {
+    if (auto next = nextResponder()) next->rightMouseUp(event);
+}
+
 void Responder::otherMouseDown(const Event& event) {
     if (auto next = nextResponder()) next->otherMouseDown(event);
 }

@@ -31,6 +31,7 @@ public:
     virtual void mouseDown(const Event& event);
     virtual void mouseUp(const Event& event);
     virtual void rightMouseDown(const Event& event);
+    virtual void rightMouseUp(const Event& event);
     virtual void otherMouseDown(const Event& event);
     virtual void mouseMoved(const Event& event);
     virtual void mouseEntered(const Event& event);

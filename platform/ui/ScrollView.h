@@ -83,6 +83,10 @@ public:
     void setDrawsBackground(bool value) { contentView_->setDrawsBackground(value); }
     ColorPtr backgroundColor() const { return contentView_->backgroundColor(); }
     void setBackgroundColor(ColorPtr color) { contentView_->setBackgroundColor(std::move(color)); }
+    // Room kept free around the document, as a title bar over the content
+    // needs it; zero unless set.
+    EdgeInsets contentInsets() const { return contentInsets_; }
+    void setContentInsets(EdgeInsets insets) { contentInsets_ = insets; }
 
     std::string className() const override { return "ScrollView"; }
 
@@ -94,6 +98,7 @@ private:
     bool hasVerticalScroller_ = false;
     bool hasHorizontalScroller_ = false;
     bool autohidesScrollers_ = false;
+    EdgeInsets contentInsets_{};
 };
 
 using ScrollViewPtr = std::shared_ptr<ScrollView>;

@@ -37,6 +37,7 @@ void View::setFrameSize(Size size) {
     if (old != size) {
         resizeSubviews(old);
         layout();
+        if (window()) updateTrackingAreas();
         // A clip view keeps its document in view as the document changes size.
         if (auto clip = std::dynamic_pointer_cast<ClipView>(superview()); clip && clip->documentView().get() == this)
             clip->reflectDocumentFrame();
@@ -329,6 +330,7 @@ void View::setWindowRecursively(const std::shared_ptr<Window>& window) {
     // whole tree there.
     for (const auto& subview : subviews_) subview->setWindowRecursively(window);
     if (changed) viewDidMoveToWindow();
+    if (changed && window) updateTrackingAreas();
 }
 
 void View::addConstraints(const std::vector<LayoutConstraintPtr>& constraints) {
@@ -463,6 +465,32 @@ void View::layout() {
         }
         subview->setFrame(frame);
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void View::setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden)
+        viewDidHide();
+    else
+        viewDidUnhide();
+}
+
+void View::addTrackingArea(const TrackingAreaPtr& area) {
+    if (area && std::find(trackingAreas_.begin(), trackingAreas_.end(), area) == trackingAreas_.end())
+        trackingAreas_.push_back(area);
+}
+
+void View::removeTrackingArea(const TrackingAreaPtr& area) { std::erase(trackingAreas_, area); }
+
+std::shared_ptr<MenuItem> View::enclosingMenuItem() const {
+    for (const View* view = this; view; view = view->superview().get())
+        if (auto item = view->menuItem_.lock()) return item;
+    return nullptr;
 }
 
 }  // namespace platform

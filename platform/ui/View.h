@@ -15,12 +15,16 @@
 #include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
 #include <OrvexSDKKit/platform/ui/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/Responder.h>
+#include <OrvexSDKKit/platform/ui/TrackingArea.h>
 
 namespace platform {
 
 class BitmapImageRep;
 class DraggingInfo;
+class DraggingSession;
+class DraggingItem;
 class Event;
+class MenuItem;
 class GraphicsContext;
 class MenuItem;
 class ScrollView;
@@ -102,7 +106,13 @@ public:
     virtual bool acceptsFirstMouse(const Event*) const { return false; }
 
     bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
+    // Hiding a shown view tells it viewDidHide(), showing it again viewDidUnhide().
+    void setHidden(bool hidden);
+    virtual void viewDidHide() {}
+    virtual void viewDidUnhide() {}
+    // How opaque the view and its subviews draw: 0 to 1.
+    double alphaValue() const { return alphaValue_; }
+    void setAlphaValue(double alpha) { alphaValue_ = alpha; }
     bool needsDisplay() const { return needsDisplay_; }
     void setNeedsDisplay(bool value) { needsDisplay_ = value; }
     bool needsLayout() const { return needsLayout_; }
@@ -187,6 +197,22 @@ public:
     virtual bool performDragOperation(const DraggingInfo&) { return false; }
     virtual void concludeDragOperation(const DraggingInfo&) {}
 
+    // Areas in which the pointer's entering and leaving reaches their owners.
+    // The window asks a view to rebuild them with updateTrackingAreas()
+    // whenever they may have changed (the view's geometry, its window).
+    const std::vector<TrackingAreaPtr>& trackingAreas() const { return trackingAreas_; }
+    void addTrackingArea(const TrackingAreaPtr& area);
+    void removeTrackingArea(const TrackingAreaPtr& area);
+    virtual void updateTrackingAreas() {}
+
+    // Starts a drag of the items from the view, with the event that began
+    // it, the source answering what the drag may do.
+    std::shared_ptr<DraggingSession> beginDraggingSession(std::vector<std::shared_ptr<DraggingItem>> items,
+                                                          const Event& event, const std::shared_ptr<Object>& source);
+
+    // The menu item whose view this view is or lies in; none outside menus.
+    std::shared_ptr<MenuItem> enclosingMenuItem() const;
+
 protected:
     // Drawn over the subviews (scrollers, focus rings), in the view's
     // coordinates.
@@ -230,6 +256,9 @@ private:
     std::string toolTip_;
     std::vector<CursorRect> cursorRects_;
     std::vector<PasteboardType> draggedTypes_;
+    std::vector<TrackingAreaPtr> trackingAreas_;
+    std::weak_ptr<MenuItem> menuItem_;
+    double alphaValue_ = 1.0;
     AppearancePtr appearance_;
     float hugging_[2] = {250, 250};
     float compression_[2] = {750, 750};

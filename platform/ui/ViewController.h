@@ -55,6 +55,10 @@ public:
     virtual void viewWillAppear() {}
     virtual void viewDidAppear() {}
     virtual void viewWillDisappear() {}
+    // Around the layout pass of the view (a popover lays its content out
+    // as it shows it).
+    virtual void viewWillLayout() {}
+    virtual void viewDidLayout() {}
     virtual void viewDidDisappear() {}
     // Whether the view is on screen now (between appearing and disappearing).
     bool isViewVisible() const { return visible_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
@@ -197,6 +198,8 @@ std::shared_ptr<View> Window::deliverEvent(const Event& event) {
         case Type::leftMouseDown: view->mouseDown(event); break;
         case Type::leftMouseUp: view->mouseUp(event); break;
         case Type::rightMouseDown: view->rightMouseDown(event); break;
+        case Type::rightMouseUp: view->rightMouseUp(event); break;
+        case Type::leftMouseDragged: break;
         case Type::otherMouseDown: view->otherMouseDown(event); break;
         case Type::mouseMoved: view->mouseMoved(event); break;
         case Type::mouseEntered: view->mouseEntered(event); break;
@@ -322,6 +325,60 @@ AppearancePtr Window::effectiveAppearance() const {
     if (appearance_) return appearance_;
     if (auto parent = sheetParent()) return parent->effectiveAppearance();
     return Application::shared()->effectiveAppearance();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+
+void collectTrackingAreas(const std::shared_ptr<View>& view,
+                          std::vector<std::pair<std::shared_ptr<View>, TrackingAreaPtr>>& out) {
+    if (!view || view->isHidden()) return;
+    for (const auto& area : view->trackingAreas())
+        if (area->options() & TrackingArea::mouseEnteredAndExited) out.emplace_back(view, area);
+    for (const auto& subview : view->subviews()) collectTrackingAreas(subview, out);
+}
+
+bool areaContains(const View& view, const TrackingArea& area, Point locationInWindow) {
+    return area.rect().contains(view.convertPointFromView(locationInWindow, nullptr));
+}
+
+}  // namespace
+
+void Window::userMovesPointer(Point locationInWindow) {
+    std::vector<std::pair<std::shared_ptr<View>, TrackingAreaPtr>> areas;
+    collectTrackingAreas(contentView_, areas);
+    const Point previous = mouseLocation_;
+    mouseLocation_ = locationInWindow;
+    for (const auto& [view, area] : areas) {
+        if (!areaContains(*view, *area, previous) || areaContains(*view, *area, locationInWindow)) continue;
+        if (auto owner = area->owner())
+            owner->mouseExited(*Event::enterExitEvent(Event::Type::mouseExited, locationInWindow, area));
+    }
+    for (const auto& [view, area] : areas) {
+        if (areaContains(*view, *area, previous) || !areaContains(*view, *area, locationInWindow)) continue;
+        if (auto owner = area->owner())
+            owner->mouseEntered(*Event::enterExitEvent(Event::Type::mouseEntered, locationInWindow, area));
+    }
+}
+
+void Window::postEvent(const std::shared_ptr<Event>& event) {
+    if (event) pendingEvents_.push_back(event);
+}
+
+std::shared_ptr<Event> Window::nextEventMatchingMask(std::uint64_t mask) {
+    auto found = std::find_if(pendingEvents_.begin(), pendingEvents_.end(),
+                              [&](const std::shared_ptr<Event>& event) { return event->matchesMask(mask); });
+    if (found == pendingEvents_.end())
+        fatal("The event loop of window " + std::to_string(windowNumber_) +
+              " asked for the user's next event, but no matching event is queued");
+    auto event = *found;
+    pendingEvents_.erase(found);
+    // The pointer is where the event happened.
+    mouseLocation_ = event->locationInWindow();
+    return event;
 }
 
 }  // namespace platform

@@ -165,6 +165,24 @@ public:
     // accepts the first mouse. Returns the view that was under the mouse.
     std::shared_ptr<View> sendEvent(const Event& event);
 
+    // Where the pointer is now, in the window's coordinates, whatever events
+    // are still queued.
+    Point mouseLocationOutsideOfEventStream() const { return mouseLocation_; }
+    // The user moves the pointer to the location: the owners of the tracking
+    // areas (of visible views) that it leaves hear mouseExited, then those
+    // of the areas it enters mouseEntered.
+    void userMovesPointer(Point locationInWindow);
+
+    // The events the user has yet to send this window, for loops that take
+    // them one by one (mouse tracking). Tests queue them before the loop.
+    void postEvent(const std::shared_ptr<Event>& event);
+    std::size_t pendingEventCount() const { return pendingEvents_.size(); }
+    // Takes the first queued event of a kind in the mask (events of other
+    // kinds before it stay queued). A loop that asks when nothing matching
+    // is queued stops the program naming the window, rather than waiting
+    // for a user who never comes.
+    std::shared_ptr<Event> nextEventMatchingMask(std::uint64_t mask);
+
     bool isVisible() const { return visible_; }
     // Shows the window in front of the application's other windows.
     void orderFront();
@@ -238,6 +256,8 @@ private:
     AppearancePtr appearance_;
     LayoutGuidePtr contentLayoutGuide_ = std::make_shared<LayoutGuide>();
     std::shared_ptr<TextView> fieldEditor_;
+    Point mouseLocation_;
+    std::vector<std::shared_ptr<Event>> pendingEvents_;
 };
 
 using WindowPtr = std::shared_ptr<Window>;
