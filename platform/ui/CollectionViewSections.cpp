@@ -43,7 +43,9 @@ CollectionViewItemPtr CollectionView::makeItem(const std::string& identifier, co
     auto found = itemMakers_.find(identifier);
     if (found == itemMakers_.end()) return nullptr;
     auto item = found->second();
-    if (item) item->view();
+    if (!item) return nullptr;
+    if (!item->isViewLoaded() && item->nibName().empty()) item->setView(std::make_shared<View>());
+    item->view();
     return item;
 }
 

@@ -50,13 +50,18 @@ TEST_F(ColorPanels, SendTheUsersColourToTheTargetElseAlongTheResponderChain) {
 
     panel->setTarget(nullptr);
     auto window = create<Window>(Rect{0, 0, 100, 100});
-    auto content = std::make_shared<View>(Rect{0, 0, 100, 100});
+    struct Focusable : View {
+        using View::View;
+        bool acceptsFirstResponder() const override { return true; }
+    };
+    auto content = std::make_shared<Focusable>(Rect{0, 0, 100, 100});
     window->setContentView(content);
     content->registerSelector("changeColor:", [&](const Arguments&) {
         ++target->count;
         return std::any{};
     });
     window->makeKeyAndOrderFront();
+    window->makeFirstResponder(content);
     panel->userChoosesColor(Color::yellow());
     EXPECT_EQ(target->count, 2);
     EXPECT_TRUE(colorsEqual(panel->color(), Color::yellow()));
