@@ -365,7 +365,9 @@ void VXColorPickerViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     if (didLoad_) return;
     didLoad_ = true;
-    if (collectionView_) ColorPickerInterfaceFiles::registerItemFiles(*collectionView_, *this);
+    if (!collectionView_) return;
+    ColorPickerInterfaceFiles::registerItemFiles(*collectionView_, *this);
+    collectionView_->setBackgroundColors({platform::Color::clear()});
 }
 
 void VXColorPickerViewController::viewWillLayout() {
