@@ -13,12 +13,6 @@ std::shared_ptr<MenuItem> MenuItem::separatorItem() {
     return item;
 }
 
-void MenuItem::setView(std::shared_ptr<View> view) {
-    if (view_) view_->menuItem_.reset();
-    view_ = std::move(view);
-    if (view_) view_->menuItem_ = std::static_pointer_cast<MenuItem>(shared_from_this());
-}
-
 void MenuItem::setSubmenu(std::shared_ptr<Menu> submenu) {
     if (submenu_) submenu_->supermenu_.reset();
     submenu_ = std::move(submenu);

@@ -487,10 +487,5 @@ void View::addTrackingArea(const TrackingAreaPtr& area) {
 
 void View::removeTrackingArea(const TrackingAreaPtr& area) { std::erase(trackingAreas_, area); }
 
-std::shared_ptr<MenuItem> View::enclosingMenuItem() const {
-    for (const View* view = this; view; view = view->superview().get())
-        if (auto item = view->menuItem_.lock()) return item;
-    return nullptr;
-}
 
 }  // namespace platform

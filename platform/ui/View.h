@@ -210,9 +210,6 @@ public:
     std::shared_ptr<DraggingSession> beginDraggingSession(std::vector<std::shared_ptr<DraggingItem>> items,
                                                           const Event& event, const std::shared_ptr<Object>& source);
 
-    // The menu item whose view this view is or lies in; none outside menus.
-    std::shared_ptr<MenuItem> enclosingMenuItem() const;
-
 protected:
     // Drawn over the subviews (scrollers, focus rings), in the view's
     // coordinates.
@@ -257,7 +254,6 @@ private:
     std::vector<CursorRect> cursorRects_;
     std::vector<PasteboardType> draggedTypes_;
     std::vector<TrackingAreaPtr> trackingAreas_;
-    std::weak_ptr<MenuItem> menuItem_;
     double alphaValue_ = 1.0;
     AppearancePtr appearance_;
     float hugging_[2] = {250, 250};
