@@ -487,5 +487,4 @@ void View::addTrackingArea(const TrackingAreaPtr& area) {
 
 void View::removeTrackingArea(const TrackingAreaPtr& area) { std::erase(trackingAreas_, area); }
 
-
 }  // namespace platform
