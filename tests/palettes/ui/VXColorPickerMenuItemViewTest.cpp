@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/ui/Application.h>
 #include <OrvexSDKKit/platform/ui/Menu.h>
@@ -34,23 +33,29 @@ protected:
         menu->addItem(item);
     }
 
-    // Moves the pointer to the centre of the dot, or to a point of the view.
-    void hover(MenuColor color) {
-        const auto dot = VXColorPickerMenuItemView::dotRect(color);
-        window->userMovesPointer({dot.midX(), dot.midY()});
+    // Moves the pointer to a point of the view in the window that shows it:
+    // the menu's own while the menu is open.
+    void pointAt(platform::Point inView) {
+        auto shown = view->window();
+        shown->userMovesPointer(view->convertPointToView(inView, nullptr));
     }
 
-    // The user releases the mouse while the menu tracks; returns whether
-    // the menu was closed by it.
+    // Moves the pointer to the centre of the dot.
+    void hover(MenuColor color) {
+        const auto dot = VXColorPickerMenuItemView::dotRect(color);
+        pointAt({dot.midX(), dot.midY()});
+    }
+
+    // The user releases the mouse in the open menu; returns whether the
+    // menu was closed by it.
     bool clickWhileTracking(const std::function<void()>& pointerMoves) {
         bool ended = false;
-        auto& center = platform::NotificationCenter::defaultCenter();
-        auto began = center.addObserver(platform::Menu::didBeginTrackingNotification, menu, [&](const auto&) {
+        platform::Application::shared()->user().will(platform::actInOpenMenu([&](platform::Menu& open) {
             pointerMoves();
-            view->mouseUp(*mouse(platform::Event::Type::leftMouseUp, window->mouseLocationOutsideOfEventStream()));
-            ended = !menu->isTracking();
-            if (!ended) platform::Application::shared()->user().will(platform::dismissMenu());
-        });
+            view->mouseUp(
+                *mouse(platform::Event::Type::leftMouseUp, view->window()->mouseLocationOutsideOfEventStream()));
+            ended = !open.isTracking();
+        }));
         platform::Menu::popUpContextMenu(menu, mouse(platform::Event::Type::rightMouseDown, {5, 5}), view, nullptr);
         return ended;
     }
@@ -111,7 +116,7 @@ TEST_F(MenuItemViews, RunTheActionAndCloseTheMenuOnlyForAClickOnADot) {
     item->setAction("pickLabel:");
 
     // Between Green and Blue: nothing happens and the menu stays open.
-    EXPECT_FALSE(clickWhileTracking([&] { window->userMovesPointer({118, 16}); }));
+    EXPECT_FALSE(clickWhileTracking([&] { pointAt({118, 16}); }));
     EXPECT_EQ(counter->count, 0);
 
     EXPECT_TRUE(clickWhileTracking([&] { hover(MenuColor::blue); }));
