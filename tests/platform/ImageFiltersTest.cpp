@@ -62,7 +62,9 @@ class ImageFilters : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(ImageFilters, MonochromeGivesThePlainPassesWords) {
     auto input = everyWord();
-    const auto& [what, color, intensity] = GetParam();
+    const auto& param = GetParam();
+    const auto& color = param.color;
+    const double intensity = param.intensity;
     expectSameWords(*platform::colorMonochrome(input, color, intensity), input, [&](Straight p) {
         double luminance = 0.2126 * p.red + 0.7152 * p.green + 0.0722 * p.blue;
         auto mix = [&](double original, double shade) { return original + (shade - original) * intensity; };
