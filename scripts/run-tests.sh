@@ -13,12 +13,13 @@ bash tests/consumer/check-package.sh build-release build-package build
 
 # The library builds without a warning in the other configurations a host may
 # choose: GCC at -O2 (RelWithDebInfo; the release build is -O3) and clang.
-# Only the library: the tests run on the sanitizer build.
+# The tests run on the sanitizer build; with clang they are only compiled, as
+# clang refuses some forms GCC lets through.
 bash scripts/configure.sh build-relwithdebinfo -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
 cmake --build build-relwithdebinfo --parallel "$(nproc)"
 bash scripts/configure.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-  -DORVEX_BUILD_TESTS=OFF -DORVEX_WERROR=ON
+  -DORVEX_BUILD_TESTS=ON -DORVEX_WERROR=ON
 cmake --build build-clang --parallel "$(nproc)"
 
 # The benchmark programs build against the release library and run, each

@@ -31,6 +31,13 @@ namespace {
 namespace A = VXDataPropertyAccessors::OrvexDocument;
 using testkit::RecordingDataContainer;
 
+// The class of the object an accessor points to.
+template <typename Pointer>
+std::type_index dynamicType(const Pointer& pointer) {
+    const auto& object = *pointer;
+    return std::type_index(typeid(object));
+}
+
 struct FactoryCase {
     const char* dataType;
     std::type_index accessorClass;
@@ -81,9 +88,9 @@ TEST(PropertyAccessorFactory, EveryDataTypeOfTheTableGetsExactlyItsClass) {
         auto container = containerOf(dataType);
         auto accessor = A::propertyAccessor(container);
         ASSERT_NE(accessor, nullptr) << dataType;
-        EXPECT_EQ(std::type_index(typeid(*accessor)), accessorClass) << dataType;
+        EXPECT_EQ(dynamicType(accessor), accessorClass) << dataType;
         EXPECT_EQ(accessor->dataContainer(), container) << dataType;
-        EXPECT_EQ(std::type_index(typeid(*orvexDocumentPropertyAccessor(container))), accessorClass) << dataType;
+        EXPECT_EQ(dynamicType(orvexDocumentPropertyAccessor(container)), accessorClass) << dataType;
     }
 }
 
@@ -100,7 +107,7 @@ TEST(PropertyAccessorFactory, TheTableIsKeyedByTheCatalogueConstants) {
 TEST(PropertyAccessorFactory, OtherDataTypesGetAPlainBaseAccessor) {
     for (const char* dataType : {"base", "", "spaceship", "Folder", "folder "}) {
         auto accessor = A::propertyAccessor(containerOf(dataType));
-        EXPECT_EQ(std::type_index(typeid(*accessor)), std::type_index(typeid(A::Base))) << '"' << dataType << '"';
+        EXPECT_EQ(dynamicType(accessor), std::type_index(typeid(A::Base))) << '"' << dataType << '"';
         EXPECT_EQ(std::dynamic_pointer_cast<A::Connection>(accessor), nullptr);
     }
 }

@@ -130,7 +130,7 @@ TEST(PlatformValue, GivesTheHostsValue) {
 }
 
 TEST(PlatformValue, PlatformNullReadsAsNoneHoweverItIsBoxed) {
-    FakeObject asObject(platform::ObjectPtr(platform::Null::null()));
+    FakeObject asObject{platform::ObjectPtr(platform::Null::null())};
     FakeObject asNull(platform::Null::null());
     EXPECT_FALSE(asObject.platformValue().has_value());
     EXPECT_FALSE(asNull.platformValue().has_value());
