@@ -76,6 +76,11 @@ VXPropertyPageViewController::connectionPropertyAccessor(const VXDataContainerPt
     return typedPropertyAccessor<VXDataPropertyAccessors::OrvexDocument::Connection>(dataContainer);
 }
 
+std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Connection::RemoteDesktop>
+VXPropertyPageViewController::remoteDesktopConnectionPropertyAccessor(const VXDataContainerPtr& dataContainer) {
+    return typedPropertyAccessor<VXDataPropertyAccessors::OrvexDocument::Connection::RemoteDesktop>(dataContainer);
+}
+
 void VXPropertyPageViewController::addFields(const std::vector<VXPropertyPageFieldPtr>& fields) {
     fields_.insert(fields_.end(), fields.begin(), fields.end());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/accessors/RemoteDesktopProperties.h>
 #include <OrvexSDKKit/accessors/VXOrvexDocumentPropertyAccessorFactory.h>
 #include <OrvexSDKKit/datamodel/VXDataType.h>
 #include <OrvexSDKKit/extensions/VXImageInfo.h>
@@ -22,10 +23,6 @@ class VXPropertyPageAutomaticComputerNameFiller;
 namespace platform {
 class TextField;
 }
-namespace VXDataPropertyAccessors::OrvexDocument {
-class Object;
-class Connection;
-}  // namespace VXDataPropertyAccessors::OrvexDocument
 
 // The base of every property page: neutral answers for every question the
 // host asks, and the page's field list in the order they were added, which
@@ -98,6 +95,8 @@ public:
         const VXDataContainerPtr& dataContainer);
     static std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Connection> connectionPropertyAccessor(
         const VXDataContainerPtr& dataContainer);
+    static std::shared_ptr<VXDataPropertyAccessors::OrvexDocument::Connection::RemoteDesktop>
+    remoteDesktopConnectionPropertyAccessor(const VXDataContainerPtr& dataContainer);
 
     // Typed accessors of a container: the container's own accessor when it
     // is of the class asked for, else VXPropertyPageErrors::propertyAccessorNil.

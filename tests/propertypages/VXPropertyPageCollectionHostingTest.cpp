@@ -379,16 +379,36 @@ TEST(VXPropertyPageViewController, AnswersNeutralDefaultsAndKeepsFieldsInOrder) 
 }
 
 TEST(VXPropertyPageViewController, TypedAccessorsRaiseForContainersOfAnotherKind) {
-    namespace Accessors = VXDataPropertyAccessors::OrvexDocument;
+    using Page = VXPropertyPageViewController;
     auto folder = std::make_shared<RecordingDataContainer>(VXDataType::orvexDocument::folder());
     auto rdp = std::make_shared<RecordingDataContainer>(VXDataType::orvexDocument::remoteDesktopConnection());
-    try {
-        VXPropertyPageViewController::typedPropertyAccessor<Accessors::Connection>(folder);
-        ADD_FAILURE() << "no error raised";
-    } catch (const platform::ErrorException& e) {
-        EXPECT_EQ(e.error()->localizedDescription(), "Failed to get property accessor.");
-    }
-    EXPECT_TRUE(VXPropertyPageViewController::typedPropertyAccessor<Accessors::Object>(rdp));
+    auto vnc = std::make_shared<RecordingDataContainer>(VXDataType::orvexDocument::vncConnection());
+    const std::vector<std::pair<std::string, std::function<bool(const VXDataContainerPtr&)>>> typed = {
+        {"object", [](const auto& container) { return Page::objectPropertyAccessor(container) != nullptr; }},
+        {"connection", [](const auto& container) { return Page::connectionPropertyAccessor(container) != nullptr; }},
+        {"remote desktop",
+         [](const auto& container) { return Page::remoteDesktopConnectionPropertyAccessor(container) != nullptr; }},
+    };
+    // Which of the three each container's accessor answers.
+    const std::vector<std::pair<VXDataContainerPtr, std::vector<bool>>> cases = {
+        {folder, {true, false, false}},
+        {vnc, {true, true, false}},
+        {rdp, {true, true, true}},
+    };
+    for (const auto& [container, answers] : cases)
+        for (std::size_t kind = 0; kind < typed.size(); ++kind) {
+            SCOPED_TRACE(typed[kind].first + " accessor of " + container->dataType()->rawValue());
+            if (answers[kind]) {
+                EXPECT_TRUE(typed[kind].second(container));
+                continue;
+            }
+            try {
+                typed[kind].second(container);
+                ADD_FAILURE() << "no error raised";
+            } catch (const platform::ErrorException& e) {
+                EXPECT_EQ(e.error()->localizedDescription(), "Failed to get property accessor.");
+            }
+        }
 }
 
 }  // namespace
