@@ -40,13 +40,11 @@ void VXPropertyPageButtonFieldImpl::setImage(platform::ImagePtr image) {
 }
 
 void VXPropertyPageButtonFieldImpl::didToggleDynamicEnabled(const Ptr& field, bool enabled) {
-    detail::toggleBinding<platform::Button>(*VXPropertyPageFieldImpl::backingField(), field, detail::Toggle::enabled,
-                                            enabled,
-                                            [](platform::Button& control, bool flag) { control.setEnabled(flag); });
+    detail::toggleEnabled<platform::Button>(*VXPropertyPageFieldImpl::backingField(), field, detail::Toggle::enabled,
+                                            enabled);
 }
 
 void VXPropertyPageButtonFieldImpl::didToggleDynamicReadOnly(const Ptr& field, bool readOnly) {
-    detail::toggleBinding<platform::Button>(*VXPropertyPageFieldImpl::backingField(), field, detail::Toggle::readOnly,
-                                            readOnly,
-                                            [](platform::Button& control, bool flag) { control.setEnabled(!flag); });
+    detail::toggleEnabled<platform::Button>(*VXPropertyPageFieldImpl::backingField(), field, detail::Toggle::readOnly,
+                                            readOnly);
 }

@@ -40,26 +40,17 @@ VXPropertyPageComputerPickerButtonFieldImpl::VXPropertyPageComputerPickerButtonF
     : VXPropertyPageFieldImpl(backingField), field_(std::move(backingField)) {}
 
 void VXPropertyPageComputerPickerButtonFieldImpl::didToggleDynamicEnabled(const Ptr& field, bool enabled) {
-    detail::toggleBinding<VXComputerPickerButton>(
-        *field_, field, detail::Toggle::enabled, enabled,
-        [](VXComputerPickerButton& control, bool flag) { control.setEnabled(flag); });
+    detail::toggleEnabled<VXComputerPickerButton>(*field_, field, detail::Toggle::enabled, enabled);
 }
 
 void VXPropertyPageComputerPickerButtonFieldImpl::didToggleDynamicReadOnly(const Ptr& field, bool readOnly) {
-    detail::toggleBinding<VXComputerPickerButton>(
-        *field_, field, detail::Toggle::readOnly, readOnly,
-        [](VXComputerPickerButton& control, bool flag) { control.setEnabled(!flag); });
+    detail::toggleEnabled<VXComputerPickerButton>(*field_, field, detail::Toggle::readOnly, readOnly);
 }
 
 void VXPropertyPageComputerPickerButtonFieldImpl::loadDynamic(const Ptr& field,
                                                               const VXDataContainerPtr& dataContainer) {
     auto& description = *field_;
-    if (!description.shouldLoadDynamic(field, dataContainer)) return;
-    if (description.hasLoadHandler()) {
-        description.loadDynamic(field, dataContainer);
-        description.didLoadDynamic(field, dataContainer);
-        return;
-    }
+    if (!detail::bindingRuns(detail::loading, description, field, dataContainer)) return;
     auto button = std::dynamic_pointer_cast<VXComputerPickerButton>(description.view());
     if (!button) return;
     const bool isNew = description.isNewObject();

@@ -16,6 +16,7 @@
 
 class VXPropertyPageButtonField;
 class VXPropertyPageCheckBoxField;
+class VXPropertyPageColorButtonField;
 class VXPropertyPageColorPanelButtonField;
 class VXPropertyPageComboBoxField;
 class VXPropertyPageComputerPickerButtonField;
@@ -200,13 +201,15 @@ public:
     static std::shared_ptr<VXPropertyPageMetaDataField> metaData(const Configure<VXPropertyPageMetaDataField>&);
     static std::shared_ptr<VXPropertyPageComputerPickerButtonField> computerPickerButton(
         const Configure<VXPropertyPageComputerPickerButtonField>&);
+    static std::shared_ptr<VXPropertyPageColorButtonField> colorButton(
+        const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageColorButtonField>&);
+    // With the localizer of the published registry, which must be there.
+    static std::shared_ptr<VXPropertyPageColorButtonField> colorButton(
+        const Configure<VXPropertyPageColorButtonField>&);
     static std::shared_ptr<VXPropertyPageIconButtonField> iconButton(const std::shared_ptr<VXLocalizer>& localizer,
                                                                      const Configure<VXPropertyPageIconButtonField>&);
     // With the localizer of the published registry, which must be there.
     static std::shared_ptr<VXPropertyPageIconButtonField> iconButton(const Configure<VXPropertyPageIconButtonField>&);
-    // With its icon chooser button, 22 points square, and no label.
-    static std::shared_ptr<VXPropertyPageIconButtonField> iconButtonWithView(
-        const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageIconButtonField>&);
 
     // --- Factories that also make the control, and for most kinds the
     // standard label (empty, single line, right-aligned, until the
@@ -219,6 +222,11 @@ public:
     static std::shared_ptr<VXPropertyPagePopupField> popupWithView(const Configure<VXPropertyPagePopupField>&);
     static std::shared_ptr<VXPropertyPagePopupField> popupWithView(const VXPropertyPagePopupViewOptions& options,
                                                                    const Configure<VXPropertyPagePopupField>&);
+    // The colour picker and icon chooser buttons: 22 points square, no label.
+    static std::shared_ptr<VXPropertyPageColorButtonField> colorButtonWithView(
+        const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageColorButtonField>&);
+    static std::shared_ptr<VXPropertyPageIconButtonField> iconButtonWithView(
+        const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageIconButtonField>&);
     static std::shared_ptr<VXPropertyPageMetaDataField> metaDataWithView(const Configure<VXPropertyPageMetaDataField>&);
     static std::shared_ptr<VXPropertyPageCheckBoxField> checkBoxWithView(const Configure<VXPropertyPageCheckBoxField>&);
     static std::shared_ptr<VXPropertyPageCheckBoxField> checkBoxWithView(

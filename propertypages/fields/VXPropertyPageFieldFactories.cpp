@@ -8,7 +8,10 @@
 #include <limits>
 #include <string>
 
+#include <OrvexSDKKit/controls/VXIconChooserButton.h>
+#include <OrvexSDKKit/controls/VXSearchablePopUpButton.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerButton.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPickerButton.h>
 #include <OrvexSDKKit/platform/text/NumberFormatter.h>
 #include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/ComboBox.h>
@@ -18,10 +21,12 @@
 #include <OrvexSDKKit/platform/ui/PopUpButton.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageCheckBoxField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageColorButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComboBoxField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComputerPickerButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDatePickerField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldViewOptions.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageIconButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMetaDataField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
@@ -71,13 +76,18 @@ std::size_t widestNumberLength(const VXPropertyPageInt32TextViewOptions& options
 }
 
 template <class Kind>
-std::shared_ptr<Kind> madeWith(platform::ViewPtr control, platform::ViewPtr label,
+std::shared_ptr<Kind> madeWith(std::shared_ptr<Kind> field, platform::ViewPtr control, platform::ViewPtr label,
                                const VXPropertyPageField::Configure<Kind>& configure) {
-    auto field = platform::create<Kind>();
     field->setView(std::move(control));
     if (label) field->setLabelView(std::move(label));
     if (configure) configure(*field);
     return field;
+}
+
+template <class Kind>
+std::shared_ptr<Kind> madeWith(platform::ViewPtr control, platform::ViewPtr label,
+                               const VXPropertyPageField::Configure<Kind>& configure) {
+    return madeWith(platform::create<Kind>(), std::move(control), std::move(label), configure);
 }
 
 }  // namespace
@@ -131,10 +141,27 @@ std::shared_ptr<VXPropertyPagePopupField> VXPropertyPageField::popupWithView(
 
 std::shared_ptr<VXPropertyPagePopupField> VXPropertyPageField::popupWithView(
     const VXPropertyPagePopupViewOptions& options, const Configure<VXPropertyPagePopupField>& configure) {
-    auto control = platform::create<platform::PopUpButton>();
+    platform::PopUpButtonPtr control = options.searchable ? platform::create<VXSearchablePopUpButton>(platform::Rect{})
+                                                          : platform::create<platform::PopUpButton>();
     control->setControlSize(options.controlSize);
     if (options.controlSize == platform::ControlSize::small) control->setFont(platform::Font::menuFont(11));
     return madeWith(control, standardLabel(), configure);
+}
+
+std::shared_ptr<VXPropertyPageColorButtonField> VXPropertyPageField::colorButtonWithView(
+    const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageColorButtonField>& configure) {
+    auto control = platform::create<VXColorPickerButton>(platform::Rect{0, 0, 22, 22});
+    constrainSquare(control, 22);
+    control->setTitle("");
+    return madeWith(platform::create<VXPropertyPageColorButtonField>(localizer), control, nullptr, configure);
+}
+
+std::shared_ptr<VXPropertyPageIconButtonField> VXPropertyPageField::iconButtonWithView(
+    const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageIconButtonField>& configure) {
+    auto control = platform::create<VXIconChooserButton>(platform::Rect{});
+    constrainSquare(control, 22);
+    control->setTitle("");
+    return madeWith(platform::create<VXPropertyPageIconButtonField>(localizer), control, nullptr, configure);
 }
 
 std::shared_ptr<VXPropertyPageMetaDataField> VXPropertyPageField::metaDataWithView(

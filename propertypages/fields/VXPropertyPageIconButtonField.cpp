@@ -1,13 +1,11 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageIconButtonField.h>
 
 #include <OrvexSDKKit/controls/VXIconChooserButton.h>
-#include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 #include <OrvexSDKKit/extensions/VXOrvexCustomImage.h>
-#include <OrvexSDKKit/platform/base/ErrorEnum.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
+#include <OrvexSDKKit/propertypages/fields/detail/KeysWrittenTogether.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 #include <OrvexSDKKit/runtime/services/VXSDKImageService.h>
 #include <OrvexSDKKit/runtime/services/VXSDKLocalizationService.h>
@@ -33,43 +31,25 @@ struct StoredIcon {
     std::string customImageName;
 };
 
-// The value a failed save puts back. A key never written reads as nothing
-// and goes back as empty, which this field treats alike; any other failed
-// read raises before anything is written, as nothing could be put back.
-template <class Value, class Getter>
-Value earlierValue(VXDataContainer& container, Getter getter, const std::string& key) {
-    platform::ErrorPtr error;
-    auto value = (container.*getter)(key, &error);
-    if (value) return std::move(*value);
-    if (platform::isError(error, VXDataContainerErrors::valueNilError)) return Value();
-    VXGenericError::raiseHostFailure(std::move(error));
-}
-
-// The three writes in order. When one fails, the keys already written get
-// their earlier values back, so the object never keeps half of a choice;
-// then the failure is raised with the container's error.
+// The three writes; a refused one puts the keys already written back.
 void writeTogether(VXDataContainer& container, const StoredIcon& choice, const StoredIcon& earlier) {
-    using Write = std::function<bool(const StoredIcon&, platform::ErrorPtr*)>;
-    const std::vector<Write> writes{
-        [&](const StoredIcon& icon, platform::ErrorPtr* error) {
+    auto list = [&](const StoredIcon& icon) {
+        return [&container, &icon](platform::ErrorPtr* error) {
             return container.setStringArray(icon.customImageList, Impl::dataKeyCustomImageList, error);
-        },
-        [&](const StoredIcon& icon, platform::ErrorPtr* error) {
-            return container.setString(icon.customImage, Impl::dataKeyCustomImage, error);
-        },
-        [&](const StoredIcon& icon, platform::ErrorPtr* error) {
-            return container.setString(icon.customImageName, Impl::dataKeyCustomImageName, error);
-        },
+        };
     };
-    for (std::size_t index = 0; index < writes.size(); ++index) {
-        platform::ErrorPtr error;
-        if (writes[index](choice, &error)) continue;
-        for (std::size_t undo = index; undo-- > 0;) {
-            platform::ErrorPtr ignored;
-            writes[undo](earlier, &ignored);
-        }
-        VXGenericError::raiseHostFailure(error);
-    }
+    auto text = [&](const StoredIcon& icon, std::string StoredIcon::*member, const std::string& key) {
+        return [&container, &icon, member, key](platform::ErrorPtr* error) {
+            return container.setString(icon.*member, key, error);
+        };
+    };
+    detail::writeTogether({
+        {list(choice), list(earlier)},
+        {text(choice, &StoredIcon::customImage, Impl::dataKeyCustomImage),
+         text(earlier, &StoredIcon::customImage, Impl::dataKeyCustomImage)},
+        {text(choice, &StoredIcon::customImageName, Impl::dataKeyCustomImageName),
+         text(earlier, &StoredIcon::customImageName, Impl::dataKeyCustomImageName)},
+    });
 }
 
 // The host's encoding of the custom images, as the stored strings. The
@@ -132,12 +112,7 @@ VXPropertyPageIconButtonFieldImpl::VXPropertyPageIconButtonFieldImpl(
 
 void VXPropertyPageIconButtonFieldImpl::loadDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
     auto& description = *field_;
-    if (!description.shouldLoadDynamic(field, dataContainer)) return;
-    if (description.hasLoadHandler()) {
-        description.loadDynamic(field, dataContainer);
-        description.didLoadDynamic(field, dataContainer);
-        return;
-    }
+    if (!detail::bindingRuns(detail::loading, description, field, dataContainer)) return;
     auto button = std::dynamic_pointer_cast<VXIconChooserButton>(description.view());
     if (!button) return;
     if (!dataContainer) VXGenericError::raiseHostFailure(nullptr);
@@ -161,12 +136,7 @@ void VXPropertyPageIconButtonFieldImpl::loadDynamic(const Ptr& field, const VXDa
 
 void VXPropertyPageIconButtonFieldImpl::saveDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
     auto& description = *field_;
-    if (!description.shouldSaveDynamic(field, dataContainer)) return;
-    if (description.hasSaveHandler()) {
-        description.saveDynamic(field, dataContainer);
-        description.didSaveDynamic(field, dataContainer);
-        return;
-    }
+    if (!detail::bindingRuns(detail::saving, description, field, dataContainer)) return;
     auto button = std::dynamic_pointer_cast<VXIconChooserButton>(description.view());
     if (!button) return;
     if (!dataContainer) VXGenericError::raiseHostFailure(nullptr);
@@ -174,25 +144,20 @@ void VXPropertyPageIconButtonFieldImpl::saveDynamic(const Ptr& field, const VXDa
     // Read first: a failed write puts these back.
     StoredIcon earlier;
     auto& container = *dataContainer;
-    earlier.customImageList = earlierValue<std::vector<std::string>>(container, &VXDataContainer::stringArrayForKey,
-                                                                     dataKeyCustomImageList);
-    earlier.customImage = earlierValue<std::string>(container, &VXDataContainer::stringForKey, dataKeyCustomImage);
-    earlier.customImageName = earlierValue<std::string>(container, &VXDataContainer::stringForKey,
-                                                        dataKeyCustomImageName);
+    earlier.customImageList = detail::earlierValue(container, &VXDataContainer::stringArrayForKey,
+                                                   dataKeyCustomImageList);
+    earlier.customImage = detail::earlierValue(container, &VXDataContainer::stringForKey, dataKeyCustomImage);
+    earlier.customImageName = detail::earlierValue(container, &VXDataContainer::stringForKey, dataKeyCustomImageName);
     writeTogether(container, choice, earlier);
     description.didSaveDynamic(field, dataContainer);
 }
 
 void VXPropertyPageIconButtonFieldImpl::didToggleDynamicEnabled(const Ptr& field, bool enabled) {
-    detail::toggleBinding<VXIconChooserButton>(
-        *field_, field, detail::Toggle::enabled, enabled,
-        [](VXIconChooserButton& control, bool flag) { control.setEnabled(flag); });
+    detail::toggleEnabled<VXIconChooserButton>(*field_, field, detail::Toggle::enabled, enabled);
 }
 
 void VXPropertyPageIconButtonFieldImpl::didToggleDynamicReadOnly(const Ptr& field, bool readOnly) {
-    detail::toggleBinding<VXIconChooserButton>(
-        *field_, field, detail::Toggle::readOnly, readOnly,
-        [](VXIconChooserButton& control, bool flag) { control.setEnabled(!flag); });
+    detail::toggleEnabled<VXIconChooserButton>(*field_, field, detail::Toggle::readOnly, readOnly);
 }
 
 // --- Factories ---
@@ -208,23 +173,4 @@ std::shared_ptr<VXPropertyPageIconButtonField> VXPropertyPageField::iconButton(
     const Configure<VXPropertyPageIconButtonField>& configure) {
     const auto& localization = VXSDKServices::shared()->localizationService();
     return iconButton(localization ? localization->localizer() : nullptr, configure);
-}
-
-std::shared_ptr<VXPropertyPageIconButtonField> VXPropertyPageField::iconButtonWithView(
-    const std::shared_ptr<VXLocalizer>& localizer, const Configure<VXPropertyPageIconButtonField>& configure) {
-    auto field = platform::create<VXPropertyPageIconButtonField>(localizer);
-    auto button = platform::create<VXIconChooserButton>(platform::Rect{});
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
-    using Attribute = platform::LayoutConstraint::Attribute;
-    using Relation = platform::LayoutConstraint::Relation;
-    platform::LayoutConstraint::activateConstraints({
-        platform::create<platform::LayoutConstraint>(button, Attribute::width, Relation::equal, button,
-                                                     Attribute::height, 1.0, 0.0),
-        platform::create<platform::LayoutConstraint>(button, Attribute::height, Relation::equal, nullptr,
-                                                     Attribute::notAnAttribute, 1.0, 22.0),
-    });
-    button->setTitle("");
-    field->setView(button);
-    if (configure) configure(*field);
-    return field;
 }

@@ -13,12 +13,7 @@ VXPropertyPageMetaDataFieldImpl::VXPropertyPageMetaDataFieldImpl(
 
 void VXPropertyPageMetaDataFieldImpl::loadDynamic(const Ptr& field, const VXDataContainerPtr& dataContainer) {
     auto& description = *field_;
-    if (!description.shouldLoadDynamic(field, dataContainer)) return;
-    if (description.hasLoadHandler()) {
-        description.loadDynamic(field, dataContainer);
-        description.didLoadDynamic(field, dataContainer);
-        return;
-    }
+    if (!detail::bindingRuns(detail::loading, description, field, dataContainer)) return;
     auto view = std::dynamic_pointer_cast<VXOrvexObjectMetadataView>(description.view());
     if (!view) return;
     if (!dataContainer) VXGenericError::raiseHostFailure(nullptr);

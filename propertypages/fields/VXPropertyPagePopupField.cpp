@@ -92,13 +92,9 @@ void VXPropertyPagePopupFieldImpl::saveDynamic(const Ptr& field, const VXDataCon
 }
 
 void VXPropertyPagePopupFieldImpl::didToggleDynamicEnabled(const Ptr& field, bool enabled) {
-    detail::toggleBinding<platform::PopUpButton>(
-        *field_, field, detail::Toggle::enabled, enabled,
-        [](platform::PopUpButton& control, bool flag) { control.setEnabled(flag); });
+    detail::toggleEnabled<platform::PopUpButton>(*field_, field, detail::Toggle::enabled, enabled);
 }
 
 void VXPropertyPagePopupFieldImpl::didToggleDynamicReadOnly(const Ptr& field, bool readOnly) {
-    detail::toggleBinding<platform::PopUpButton>(
-        *field_, field, detail::Toggle::readOnly, readOnly,
-        [](platform::PopUpButton& control, bool flag) { control.setEnabled(!flag); });
+    detail::toggleEnabled<platform::PopUpButton>(*field_, field, detail::Toggle::readOnly, readOnly);
 }

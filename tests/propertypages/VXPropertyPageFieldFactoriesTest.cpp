@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include <OrvexSDKKit/controls/VXSearchablePopUpButton.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerButton.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPickerButton.h>
 #include <OrvexSDKKit/platform/text/DateFormatter.h>
 #include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/ComboBox.h>
@@ -20,6 +22,7 @@
 #include <OrvexSDKKit/platform/ui/Window.h>
 #include <OrvexSDKKit/platform/values/Calendar.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageCheckBoxField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageColorButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComboBoxField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComputerPickerButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDatePickerField.h>
@@ -139,6 +142,16 @@ TEST(VXPropertyPageFieldFactories, PopupsAreSmallWithTheMenuFontUnlessAskedOther
     auto plain = platform::create<platform::PopUpButton>();
     // A regular pop-up keeps the font a new button has.
     EXPECT_EQ(std::static_pointer_cast<platform::PopUpButton>(regular->view())->font(), plain->font());
+    EXPECT_FALSE(std::dynamic_pointer_cast<VXSearchablePopUpButton>(small->view()));
+    EXPECT_FALSE(std::dynamic_pointer_cast<VXSearchablePopUpButton>(regular->view()));
+
+    auto searchable = VXPropertyPageField::popupWithView(
+        VXPropertyPagePopupViewOptions(platform::ControlSize::small, true), nullptr);
+    auto searching = std::dynamic_pointer_cast<VXSearchablePopUpButton>(searchable->view());
+    ASSERT_TRUE(searching);
+    EXPECT_EQ(searching->controlSize(), platform::ControlSize::small);
+    EXPECT_EQ(searching->font()->pointSize(), 11);
+    expectStandardLabel(searchable->labelView());
 }
 
 TEST(VXPropertyPageFieldFactories, ButtonsAndTheMetadataViewComeWithoutALabel) {
@@ -161,6 +174,17 @@ TEST(VXPropertyPageFieldFactories, ButtonsAndTheMetadataViewComeWithoutALabel) {
     EXPECT_FALSE(pickerButton->translatesAutoresizingMaskIntoConstraints());
     EXPECT_EQ(pickerButton->title(), "");
     EXPECT_FALSE(picker->labelView());
+
+    auto colour = VXPropertyPageField::colorButtonWithView(nullptr, nullptr);
+    auto colourButton = std::dynamic_pointer_cast<VXColorPickerButton>(colour->view());
+    ASSERT_TRUE(colourButton);
+    EXPECT_EQ(colourButton->frame(), (platform::Rect{0, 0, 22, 22}));
+    EXPECT_TRUE(isSquare(colourButton));
+    EXPECT_EQ(constantOf(colourButton, Attribute::height), 22);
+    EXPECT_FALSE(colourButton->translatesAutoresizingMaskIntoConstraints());
+    EXPECT_EQ(colourButton->title(), "");
+    EXPECT_FALSE(colour->labelView());
+    EXPECT_EQ(colour->propertyNames().front(), "Color");
 
     auto metadata = VXPropertyPageField::metaDataWithView(nullptr);
     ASSERT_TRUE(std::dynamic_pointer_cast<VXOrvexObjectMetadataView>(metadata->view()));

@@ -39,6 +39,17 @@ inline constexpr BindingSteps loading{&VXPropertyPageField::shouldLoadDynamic, &
 inline constexpr BindingSteps saving{&VXPropertyPageField::shouldSaveDynamic, &VXPropertyPageField::hasSaveHandler,
                                      &VXPropertyPageField::saveDynamic, &VXPropertyPageField::didSaveDynamic};
 
+// The should-step, then the handler with the did-step in place of the
+// binding. True when neither ended the step, so the kind's binding runs.
+inline bool bindingRuns(const BindingSteps& steps, VXPropertyPageField& description,
+                        const VXPropertyPageFieldPtr& field, const VXDataContainerPtr& container) {
+    if (!(description.*steps.should)(field, container)) return false;
+    if (!(description.*steps.hasHandler)()) return true;
+    (description.*steps.handler)(field, container);
+    (description.*steps.did)(field, container);
+    return false;
+}
+
 // The should-step; the handler with the did-step in place of the binding;
 // else the value moved between the container (under the first key) and the
 // control, then the did-step. No key or a control of another class ends the
@@ -47,12 +58,7 @@ inline constexpr BindingSteps saving{&VXPropertyPageField::shouldSaveDynamic, &V
 template <class Control, class Move>
 void runBinding(const BindingSteps& steps, VXPropertyPageField& description, const VXPropertyPageFieldPtr& field,
                 const VXDataContainerPtr& container, Move move) {
-    if (!(description.*steps.should)(field, container)) return;
-    if ((description.*steps.hasHandler)()) {
-        (description.*steps.handler)(field, container);
-        (description.*steps.did)(field, container);
-        return;
-    }
+    if (!bindingRuns(steps, description, field, container)) return;
     const auto& keys = description.propertyNames();
     if (keys.empty()) return;
     auto* control = controlOf<Control>(description.view());
@@ -91,6 +97,15 @@ void toggleBinding(VXPropertyPageField& description, const VXPropertyPageFieldPt
         description.didToggleDynamicEnabled(field, flag);
     else
         description.didToggleDynamicReadOnly(field, flag);
+}
+
+// Both toggles as the control's enabled state: enabled as given, read-only
+// as its negation.
+template <class Control>
+void toggleEnabled(VXPropertyPageField& description, const VXPropertyPageFieldPtr& field, Toggle toggle, bool flag) {
+    toggleBinding<Control>(description, field, toggle, flag, [toggle](Control& control, bool value) {
+        control.setEnabled(toggle == Toggle::enabled ? value : !value);
+    });
 }
 
 // The implementation of a kind, made for the receiver as its backing field.
