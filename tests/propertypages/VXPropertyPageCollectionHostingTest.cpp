@@ -25,6 +25,9 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageMetaDataField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageMarkerFields.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionOwner.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
@@ -272,6 +275,60 @@ TEST_F(HostedCollection, ReadOnlyAndDisabledReachPagesNeverShown) {
     EXPECT_EQ(alerts, std::vector<std::string>{"Locked."});
     EXPECT_TRUE(textControl(name)->isEnabled());
     EXPECT_FALSE(textControl(comment)->isEnabled()) << "fields after the failing one keep their state";
+}
+
+// The place of the sort settings is the host's alone; the SSH-cipher and
+// metadata kinds run the plug-in's handlers and leave their controls alone
+// when the page turns read-only or disabled.
+TEST_F(HostedCollection, PlacesOfTheHostAndThePluginRunOnlyWhatTheyAreGiven) {
+    std::vector<std::string> steps;
+    auto record = [&steps](VXPropertyPageField& field, const std::string& kind) {
+        auto step = [&steps, kind](const char* name) {
+            return [&steps, kind, name](const VXPropertyPageFieldPtr&, const VXDataContainerPtr&) {
+                steps.push_back(kind + " " + name);
+            };
+        };
+        field.onShouldLoad(
+            [&steps, kind](const auto&, const auto&) { return steps.push_back(kind + " should-load"), true; });
+        field.onLoad(step("load"));
+        field.onDidLoad(step("did-load"));
+        field.onShouldSave(
+            [&steps, kind](const auto&, const auto&) { return steps.push_back(kind + " should-save"), true; });
+        field.onSave(step("save"));
+        field.onDidSave(step("did-save"));
+        field.onValidate([&steps, kind](const auto&) { steps.push_back(kind + " validate"); });
+        field.onDidToggleEnabled([&steps, kind](const auto&, bool) { steps.push_back(kind + " enabled"); });
+        field.onDidToggleReadOnly([&steps, kind](const auto&, bool) { steps.push_back(kind + " read-only"); });
+    };
+    auto cipherList = std::make_shared<platform::Button>();
+    VXPropertyPageFieldPtr metadata;
+    auto page = std::make_shared<TestPage>("Secure Shell", [&](TestPage& built) {
+        built.addField(VXPropertyPageField::sortSettings([&](auto& f) { record(f, "sort"); }));
+        built.addField(VXPropertyPageField::sshCiphers([&](auto& f) {
+            f.setView(cipherList);
+            record(f, "ssh");
+        }));
+        metadata = VXPropertyPageField::metaDataWithView([&](auto& f) { record(f, "metadata"); });
+        built.addField(metadata);
+    });
+    controller = std::make_shared<VXPropertyPageCollectionHostingViewController>(
+        std::make_shared<VXPropertyPageCollectionBase>(
+            "Secure Shell", nullptr,
+            std::vector<VXPropertyPageCollectionCategoryPtr>{
+                platform::create<VXPropertyPageCollectionCategory>("Connection", std::vector<VXPropertyPagePtr>{page})},
+            VXDataType::orvexDocument::remoteDesktopConnection()));
+    show();
+    controller->load(container);
+    select(1);
+    controller->toggleAllFieldsReadOnly(true);
+    controller->toggleAllFieldsEnabled(false);
+    controller->save(container);
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"ssh load", "metadata should-load", "metadata load", "metadata did-load",
+                                               "ssh validate", "metadata validate", "ssh save", "metadata save"}));
+    EXPECT_TRUE(cipherList->isEnabled());
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(container->calls().empty());
 }
 
 // What a plug-in does: it registers its collection with the host, which
