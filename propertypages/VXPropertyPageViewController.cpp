@@ -88,13 +88,20 @@ void VXPropertyPageViewController::addFields(const std::vector<VXPropertyPageFie
 namespace {
 
 // Icons by image (kind 0) or by object type (kind 1), and full-size images
-// (kind 2); the size is 0 for images. Locked, so that first uses from
-// several threads fetch and store once.
+// (kind 2); the size is 0 for images. Each key has an entry of its own, so
+// that first uses from several threads fetch and store once, while the host's
+// image service is called without the table locked: a service that asks the
+// cache for another image meanwhile does not wait on itself.
 using CacheKey = std::tuple<int, std::string, bool, bool, std::uint32_t>;
+
+struct CacheEntry {
+    std::mutex mutex;
+    platform::ImagePtr image;
+};
 
 struct ImageCaches {
     std::mutex mutex;
-    std::map<CacheKey, platform::ImagePtr> images;
+    std::map<CacheKey, std::shared_ptr<CacheEntry>> images;
 };
 
 ImageCaches& caches() {
@@ -105,12 +112,20 @@ ImageCaches& caches() {
 template <class Fetch>
 platform::ImagePtr cached(const CacheKey& key, Fetch fetch, const std::string& failure) {
     auto& shared = caches();
-    std::lock_guard lock(shared.mutex);
-    if (auto found = shared.images.find(key); found != shared.images.end()) return found->second;
-    auto image = fetch(*VXSDKServices::shared()->imageService());
-    if (!image) platform::fatal(failure);
-    shared.images.emplace(key, image);
-    return image;
+    std::shared_ptr<CacheEntry> entry;
+    {
+        std::lock_guard lock(shared.mutex);
+        auto& slot = shared.images[key];
+        if (!slot) slot = std::make_shared<CacheEntry>();
+        entry = slot;
+    }
+    std::lock_guard lock(entry->mutex);
+    if (!entry->image) {
+        auto image = fetch(*VXSDKServices::shared()->imageService());
+        if (!image) platform::fatal(failure);
+        entry->image = std::move(image);
+    }
+    return entry->image;
 }
 
 }  // namespace

@@ -91,6 +91,22 @@ TEST_F(PageImageCaches, PagesAskingFromSeveralThreadsAtOnceFetchOnce) {
     EXPECT_EQ(answeredWithTheOneIcon, askers);
 }
 
+TEST_F(PageImageCaches, AServiceThatAsksForAnotherImageWhileFetchingIsAnswered) {
+    auto badge = std::make_shared<platform::Image>();
+    auto composed = std::make_shared<platform::Image>();
+    EXPECT_CALL(*services.image, iconNamed("badge", false, false, 16)).WillOnce(Return(badge));
+    // The host composes its icon from another cached one.
+    EXPECT_CALL(*services.image, iconNamed("server", false, false, 16)).WillOnce([&](auto&&...) {
+        EXPECT_EQ(VXPropertyPageViewController::cachedIcon(VXImageInfo("badge", false, false), VXImageSize::size16),
+                  badge);
+        return composed;
+    });
+    EXPECT_EQ(VXPropertyPageViewController::cachedIcon(VXImageInfo("server", false, false), VXImageSize::size16),
+              composed);
+    EXPECT_EQ(VXPropertyPageViewController::cachedIcon(VXImageInfo("server", false, false), VXImageSize::size16),
+              composed);
+}
+
 TEST_F(PageImageCaches, ObjectTypeNamesAndUncachedIconsAskTheHostEveryTime) {
     const auto& folder = VXDataType::orvexDocument::folder();
     EXPECT_CALL(*services.document, objectTypeNameOfOrvexDocumentDataType(folder)).WillOnce(Return("Folder"));
