@@ -14,6 +14,8 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageField.h>
 
 class VXCoordinatablePage;
+class VXColorPickerButton;
+class VXIconChooserButton;
 
 // What the host gives every page of a sheet: the sheet's mode and the way to
 // reach sibling pages.
@@ -50,8 +52,8 @@ public:
     virtual void setFields(std::vector<VXPropertyPageFieldPtr> fields) = 0;
     virtual bool supportsBulkEdit() const = 0;
     virtual bool isInBulkAddMode() const = 0;
-    virtual platform::ViewPtr colorButton() const = 0;
-    virtual platform::ViewPtr iconButton() const = 0;
+    virtual std::shared_ptr<VXColorPickerButton> colorButton() const = 0;
+    virtual std::shared_ptr<VXIconChooserButton> iconButton() const = 0;
 };
 
 using VXPropertyPagePtr = std::shared_ptr<VXPropertyPage>;

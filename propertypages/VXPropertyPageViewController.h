@@ -57,8 +57,8 @@ public:
     void setFields(std::vector<VXPropertyPageFieldPtr> fields) override { fields_ = std::move(fields); }
     bool supportsBulkEdit() const override { return false; }
     bool isInBulkAddMode() const override { return false; }
-    platform::ViewPtr colorButton() const override { return nullptr; }
-    platform::ViewPtr iconButton() const override { return nullptr; }
+    std::shared_ptr<VXColorPickerButton> colorButton() const override { return nullptr; }
+    std::shared_ptr<VXIconChooserButton> iconButton() const override { return nullptr; }
 
     virtual void addField(const VXPropertyPageFieldPtr& field) { fields_.push_back(field); }
     virtual void addFields(const std::vector<VXPropertyPageFieldPtr>& fields);
