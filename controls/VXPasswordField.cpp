@@ -35,6 +35,18 @@ double singleLineWidth(const std::string& text, const platform::Font& font) {
     return platform::boundingRectWithSize(text, font, {unlimitedWidth, 0}).width();
 }
 
+// Each run in its own font; runs without one in the fallback font.
+double attributedSingleLineWidth(const platform::AttributedString& text, const platform::FontPtr& fallback) {
+    const std::u16string units = platform::utf16(text.string());
+    double width = 0;
+    for (const auto& run : text.runs()) {
+        const auto start = static_cast<std::size_t>(run.range.location);
+        const auto piece = platform::utf8(std::u16string_view(units).substr(start, run.range.length));
+        width += singleLineWidth(piece, run.attributes.font ? *run.attributes.font : *fallback);
+    }
+    return width;
+}
+
 Rect measuredLabel(const std::string& label) {
     return platform::boundingRectWithSize(label, *VXPasswordField::strengthLabelFont(), {unlimitedWidth, 0});
 }
@@ -155,6 +167,12 @@ void VXPasswordField::setPlaceholderString(std::string placeholder) {
     updateStrength();
 }
 
+void VXPasswordField::setPlaceholderAttributedString(platform::AttributedStringPtr placeholder) {
+    SecureTextField::setPlaceholderAttributedString(std::move(placeholder));
+    updatePlaceholderStringWidth();
+    updateStrength();
+}
+
 void VXPasswordField::setFont(platform::FontPtr font) {
     SecureTextField::setFont(std::move(font));
     updatePlaceholderStringWidth();
@@ -223,9 +241,13 @@ double VXPasswordField::updateMaxStrengthLabelWidth() {
 }
 
 void VXPasswordField::updatePlaceholderStringWidth() {
-    const std::string placeholder = placeholderString();
     // A field without a font of its own draws in the system font.
     auto font = this->font() ? this->font() : platform::Font::systemFont(platform::Font::systemFontSize());
+    if (auto attributed = placeholderAttributedString()) {
+        placeholderStringWidth_ = attributedSingleLineWidth(*attributed, font) + 8;
+        return;
+    }
+    const std::string placeholder = placeholderString();
     placeholderStringWidth_ = !placeholder.empty() ? singleLineWidth(placeholder, *font) + 8 : 0;
 }
 
@@ -317,7 +339,10 @@ void VXPasswordField::replaceCell(const CellMaker& makeCell) {
     const std::string text = stringValue();
     auto newCell = makeCell(*oldCell);
     newCell->setStringValue(text);
-    newCell->setPlaceholderString(placeholderString());
+    if (auto attributed = placeholderAttributedString())
+        newCell->setPlaceholderAttributedString(attributed);
+    else
+        newCell->setPlaceholderString(placeholderString());
     newCell->setUsesSingleLineMode(usesSingleLineMode());
     newCell->setScrollable(oldCell->isScrollable());
     newCell->setWraps(oldCell->wraps());

@@ -45,6 +45,11 @@ public:
     // function, read at each call, else the lowest level.
     static VXPasswordStrength defaultStrengthOfPassword(const std::string& password);
 
+    // The platform's secure cell class; setting one is the platform's
+    // business (the field puts its own cells in either way).
+    static std::string cellClass() { return "SecureTextFieldCell"; }
+    static void setCellClass(std::string name) { platform::SecureTextField::setCellClass(std::move(name)); }
+
     // The label font: the system font one point below the small size; one
     // for the whole process.
     static platform::FontPtr strengthLabelFont();
@@ -89,6 +94,7 @@ public:
     std::string stringValue() const override;
     void setStringValue(std::string value) override;
     void setPlaceholderString(std::string placeholder) override;
+    void setPlaceholderAttributedString(platform::AttributedStringPtr placeholder) override;
     void setFont(platform::FontPtr font) override;
     bool isScrollable() const;
     void setIsScrollable(bool value);

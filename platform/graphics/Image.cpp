@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/graphics/Image.h>
 
+#include <OrvexSDKKit/platform/graphics/detail/SystemImages.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -99,13 +101,15 @@ ImagePtr Image::named(const std::string& name) {
     auto& images = namedImages();
     std::lock_guard lock(images.mutex);
     if (auto found = images.registered.find(name); found != images.registered.end()) return found->second;
-    auto bundle = Bundle::main();
-    if (!bundle) return nullptr;
-    auto key = bundle->bundlePath() + '\n' + name;
-    if (auto found = images.loaded.find(key); found != images.loaded.end()) return found->second;
-    auto image = fromBundleResource(*bundle, name);
-    if (image) images.loaded.emplace(key, image);
-    return image;
+    if (auto bundle = Bundle::main()) {
+        auto key = bundle->bundlePath() + '\n' + name;
+        if (auto found = images.loaded.find(key); found != images.loaded.end()) return found->second;
+        if (auto image = fromBundleResource(*bundle, name)) {
+            images.loaded.emplace(key, image);
+            return image;
+        }
+    }
+    return detail::standardImageNamed(name);
 }
 
 void Image::setName(std::string name) {

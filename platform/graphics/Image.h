@@ -37,9 +37,16 @@ public:
     // Content drawn on demand by the handler (see CustomImageRep).
     static ImagePtr withDrawingHandler(Size size, bool flipped, std::function<bool(const Rect&)> handler);
     // The image registered under the name (setName), else the main bundle's
-    // image resource of that name, loaded once and kept: asking twice gives
-    // the same image.
+    // image resource of that name, else one of the system's standard images
+    // (standardStatusNone, standardShareTemplate), loaded once and kept:
+    // asking twice gives the same image.
     static ImagePtr named(const std::string& name);
+    static constexpr const char* standardStatusNone = "NSStatusNone";
+    static constexpr const char* standardShareTemplate = "NSShareTemplate";
+    // One of the system's symbol images ("chevron.down", "chevron.right"):
+    // a template vector image, the same object for every request of a name;
+    // nothing for a name the system has no symbol of.
+    static ImagePtr systemSymbolNamed(const std::string& name);
     // The bundle's image resource: "name" or "name.ext" in the bundle's
     // resources; nothing when there is none or it is no image.
     static ImagePtr fromBundleResource(const Bundle& bundle, const std::string& name);

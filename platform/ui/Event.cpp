@@ -60,6 +60,15 @@ std::uint64_t Event::platformTypeNumber(Type type) {
     return 0;
 }
 
+std::shared_ptr<Event> Event::scrollWheelEvent(Point locationInWindow, double deltaX, double deltaY,
+                                               EventModifierFlags flags) {
+    auto event = std::make_shared<Event>(Type::scrollWheel, 0, flags, std::string());
+    event->locationInWindow_ = locationInWindow;
+    event->deltaX_ = deltaX;
+    event->deltaY_ = deltaY;
+    return event;
+}
+
 bool Event::isKeyboardEvent() const {
     return type_ == Type::keyDown || type_ == Type::keyUp || type_ == Type::flagsChanged;
 }

@@ -76,6 +76,10 @@ public:
     static std::shared_ptr<Event> mouseEvent(Type type, Point locationInWindow, EventModifierFlags flags,
                                              double timestamp, std::int64_t windowNumber, std::int64_t eventNumber,
                                              std::int64_t clickCount, float pressure);
+    // A turn of the scroll wheel (or a swipe on a trackpad) over a point of
+    // a window: the amounts are in lines, positive up and left.
+    static std::shared_ptr<Event> scrollWheelEvent(Point locationInWindow, double deltaX, double deltaY,
+                                                   EventModifierFlags flags = 0);
 
     Event(Type type, std::uint16_t keyCode, EventModifierFlags flags, std::string characters);
 
@@ -97,6 +101,9 @@ public:
     // An entered or exited event for the area, as the window sends it when
     // the pointer crosses the area's edge at the location.
     static std::shared_ptr<Event> enterExitEvent(Type type, Point locationInWindow, std::shared_ptr<TrackingArea> area);
+    // The scroll amounts of a scroll-wheel event, 0 for every other event.
+    double deltaX() const { return deltaX_; }
+    double deltaY() const { return deltaY_; }
 
     std::string className() const override { return "Event"; }
 
@@ -112,6 +119,8 @@ private:
     std::int64_t clickCount_ = 0;
     float pressure_ = 0;
     std::shared_ptr<TrackingArea> trackingArea_;
+    double deltaX_ = 0;
+    double deltaY_ = 0;
 };
 
 using EventPtr = std::shared_ptr<Event>;

@@ -153,7 +153,7 @@ Size GridView::fittingSize() const {
         if (shown > 1) sum += double(shown - 1) * (columns ? columnSpacing_ : rowSpacing_);
         return sum;
     };
-    return {total(true), total(false)};
+    return withOwnConstantSize({total(true), total(false)});
 }
 
 namespace {

@@ -7,4 +7,9 @@ LayoutConstraintPtr LayoutAnchor::constraintEqualToAnchor(const LayoutAnchor& ot
                                               other.attribute_, 1, constant);
 }
 
+LayoutConstraintPtr LayoutAnchor::constraintEqualToConstant(double constant) const {
+    return std::make_shared<LayoutConstraint>(item(), attribute_, LayoutConstraint::Relation::equal, nullptr,
+                                              LayoutConstraint::Attribute::notAnAttribute, 1, constant);
+}
+
 }  // namespace platform

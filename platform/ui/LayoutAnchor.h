@@ -20,6 +20,8 @@ public:
 
     // this = other + constant, not yet active.
     LayoutConstraintPtr constraintEqualToAnchor(const LayoutAnchor& other, double constant = 0) const;
+    // this = constant (a width or height), not yet active.
+    LayoutConstraintPtr constraintEqualToConstant(double constant) const;
 
 private:
     std::weak_ptr<Object> item_;

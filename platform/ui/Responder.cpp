@@ -45,6 +45,10 @@ void Responder::mouseExited(const Event& event) {
     if (auto next = nextResponder()) next->mouseExited(event);
 }
 
+void Responder::scrollWheel(const Event& event) {
+    if (auto next = nextResponder()) next->scrollWheel(event);
+}
+
 void Responder::cancelOperation(const std::shared_ptr<Object>& sender) {
     if (auto next = nextResponder()) next->cancelOperation(sender);
 }

@@ -36,6 +36,7 @@ public:
     virtual void mouseMoved(const Event& event);
     virtual void mouseEntered(const Event& event);
     virtual void mouseExited(const Event& event);
+    virtual void scrollWheel(const Event& event);
     // Escape: passed along the chain; nothing happens when nobody takes it.
     virtual void cancelOperation(const std::shared_ptr<Object>& sender);
     // A key press that the window offers its first responder once no button

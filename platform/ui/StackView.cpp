@@ -80,7 +80,7 @@ Size StackView::fittingSize() const {
     const double insetsAcross = vertical ? edgeInsets_.left + edgeInsets_.right : edgeInsets_.top + edgeInsets_.bottom;
     length += insetsAlong;
     breadth += insetsAcross;
-    return vertical ? Size{breadth, length} : Size{length, breadth};
+    return withOwnConstantSize(vertical ? Size{breadth, length} : Size{length, breadth});
 }
 
 void StackView::layout() {

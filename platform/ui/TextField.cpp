@@ -1,6 +1,7 @@
 #include <OrvexSDKKit/platform/ui/TextField.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
@@ -118,6 +119,15 @@ std::string TextField::placeholderString() const {
     return textCell ? textCell->placeholderString() : std::string();
 }
 
+AttributedStringPtr TextField::placeholderAttributedString() const {
+    auto textCell = textFieldCell();
+    return textCell ? textCell->placeholderAttributedString() : nullptr;
+}
+
+void TextField::setPlaceholderAttributedString(AttributedStringPtr placeholder) {
+    if (auto textCell = textFieldCell()) textCell->setPlaceholderAttributedString(std::move(placeholder));
+}
+
 void TextField::setPlaceholderString(std::string placeholder) {
     if (auto textCell = textFieldCell()) textCell->setPlaceholderString(std::move(placeholder));
     setNeedsDisplay(true);
@@ -220,5 +230,31 @@ TextFieldCellPtr secureCell() {
 SecureTextField::SecureTextField() : TextField(Rect{}, secureCell()) {}
 
 SecureTextField::SecureTextField(Rect frame) : TextField(frame, secureCell()) {}
+
+namespace {
+
+struct CellClassName {
+    std::mutex mutex;
+    std::string name = "SecureTextFieldCell";
+};
+
+CellClassName& secureCellClass() {
+    static auto& name = *new CellClassName;
+    return name;
+}
+
+}  // namespace
+
+std::string SecureTextField::cellClass() {
+    auto& entry = secureCellClass();
+    std::lock_guard lock(entry.mutex);
+    return entry.name;
+}
+
+void SecureTextField::setCellClass(std::string name) {
+    auto& entry = secureCellClass();
+    std::lock_guard lock(entry.mutex);
+    entry.name = std::move(name);
+}
 
 }  // namespace platform

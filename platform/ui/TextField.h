@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,8 @@ public:
     void setDrawsBackground(bool value);
     std::string placeholderString() const;
     virtual void setPlaceholderString(std::string placeholder);
+    AttributedStringPtr placeholderAttributedString() const;
+    virtual void setPlaceholderAttributedString(AttributedStringPtr placeholder);
     LineBreakMode lineBreakMode() const { return cell()->lineBreakMode(); }
     void setLineBreakMode(LineBreakMode mode) { cell()->setLineBreakMode(mode); }
     bool usesSingleLineMode() const { return cell()->usesSingleLineMode(); }
@@ -74,6 +77,9 @@ public:
     // Text cut off by the field's width may show in full in a tool tip.
     bool allowsExpansionToolTips() const { return allowsExpansionToolTips_; }
     void setAllowsExpansionToolTips(bool value) { allowsExpansionToolTips_ = value; }
+    // The most lines a wrapping field shows; 0 for no limit.
+    std::int64_t maximumNumberOfLines() const { return maximumNumberOfLines_; }
+    void setMaximumNumberOfLines(std::int64_t lines) { maximumNumberOfLines_ = lines < 0 ? 0 : lines; }
     static constexpr const char* textDidBeginEditingNotification = "NSControlTextDidBeginEditingNotification";
     static constexpr const char* textDidChangeNotification = "NSControlTextDidChangeNotification";
     static constexpr const char* textDidEndEditingNotification = "NSControlTextDidEndEditingNotification";
@@ -111,6 +117,7 @@ private:
 
     double preferredMaxLayoutWidth_ = 0;
     bool allowsExpansionToolTips_ = false;
+    std::int64_t maximumNumberOfLines_ = 0;
     std::shared_ptr<Formatter> formatter_;
     std::weak_ptr<TextFieldDelegate> delegate_;
     bool beganEditing_ = false;
@@ -124,6 +131,9 @@ class ORVEXSDKKIT_EXPORT SecureTextField : public TextField {
 public:
     SecureTextField();
     explicit SecureTextField(Rect frame);
+    // The name of the cell class new secure fields are made with.
+    static std::string cellClass();
+    static void setCellClass(std::string name);
     std::string className() const override { return "SecureTextField"; }
 };
 

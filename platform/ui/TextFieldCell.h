@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <OrvexSDKKit/platform/ui/AttributedString.h>
 #include <OrvexSDKKit/platform/ui/Cell.h>
 
 namespace platform {
@@ -24,7 +25,17 @@ public:
     bool drawsBackground() const { return drawsBackground_; }
     void setDrawsBackground(bool value) { drawsBackground_ = value; }
     const std::string& placeholderString() const { return placeholder_; }
-    void setPlaceholderString(std::string placeholder) { placeholder_ = std::move(placeholder); }
+    // Setting the plain placeholder drops an attributed one, and the other
+    // way round; the plain placeholder is the attributed one's text.
+    void setPlaceholderString(std::string placeholder) {
+        placeholder_ = std::move(placeholder);
+        attributedPlaceholder_.reset();
+    }
+    AttributedStringPtr placeholderAttributedString() const { return attributedPlaceholder_; }
+    void setPlaceholderAttributedString(AttributedStringPtr placeholder) {
+        placeholder_ = placeholder ? placeholder->string() : std::string();
+        attributedPlaceholder_ = std::move(placeholder);
+    }
     TextFieldBezelStyle bezelStyle() const { return bezelStyle_; }
     void setBezelStyle(TextFieldBezelStyle style) { bezelStyle_ = style; }
 
@@ -46,6 +57,7 @@ private:
     ColorPtr backgroundColor_ = Color::textBackground();
     bool drawsBackground_ = false;
     std::string placeholder_;
+    AttributedStringPtr attributedPlaceholder_;
     TextFieldBezelStyle bezelStyle_ = TextFieldBezelStyle::square;
 };
 

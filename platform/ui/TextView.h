@@ -34,6 +34,17 @@ public:
     bool isFieldEditor() const { return fieldEditor_; }
     void setFieldEditor(bool fieldEditor) { fieldEditor_ = fieldEditor; }
 
+    // What the editor changes as the user types; all on at first, as the
+    // user's settings have them.
+    bool isAutomaticQuoteSubstitutionEnabled() const { return substitutions_.quotes; }
+    void setAutomaticQuoteSubstitutionEnabled(bool value) { substitutions_.quotes = value; }
+    bool isAutomaticDashSubstitutionEnabled() const { return substitutions_.dashes; }
+    void setAutomaticDashSubstitutionEnabled(bool value) { substitutions_.dashes = value; }
+    bool isAutomaticTextReplacementEnabled() const { return substitutions_.textReplacement; }
+    void setAutomaticTextReplacementEnabled(bool value) { substitutions_.textReplacement = value; }
+    bool isAutomaticSpellingCorrectionEnabled() const { return substitutions_.spellingCorrection; }
+    void setAutomaticSpellingCorrectionEnabled(bool value) { substitutions_.spellingCorrection = value; }
+
     std::shared_ptr<Object> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<Object>& delegate) { delegate_ = delegate; }
 
@@ -65,6 +76,9 @@ private:
     bool editable_ = true;
     bool selectable_ = true;
     bool fieldEditor_ = false;
+    struct Substitutions {
+        bool quotes = true, dashes = true, textReplacement = true, spellingCorrection = true;
+    } substitutions_;
     std::weak_ptr<Object> delegate_;
     ColorPtr textColor_;
 };

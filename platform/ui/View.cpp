@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/platform/ui/View.h>
 
+#include <OrvexSDKKit/platform/ui/ViewController.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -86,7 +88,7 @@ void View::addSubview(const std::shared_ptr<View>& view) {
     view->leaveWindowOrSuperview();
     subviews_.push_back(view);
     view->superview_ = std::static_pointer_cast<View>(shared_from_this());
-    view->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
+    view->setContainerResponder(std::static_pointer_cast<Responder>(shared_from_this()));
     view->viewDidMoveToSuperview();
     view->setWindowRecursively(window());
     needsDisplay_ = true;
@@ -118,12 +120,20 @@ void View::detach(bool markSuperviewForDisplay) {
     if (markSuperviewForDisplay) parent->needsDisplay_ = true;
     if (auto window = this->window(); window) window->viewWillLeaveWindow(*this);
     superview_.reset();
-    setNextResponder(nullptr);
+    setContainerResponder(nullptr);
     viewDidMoveToSuperview();
     setWindowRecursively(nullptr);
 }
 
 void View::removeFromSuperview() { detach(true); }
+
+void View::setContainerResponder(const std::shared_ptr<Responder>& container) {
+    if (auto controller = viewController_.lock()) {
+        controller->setNextResponder(container);
+        return;
+    }
+    setNextResponder(container);
+}
 
 void View::removeFromSuperviewWithoutNeedingDisplay() { detach(false); }
 
@@ -227,8 +237,19 @@ void View::draw(Rect, GraphicsContext&) {}
 
 Size View::fittingSize() const {
     Size intrinsic = intrinsicContentSize();
-    return {intrinsic.width != noIntrinsicMetric ? intrinsic.width : frame_.size.width,
-            intrinsic.height != noIntrinsicMetric ? intrinsic.height : frame_.size.height};
+    return withOwnConstantSize({intrinsic.width != noIntrinsicMetric ? intrinsic.width : frame_.size.width,
+                                intrinsic.height != noIntrinsicMetric ? intrinsic.height : frame_.size.height});
+}
+
+Size View::withOwnConstantSize(Size size) const {
+    for (const auto& constraint : constraints_) {
+        if (!constraint->isActive() || constraint->relation() != LayoutConstraint::Relation::equal ||
+            constraint->secondObject() || constraint->firstObject().get() != this)
+            continue;
+        if (constraint->firstAttribute() == LayoutConstraint::Attribute::width) size.width = constraint->constant();
+        if (constraint->firstAttribute() == LayoutConstraint::Attribute::height) size.height = constraint->constant();
+    }
+    return size;
 }
 
 std::shared_ptr<BitmapImageRep> View::bitmapImageRepForCachingDisplayInRect(Rect rect) const {

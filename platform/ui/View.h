@@ -24,7 +24,7 @@ class DraggingInfo;
 class DraggingSession;
 class DraggingItem;
 class Event;
-class MenuItem;
+class ViewController;
 class GraphicsContext;
 class MenuItem;
 class ScrollView;
@@ -129,6 +129,10 @@ public:
     LayoutAnchor bottomAnchor() { return anchor(LayoutConstraint::Attribute::bottom); }
     LayoutAnchor leftAnchor() { return anchor(LayoutConstraint::Attribute::left); }
     LayoutAnchor rightAnchor() { return anchor(LayoutConstraint::Attribute::right); }
+    LayoutAnchor leadingAnchor() { return anchor(LayoutConstraint::Attribute::leading); }
+    LayoutAnchor trailingAnchor() { return anchor(LayoutConstraint::Attribute::trailing); }
+    LayoutAnchor widthAnchor() { return anchor(LayoutConstraint::Attribute::width); }
+    LayoutAnchor heightAnchor() { return anchor(LayoutConstraint::Attribute::height); }
     LayoutAnchor anchor(LayoutConstraint::Attribute attribute) { return {shared_from_this(), attribute}; }
     // The view a constraint item stands for in layout: a view itself, or a
     // layout guide's owning view.
@@ -142,9 +146,10 @@ public:
     // noIntrinsicMetric (-1) on an axis without one.
     static constexpr double noIntrinsicMetric = -1;
     virtual Size intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
-    // The smallest size that holds the content: the intrinsic size where
-    // there is one, the frame's size on other axes; containers add up their
-    // arranged views.
+    // The smallest size that holds the content: a constant width or height
+    // the view is held to by a constraint of its own, else the intrinsic
+    // size where there is one, else the frame's size; containers add up
+    // their arranged views.
     virtual Size fittingSize() const;
     // How strongly the view keeps to its intrinsic size (hugging) and
     // resists being made smaller (compression), per axis: 0 horizontal,
@@ -176,6 +181,26 @@ public:
     void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string toolTip) { toolTip_ = std::move(toolTip); }
+
+    // What assistive technologies are told of the view. The role is one of
+    // the platform's role names (accessibilityDisclosureTriangleRole...);
+    // empty leaves the view's own.
+    static constexpr const char* accessibilityDisclosureTriangleRole = "AXDisclosureTriangle";
+    const std::string& accessibilityIdentifier() const { return accessibility_.identifier; }
+    void setAccessibilityIdentifier(std::string identifier) { accessibility_.identifier = std::move(identifier); }
+    const std::string& accessibilityLabel() const { return accessibility_.label; }
+    void setAccessibilityLabel(std::string label) { accessibility_.label = std::move(label); }
+    const std::string& accessibilityRole() const { return accessibility_.role; }
+    void setAccessibilityRole(std::string role) { accessibility_.role = std::move(role); }
+    const std::string& accessibilityPlaceholderValue() const { return accessibility_.placeholder; }
+    void setAccessibilityPlaceholderValue(std::string text) { accessibility_.placeholder = std::move(text); }
+    // Whether a disclosure shows what it discloses.
+    bool isAccessibilityExpanded() const { return accessibility_.expanded; }
+    void setAccessibilityExpanded(bool expanded) { accessibility_.expanded = expanded; }
+
+    // The controller whose view this is: it follows the view in the
+    // responder chain, before the superview or window.
+    std::shared_ptr<ViewController> viewController() const { return viewController_.lock(); }
 
     // The areas (in the view's coordinates) in which the pointer takes
     // another shape. The window asks a view to rebuild them with
@@ -211,6 +236,9 @@ public:
                                                           const Event& event, const std::shared_ptr<Object>& source);
 
 protected:
+    // The size with a constant width or height the view is held to by a
+    // constraint of its own put in; for fitting sizes.
+    Size withOwnConstantSize(Size size) const;
     // Drawn over the subviews (scrollers, focus rings), in the view's
     // coordinates.
     virtual void drawAfterSubviews(Rect, GraphicsContext&) {}
@@ -222,6 +250,14 @@ protected:
 private:
     friend class Window;
     friend class MenuItem;
+    friend class ViewController;
+    struct Accessibility {
+        std::string identifier, label, role, placeholder;
+        bool expanded = false;
+    };
+    // Links the view to what holds it (superview or window), through its
+    // controller when it has one.
+    void setContainerResponder(const std::shared_ptr<Responder>& container);
     void detach(bool markSuperviewForDisplay);
     // Out of its superview, or out of the window whose content view it is.
     void leaveWindowOrSuperview();
@@ -251,6 +287,8 @@ private:
     AppearancePtr lastDisplayedAppearance_;
     std::string identifier_;
     std::string toolTip_;
+    Accessibility accessibility_;
+    std::weak_ptr<ViewController> viewController_;
     std::vector<CursorRect> cursorRects_;
     std::vector<PasteboardType> draggedTypes_;
     std::vector<TrackingAreaPtr> trackingAreas_;

@@ -38,8 +38,17 @@ std::shared_ptr<View> ViewController::view() {
 }
 
 void ViewController::setView(std::shared_ptr<View> view) {
+    auto self = std::static_pointer_cast<ViewController>(shared_from_this());
+    if (view_ && view_ != view && view_->viewController_.lock() == self) {
+        // The old view goes back to being linked to its container directly.
+        view_->viewController_.reset();
+        view_->setNextResponder(nextResponder());
+    }
     view_ = std::move(view);
-    if (view_) view_->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
+    if (!view_) return;
+    if (view_->nextResponder() != self) setNextResponder(view_->nextResponder());
+    view_->viewController_ = self;
+    view_->setNextResponder(self);
 }
 
 void ViewController::loadView() {

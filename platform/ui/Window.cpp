@@ -149,14 +149,14 @@ void Window::setContentView(const std::shared_ptr<View>& view) {
     if (view) view->leaveWindowOrSuperview();
     if (contentView_) {
         viewWillLeaveWindow(*contentView_);
-        contentView_->setNextResponder(nullptr);
+        contentView_->setContainerResponder(nullptr);
         contentView_->setWindowRecursively(nullptr);
     }
     contentView_ = view;
     contentLayoutGuide_->setOwningView(view);
     if (view) {
         view->setFrame({{0, 0}, frame_.size});
-        view->setNextResponder(std::static_pointer_cast<Responder>(shared_from_this()));
+        view->setContainerResponder(std::static_pointer_cast<Responder>(shared_from_this()));
         view->setWindowRecursively(std::static_pointer_cast<Window>(shared_from_this()));
     }
 }
@@ -204,6 +204,7 @@ std::shared_ptr<View> Window::deliverEvent(const Event& event) {
         case Type::mouseMoved: view->mouseMoved(event); break;
         case Type::mouseEntered: view->mouseEntered(event); break;
         case Type::mouseExited: view->mouseExited(event); break;
+        case Type::scrollWheel: view->scrollWheel(event); break;
         default: break;
     }
     return view;

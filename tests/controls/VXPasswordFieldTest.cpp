@@ -404,3 +404,22 @@ TEST_F(PasswordField, DrawsItsStrengthInAWindowSnapshot) {
 }
 
 }  // namespace
+
+TEST_F(PasswordField, AnAttributedPlaceholderIsMeasuredRunByRunAndSurvivesTheCellExchange) {
+    auto field = makeField();
+    auto placeholder = std::make_shared<AttributedString>("ab");
+    TextAttributes large;
+    large.font = Font::systemFont(20);
+    placeholder->addAttributes(large, {0, 2});
+    placeholder->append("cd", {});
+    field->setPlaceholderAttributedString(placeholder);
+    // 2 characters at 20 points and 2 in the field's 13-point font, + 8.
+    EXPECT_DOUBLE_EQ(field->placeholderStringWidth(), 2 * 12 + 2 * 7.8 + 8);
+    EXPECT_EQ(field->placeholderString(), "abcd");
+
+    field->setShowsText(true);
+    EXPECT_EQ(field->placeholderAttributedString(), placeholder);
+    field->setPlaceholderString("");
+    EXPECT_EQ(field->placeholderAttributedString(), nullptr);
+    EXPECT_EQ(field->placeholderStringWidth(), 0);
+}
