@@ -48,6 +48,12 @@ void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) {
     layout();
 }
 
+void StackView::willRemoveSubview(View& subview) {
+    const auto before = arranged_.size();
+    std::erase_if(arranged_, [&](const std::shared_ptr<View>& view) { return view.get() == &subview; });
+    if (arranged_.size() != before) layout();
+}
+
 std::vector<std::shared_ptr<View>> StackView::visibleArrangedSubviews() const {
     std::vector<std::shared_ptr<View>> visible;
     for (const auto& view : arranged_)

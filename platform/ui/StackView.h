@@ -68,6 +68,10 @@ public:
     bool isFlipped() const override { return true; }
     std::string className() const override { return "StackView"; }
 
+protected:
+    // An arranged view that leaves the stack is no longer arranged.
+    void willRemoveSubview(View& subview) override;
+
 private:
     // The lowest first baseline of the views of a row aligned on them.
     double sharedBaseline(const std::vector<std::shared_ptr<View>>& views) const;

@@ -94,7 +94,7 @@ public:
     double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width) { preferredMaxLayoutWidth_ = width; }
 
-    bool acceptsFirstResponder() const override { return isEnabled() && isSelectable(); }
+    bool acceptsFirstResponder() const override { return isEnabled() && isSelectable() && !refusesFirstResponder(); }
     // An editable field has no width of its own, only the height of a line;
     // a label needs its text's size (wrapped at the preferred width).
     Size intrinsicContentSize() const override;

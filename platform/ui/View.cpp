@@ -105,6 +105,7 @@ void View::leaveWindowOrSuperview() {
 void View::detach(bool markSuperviewForDisplay) {
     auto parent = superview();
     if (!parent) return;
+    parent->willRemoveSubview(*this);
     auto& siblings = parent->subviews_;
     siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
                                   [this](const std::shared_ptr<View>& view) { return view.get() == this; }),

@@ -246,6 +246,8 @@ protected:
     // out of one.
     virtual void viewDidMoveToWindow() {}
     virtual void viewDidMoveToSuperview() {}
+    // Told before a subview leaves this view.
+    virtual void willRemoveSubview(View&) {}
 
 private:
     friend class Window;

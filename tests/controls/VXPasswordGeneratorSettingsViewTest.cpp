@@ -10,21 +10,12 @@
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"
 #include "testkit/MainLoopClock.h"
+#include "testkit/MarkingLocalizer.h"
 #include "testkit/Snapshot.h"
 
 using namespace platform;
 
 namespace {
-
-// Marks every text it localizes.
-struct MarkingLocalizer : VXLocalizer {
-    using VXLocalizer::localize;
-    std::string localize(const std::string& key) override { return "~" + key; }
-    std::string localizeDotNETFormatString(const std::string& key, const std::vector<std::string>&) override {
-        return key;
-    }
-    std::string localize(const std::string& key, const std::vector<std::string>&) override { return key; }
-};
 
 // Refuses lengths above 20 and custom symbols with letters.
 struct LengthValidator : VXPasswordGeneratorSettingsValidator {
@@ -95,7 +86,7 @@ protected:
     }
 
     testkit::MainLoopVirtualClock clock_;
-    std::shared_ptr<MarkingLocalizer> localizer_ = std::make_shared<MarkingLocalizer>();
+    std::shared_ptr<testkit::MarkingLocalizer> localizer_ = std::make_shared<testkit::MarkingLocalizer>();
     std::shared_ptr<RecordingDelegate> delegate_ = std::make_shared<RecordingDelegate>();
     std::shared_ptr<LengthValidator> validator_ = std::make_shared<LengthValidator>();
     std::shared_ptr<Window> window_;

@@ -10,7 +10,8 @@ import sys
 
 PREFIX = r'(typeinfo name for |typeinfo for |vtable for |VTT for |guard variable for |non-virtual thunk to |virtual thunk to )?'
 OWN = re.compile(PREFIX + r'(platform::|VX|FidoUI::|vx_|setVx_|description\[abi:cxx11\]\(VX|cgSize\(VX|dispatchQoS\(VX|'
-                 r'qualityOfService\(VX|bindDotNETWrappers\(|orvexDocumentPropertyAccessor\(|OrvexServerInfo\b)')
+                 r'qualityOfService\(VX|bindDotNETWrappers\(|orvexDocumentPropertyAccessor\(|OrvexServerInfo\b|'
+                 r'defaultFancyPasswordFieldResources\()')
 FORBIDDEN = re.compile(r'::detail::|ForTesting|(^|[ :<(])(boost|nlohmann|pugi|std)::')
 
 
