@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/SymbolImage.h>
 #include <OrvexSDKKit/platform/ui/Event.h>
 #include <OrvexSDKKit/platform/ui/Font.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
@@ -205,7 +205,7 @@ void Controller::settingsDidChangeInControls() {
 void Controller::updateAdvancedSection() {
     if (!settings_->validator()) return;
     advancedButton_->setImage(
-        platform::Image::systemSymbolNamed(isAdvancedExpanded_ ? "chevron.down" : "chevron.right"));
+        platform::SymbolImage::systemSymbol(isAdvancedExpanded_ ? "chevron.down" : "chevron.right"));
     advancedButton_->setFrameSize(advancedButton_->intrinsicContentSize());
     advancedButton_->setAccessibilityExpanded(isAdvancedExpanded_);
     advancedOptions_->setHidden(!isAdvancedExpanded_);

@@ -43,10 +43,7 @@ public:
     static ImagePtr named(const std::string& name);
     static constexpr const char* standardStatusNone = "NSStatusNone";
     static constexpr const char* standardShareTemplate = "NSShareTemplate";
-    // One of the system's symbol images ("chevron.down", "chevron.right"):
-    // a template vector image, the same object for every request of a name;
-    // nothing for a name the system has no symbol of.
-    static ImagePtr systemSymbolNamed(const std::string& name);
+
     // The bundle's image resource: "name" or "name.ext" in the bundle's
     // resources; nothing when there is none or it is no image.
     static ImagePtr fromBundleResource(const Bundle& bundle, const std::string& name);

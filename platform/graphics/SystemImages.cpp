@@ -43,20 +43,6 @@ void strokeInBlack(GraphicsContext& context, const BezierPath& path, double widt
 // Pictures are 16 by 16 points, y upward.
 constexpr Size symbolSize{16, 16};
 
-const std::map<std::string, Drawing>& symbolDrawings() {
-    static const auto& drawings = *new std::map<std::string, Drawing>{
-        {"chevron.down",
-         [](GraphicsContext& context) {
-             strokeInBlack(context, polyline({{3, 10.5}, {8, 5.5}, {13, 10.5}}), 2);
-         }},
-        {"chevron.right",
-         [](GraphicsContext& context) {
-             strokeInBlack(context, polyline({{5.5, 3}, {10.5, 8}, {5.5, 13}}), 2);
-         }},
-    };
-    return drawings;
-}
-
 const std::map<std::string, std::function<ImagePtr()>>& standardImageMakers() {
     static const auto& makers = *new std::map<std::string, std::function<ImagePtr()>>{
         // A grey dot, as a status light that is off.
@@ -95,14 +81,6 @@ ImagePtr cached(Cache& cache, const std::string& name, const std::function<Image
 }
 
 }  // namespace
-
-ImagePtr Image::systemSymbolNamed(const std::string& name) {
-    const auto& drawings = symbolDrawings();
-    auto found = drawings.find(name);
-    if (found == drawings.end()) return nullptr;
-    static auto& cache = *new Cache;
-    return cached(cache, name, [&] { return vectorImage(symbolSize, found->second); });
-}
 
 ImagePtr detail::standardImageNamed(const std::string& name) {
     const auto& makers = standardImageMakers();

@@ -17,6 +17,23 @@ bool drawStandIn(const std::string& symbolName, const Rect& rect) {
     if (!context) return false;
     context->setFillColor(*Color::label());
     context->setStrokeColor(*Color::label());
+    // Disclosure chevrons, pointing down (open) or right (closed).
+    if (symbolName == "chevron.down" || symbolName == "chevron.right") {
+        const double x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
+        BezierPath chevron;
+        if (symbolName == "chevron.down") {
+            chevron.moveTo({x + w * 0.2, y + h * 0.65});
+            chevron.lineTo({x + w * 0.5, y + h * 0.35});
+            chevron.lineTo({x + w * 0.8, y + h * 0.65});
+        } else {
+            chevron.moveTo({x + w * 0.35, y + h * 0.2});
+            chevron.lineTo({x + w * 0.65, y + h * 0.5});
+            chevron.lineTo({x + w * 0.35, y + h * 0.8});
+        }
+        chevron.setLineWidth(2);
+        chevron.stroke();
+        return true;
+    }
     if (symbolName == SymbolImage::listViewTemplateName) {
         for (int bar = 0; bar < 3; ++bar)
             BezierPath::rect({rect.origin.x + 2, rect.origin.y + 3 + bar * 4.0, rect.size.width - 4, 2}).fill();

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettingsPopoverController.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/graphics/Image.h>
+#include <OrvexSDKKit/platform/ui/SymbolImage.h>
 #include <OrvexSDKKit/platform/ui/Event.h>
 #include <OrvexSDKKit/platform/ui/TextView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
@@ -51,6 +51,12 @@ VXPasswordGeneratorSettingsPtr makeSettings(std::int64_t length, std::string cus
                                                                   std::move(customSymbols), std::move(excluded));
     settings->setValidator(std::move(validator));
     return settings;
+}
+
+// The system symbol a button shows, if any.
+std::string symbolOf(const Button& button) {
+    auto symbol = std::dynamic_pointer_cast<SymbolImage>(button.image());
+    return symbol ? symbol->symbolName() : std::string();
 }
 
 // The constant of the interface definition's bottom constraint.
@@ -180,7 +186,7 @@ TEST_F(SettingsPopover, TheAdvancedSectionOpensExpandedForExcludedCharactersWith
     EXPECT_EQ(view.excludedCharactersField()->stringValue(), "xyz");
     EXPECT_EQ(view.customSymbolsCheckBox()->state(), controlStateOff);
     EXPECT_TRUE(view.customSymbolsField()->isHidden());
-    EXPECT_EQ(view.advancedButton()->image(), Image::systemSymbolNamed("chevron.down"));
+    EXPECT_EQ(symbolOf(*view.advancedButton()), "chevron.down");
     EXPECT_TRUE(view.advancedButton()->isAccessibilityExpanded());
     EXPECT_EQ(delegate_->reports.at(0)->excludedCharacters(), "xyz");
 }
@@ -193,7 +199,7 @@ TEST_F(SettingsPopover, TheDisclosureButtonShowsAndHidesTheOptionsAndThePopoverF
     EXPECT_EQ(button->accessibilityRole(), View::accessibilityDisclosureTriangleRole);
     EXPECT_FALSE(view.isAdvancedExpanded());
     EXPECT_TRUE(view.advancedOptions()->isHidden());
-    EXPECT_EQ(button->image(), Image::systemSymbolNamed("chevron.right"));
+    EXPECT_EQ(symbolOf(*button), "chevron.right");
     const Size collapsed = view.popoverContentSize();
     EXPECT_EQ(collapsed.width, 248);
     EXPECT_GT(collapsed.height, 129);
@@ -205,7 +211,7 @@ TEST_F(SettingsPopover, TheDisclosureButtonShowsAndHidesTheOptionsAndThePopoverF
     button->performClick();
     EXPECT_TRUE(view.isAdvancedExpanded());
     EXPECT_FALSE(view.advancedOptions()->isHidden());
-    EXPECT_EQ(button->image(), Image::systemSymbolNamed("chevron.down"));
+    EXPECT_EQ(symbolOf(*button), "chevron.down");
     const Size expanded = view.popoverContentSize();
     EXPECT_GT(expanded.height, collapsed.height);
     EXPECT_EQ(controller_->popover()->contentSize(), expanded);

@@ -61,14 +61,12 @@ TEST(FittingSizes, AConstantWidthOrHeightOfTheViewsOwnWins) {
     EXPECT_EQ(stack->fittingSize(), (Size{248, 30}));
 }
 
-TEST(SystemImages, SymbolsAreSharedTemplatesAndUnknownNamesGiveNothing) {
-    auto down = Image::systemSymbolNamed("chevron.down");
-    ASSERT_TRUE(down);
-    EXPECT_TRUE(down->isTemplate());
-    EXPECT_EQ(Image::systemSymbolNamed("chevron.down"), down);
-    EXPECT_NE(Image::systemSymbolNamed("chevron.right"), down);
-    EXPECT_EQ(Image::systemSymbolNamed("no.such.symbol"), nullptr);
-    EXPECT_TRUE(Image::named(Image::standardStatusNone));
-    EXPECT_TRUE(Image::named(Image::standardShareTemplate));
+TEST(SystemImages, StandardNamedImagesAreDrawnByTheSystemAndUnknownNamesGiveNothing) {
+    auto status = Image::named(Image::standardStatusNone);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(Image::named(Image::standardStatusNone), status);
+    auto share = Image::named(Image::standardShareTemplate);
+    ASSERT_TRUE(share);
+    EXPECT_TRUE(share->isTemplate());
     EXPECT_EQ(Image::named("NoSuchStandardImage"), nullptr);
 }
