@@ -15,7 +15,7 @@ Base::Base(const std::shared_ptr<VXDataContainer>& dataContainer) : dataContaine
 
 void Base::raiseDataContainerNil() { platform::raise(VXDataPropertyAccessorErrors::dataContainerNilError); }
 
-std::shared_ptr<VXDataContainer> Base::dataContainer() const { return dataContainer_.lock(); }
+std::shared_ptr<VXDataContainer> Base::dataContainer() const { return heldContainer(); }
 
 void Base::setDataContainer(const std::shared_ptr<VXDataContainer>& dataContainer) { dataContainer_ = dataContainer; }
 

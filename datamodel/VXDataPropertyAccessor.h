@@ -38,17 +38,18 @@ public:
 protected:
     // The steps of every generated member: hold the container for the call
     // (or raise dataContainerNilError and send nothing), then one message.
-    // Written out here rather than through dataContainerOrThrow(), so that a
-    // getter costs little more than the message itself.
+    // Written out here, taking the reference straight from the weak field
+    // rather than through the overridable dataContainer(), so that a member
+    // costs little more than the message itself.
     template <class ValueType>
     typename ValueType::Value readProperty(const std::string& key) const {
-        auto container = dataContainer();
+        auto container = heldContainer();
         if (!container) raiseDataContainerNil();
         return ValueType::read(*container, key);
     }
     template <class ValueType>
     void writeProperty(const std::string& key, typename ValueType::Argument value) const {
-        auto container = dataContainer();
+        auto container = heldContainer();
         if (!container) raiseDataContainerNil();
         ValueType::write(*container, key, value);
     }
@@ -59,6 +60,21 @@ protected:
     }
 
 private:
+    // The container held for one call, or null once it is gone. Not
+    // weak_ptr::lock(): that reads the use count back right after its locked
+    // increment, and the read waits until the locked store is done, which
+    // on a short host call can cost as much as the call. The converting
+    // constructor keeps the same guarantee (a container released meanwhile by
+    // another thread is never revived) without the read; it throws only in
+    // that race.
+    std::shared_ptr<VXDataContainer> heldContainer() const {
+        if (dataContainer_.expired()) return nullptr;
+        try {
+            return std::shared_ptr<VXDataContainer>(dataContainer_);
+        } catch (const std::bad_weak_ptr&) {
+            return nullptr;
+        }
+    }
     [[noreturn]] static void raiseDataContainerNil();
     static std::shared_ptr<VXDataContext> contextOf(
         const std::shared_ptr<VXOrvexDocumentUnsafeReflectionDataContext>& context);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <OrvexSDKKit/datamodel/FolderProperties.h>
 #include <OrvexSDKKit/datamodel/CredentialProperties.h>
@@ -37,6 +39,29 @@ TEST(PropertyAccessor, HoldsItsContainerWeakly) {
     auto error = raisedError([&] { accessor.dataContainerOrThrow(); });
     EXPECT_TRUE(platform::isError(error, VXDataPropertyAccessorErrors::dataContainerNilError));
     EXPECT_EQ(error->localizedDescription(), "dataContainer is nil");
+}
+
+// The host may drop its object on another thread while code still reads it:
+// each read either holds the container for its call and gets the value, or
+// finds it gone and raises the container error, never anything else.
+TEST(PropertyAccessor, AContainerReleasedByAnotherThreadIsHeldForTheCallOrReportedGone) {
+    for (int round = 0; round < 200; ++round) {
+        auto container = std::make_shared<RecordingDataContainer>();
+        container->setValue("Favorite", true);
+        Accessors::Base accessor(container);
+        std::atomic<bool> started{false};
+        std::thread host([&] {
+            while (!started) std::this_thread::yield();
+            container.reset();
+        });
+        platform::ErrorPtr error;
+        for (bool first = true; !error; first = false) {
+            error = raisedError([&] { EXPECT_TRUE(accessor.favorite()); });
+            if (first) started = true;
+        }
+        host.join();
+        EXPECT_TRUE(platform::isError(error, VXDataPropertyAccessorErrors::dataContainerNilError));
+    }
 }
 
 TEST(PropertyAccessor, CanBePointedAtAnotherContainer) {
