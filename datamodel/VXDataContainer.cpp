@@ -11,6 +11,7 @@ using platform::ErrorPtr;
 namespace {
 
 using VXDataPropertyValues::detail::hostRead;
+using VXDataPropertyValues::detail::hostReadNumber;
 using VXDataPropertyValues::detail::hostWrite;
 
 // The container the host passed into an action. Passing nothing is the
@@ -88,19 +89,19 @@ auto readWithinContext(VXDataContainer& self, const VXDataContextPtr& context, G
 }  // namespace
 
 bool VXDataContainer::boolFor(const std::string& key) {
-    return hostRead(*this, &VXDataContainer::boolNumberForKey, key).boolValue();
+    return hostReadNumber(*this, &VXDataContainer::boolNumberForKey, key, &platform::Number::boolValue);
 }
 
 std::int32_t VXDataContainer::int32For(const std::string& key) {
-    return hostRead(*this, &VXDataContainer::int32NumberForKey, key).int32Value();
+    return hostReadNumber(*this, &VXDataContainer::int32NumberForKey, key, &platform::Number::int32Value);
 }
 
 std::int64_t VXDataContainer::int64For(const std::string& key) {
-    return hostRead(*this, &VXDataContainer::int64NumberForKey, key).int64Value();
+    return hostReadNumber(*this, &VXDataContainer::int64NumberForKey, key, &platform::Number::int64Value);
 }
 
 double VXDataContainer::doubleFor(const std::string& key) {
-    return hostRead(*this, &VXDataContainer::doubleNumberForKey, key).doubleValue();
+    return hostReadNumber(*this, &VXDataContainer::doubleNumberForKey, key, &platform::Number::doubleValue);
 }
 
 std::string VXDataContainer::stringFor(const std::string& key, const VXDataContextPtr& context) {

@@ -43,6 +43,16 @@ auto hostRead(VXDataContainer& container, Getter getter, const std::string& key)
     if (!value) VXGenericError::raiseHostFailure(std::move(error));
     return std::move(*value);
 }
+// A boxed number read and converted where it lies. Copying the box out of
+// the answer first would load its 16 bytes whole right after the host's
+// narrower stores to them, which stalls until those stores are done.
+template <class Getter, class Conversion>
+auto hostReadNumber(VXDataContainer& container, Getter getter, const std::string& key, Conversion conversion) {
+    platform::ErrorPtr error;
+    auto number = (container.*getter)(key, &error);
+    if (!number) VXGenericError::raiseHostFailure(std::move(error));
+    return ((*number).*conversion)();
+}
 template <class Setter, class Value>
 void hostWrite(VXDataContainer& container, Setter setter, const Value& value, const std::string& key) {
     platform::ErrorPtr error;
@@ -54,19 +64,19 @@ void hostWrite(VXDataContainer& container, Setter setter, const Value& value, co
 // Booleans and numbers are read as the container's typed reads (boolFor,
 // int32For, ...) read them and written with the host's setter, here in the
 // header, so that a generated member sends its message directly.
-#define VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Name, ValueType, getter, conversion, setter)          \
-    struct Name {                                                                               \
-        using Value = ValueType;                                                                \
-        using Argument = ValueType;                                                             \
-        static constexpr const char* name = #Name;                                              \
-        static Value read(VXDataContainer& container, const std::string& key) {                 \
-            return detail::hostRead(container, &VXDataContainer::getter, key).conversion();     \
-        }                                                                                       \
-        static void write(VXDataContainer& container, const std::string& key, Argument value) { \
-            detail::hostWrite(container, &VXDataContainer::setter, value, key);                 \
-        }                                                                                       \
-        static Value readWithinContext(VXDataContainer& container, const std::string& key,      \
-                                       const std::shared_ptr<VXDataContext>& context);          \
+#define VX_DATA_PROPERTY_BOXED_VALUE_TYPE(Name, ValueType, getter, conversion, setter)                              \
+    struct Name {                                                                                                   \
+        using Value = ValueType;                                                                                    \
+        using Argument = ValueType;                                                                                 \
+        static constexpr const char* name = #Name;                                                                  \
+        static Value read(VXDataContainer& container, const std::string& key) {                                     \
+            return detail::hostReadNumber(container, &VXDataContainer::getter, key, &platform::Number::conversion); \
+        }                                                                                                           \
+        static void write(VXDataContainer& container, const std::string& key, Argument value) {                     \
+            detail::hostWrite(container, &VXDataContainer::setter, value, key);                                     \
+        }                                                                                                           \
+        static Value readWithinContext(VXDataContainer& container, const std::string& key,                          \
+                                       const std::shared_ptr<VXDataContext>& context);                              \
     };
 
 VX_DATA_PROPERTY_VALUE_TYPE(String, std::string, const std::string&)
