@@ -11,6 +11,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMarkerFields.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMetaDataField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPagePasswordTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageSSHCiphersField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
@@ -240,6 +241,10 @@ std::shared_ptr<VXPropertyPageColorPanelButtonField> VXPropertyPageField::colorP
 }
 std::shared_ptr<VXPropertyPagePopupField> VXPropertyPageField::popup(
     const Configure<VXPropertyPagePopupField>& configure) {
+    return made(configure);
+}
+std::shared_ptr<VXPropertyPagePasswordTextField> VXPropertyPageField::password(
+    const Configure<VXPropertyPagePasswordTextField>& configure) {
     return made(configure);
 }
 std::shared_ptr<VXPropertyPageComputerPickerButtonField> VXPropertyPageField::computerPickerButton(

@@ -23,11 +23,13 @@ class VXPropertyPageComputerPickerButtonField;
 class VXPropertyPageDatePickerField;
 class VXPropertyPageDateTextField;
 class VXPropertyPageDummyField;
+class VXPropertyPageGridPasswordTextField;
 class VXPropertyPageIconButtonField;
 class VXLocalizer;
 class VXPropertyPageInt32TextField;
 class VXPropertyPageMetaDataField;
 class VXPropertyPageNotesField;
+class VXPropertyPagePasswordTextField;
 class VXPropertyPagePopupField;
 class VXPropertyPageSSHCiphersField;
 class VXPropertyPageSliderField;
@@ -198,6 +200,9 @@ public:
     static std::shared_ptr<VXPropertyPageColorPanelButtonField> colorPanelButton(
         const Configure<VXPropertyPageColorPanelButtonField>&);
     static std::shared_ptr<VXPropertyPagePopupField> popup(const Configure<VXPropertyPagePopupField>&);
+    // The plug-in supplies the control (a VXFancierPasswordField takes the
+    // field's options).
+    static std::shared_ptr<VXPropertyPagePasswordTextField> password(const Configure<VXPropertyPagePasswordTextField>&);
     static std::shared_ptr<VXPropertyPageMetaDataField> metaData(const Configure<VXPropertyPageMetaDataField>&);
     static std::shared_ptr<VXPropertyPageComputerPickerButtonField> computerPickerButton(
         const Configure<VXPropertyPageComputerPickerButtonField>&);
@@ -236,6 +241,9 @@ public:
     static std::shared_ptr<VXPropertyPageComboBoxField> comboBoxWithView(const Configure<VXPropertyPageComboBoxField>&);
     static std::shared_ptr<VXPropertyPageDatePickerField> datePickerWithView(
         const Configure<VXPropertyPageDatePickerField>&);
+    // A VXFancierPasswordField with the standard label.
+    static std::shared_ptr<VXPropertyPageGridPasswordTextField> passwordWithView(
+        const Configure<VXPropertyPageGridPasswordTextField>&);
 
     std::string className() const override { return "VXPropertyPageField"; }
 

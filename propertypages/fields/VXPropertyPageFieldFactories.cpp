@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include <OrvexSDKKit/controls/VXFancierPasswordField.h>
 #include <OrvexSDKKit/controls/VXIconChooserButton.h>
 #include <OrvexSDKKit/controls/VXSearchablePopUpButton.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerButton.h>
@@ -29,6 +30,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageIconButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMetaDataField.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPagePasswordTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/propertypages/metadata/VXOrvexObjectMetadataView.h>
@@ -203,4 +205,9 @@ std::shared_ptr<VXPropertyPageDatePickerField> VXPropertyPageField::datePickerWi
     auto control = platform::create<platform::DatePicker>();
     control->setDatePickerStyle(platform::DatePicker::Style::textField);
     return madeWith(control, standardLabel(), configure);
+}
+
+std::shared_ptr<VXPropertyPageGridPasswordTextField> VXPropertyPageField::passwordWithView(
+    const Configure<VXPropertyPageGridPasswordTextField>& configure) {
+    return madeWith(platform::create<VXFancierPasswordField>(), standardLabel(), configure);
 }
