@@ -1,6 +1,11 @@
 // Loading a page: the hosting controller running the default binding of
 // every field of a page, beside reading the same keys from the container
 // directly. A unit is a page of 50 integer fields.
+//
+// Two more rows split the load's cost against the same 50 reads: the page
+// loaded from a container that answers without looking anything up (what
+// the page's own steps cost), and the 50 reads each shown in its field by
+// hand (what any load has to do).
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,15 +34,24 @@ public:
         setView(std::make_shared<platform::View>());
         for (int i = 0; i < fieldsPerPage; ++i) {
             auto field = platform::create<VXPropertyPageInt32TextField>();
-            field->setView(std::make_shared<platform::TextField>());
+            controls.push_back(std::make_shared<platform::TextField>());
+            field->setView(controls.back());
             field->setPropertyNames({keyOf(i)});
             addField(field);
         }
     }
+    std::vector<std::shared_ptr<platform::TextField>> controls;
 };
 
+// Every number answered at once, as a container holding one value would.
+class ImmediateDataContainer : public bench::InMemoryDataContainer {
+public:
+    std::optional<platform::Number> int32NumberForKey(const std::string& key, platform::ErrorPtr* error) override;
+};
+
+template <class Container = bench::InMemoryDataContainer>
 struct Fixture {
-    std::shared_ptr<bench::InMemoryDataContainer> container = std::make_shared<bench::InMemoryDataContainer>();
+    std::shared_ptr<Container> container = std::make_shared<Container>();
     std::shared_ptr<FiftyFieldPage> page = std::make_shared<FiftyFieldPage>();
     std::shared_ptr<VXPropertyPageCollectionHostingViewController> controller;
     std::vector<std::string> keys;
@@ -57,11 +71,30 @@ struct Fixture {
     }
 };
 
-void loadPageSDK(benchmark::State& state) {
-    Fixture fixture;
+template <class Container>
+void loadPage(benchmark::State& state) {
+    Fixture<Container> fixture;
     auto units = state.range(0);
     for (auto _ : state)
         for (std::int64_t i = 0; i < units; ++i) fixture.controller->load(fixture.container);
+}
+
+void loadPageSDK(benchmark::State& state) { loadPage<bench::InMemoryDataContainer>(state); }
+void loadPageFromImmediateContainer(benchmark::State& state) { loadPage<ImmediateDataContainer>(state); }
+
+void showReadsByHand(benchmark::State& state) {
+    Fixture fixture;
+    fixture.controller->load(fixture.container);
+    const auto& controls = fixture.page->controls;
+    auto units = state.range(0);
+    for (auto _ : state)
+        for (std::int64_t i = 0; i < units; ++i)
+            for (std::size_t field = 0; field < fixture.keys.size(); ++field) {
+                platform::ErrorPtr error;
+                auto number = fixture.container->int32NumberForKey(fixture.keys[field], &error);
+                if (!number) throw platform::ErrorException(error);
+                controls[field]->setIntegerValue(number->int32Value());
+            }
 }
 
 void loadPageDirect(benchmark::State& state) {
@@ -75,6 +108,12 @@ void loadPageDirect(benchmark::State& state) {
             }
 }
 
+std::optional<platform::Number> ImmediateDataContainer::int32NumberForKey(const std::string&, platform::ErrorPtr*) {
+    return platform::Number(std::int32_t{7});
+}
+
 }  // namespace
 
 ORVEX_BENCH_PAIR(property_page_load_50_fields, loadPageSDK, loadPageDirect);
+ORVEX_BENCH_PAIR(property_page_steps_only, loadPageFromImmediateContainer, loadPageDirect);
+ORVEX_BENCH_PAIR(property_page_reads_shown_by_hand, showReadsByHand, loadPageDirect);

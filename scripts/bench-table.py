@@ -27,6 +27,10 @@ ROWS = [
     ("accessor_bool_get", "property accessor Bool get, vs the container call", 1.3),
     ("accessor_bool_set", "property accessor Bool set, vs the container call", 1.3),
     ("property_page_load_50_fields", "page of 50 fields loaded, vs 50 container reads", 2.0),
+    # Where a page load's time goes, against the same reads; no goal of
+    # their own.
+    ("property_page_steps_only", "  of which the page's steps (no look-up), vs the same", None),
+    ("property_page_reads_shown_by_hand", "  50 reads shown in their fields by hand, vs the same", None),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic
@@ -69,9 +73,13 @@ def main(paths):
         growth = [sdk[1] / sdk[0], sdk[2] / sdk[0]]
         alternativeGrowth = [alternative[1] / alternative[0], alternative[2] / alternative[0]]
         linear = growth[0] <= 4 * LINEAR_SLACK and growth[1] <= 16 * LINEAR_SLACK
-        met = max(ratios) <= goal
-        verdict = ("met" if met else "MISSED") + ("" if linear else ", NOT LINEAR")
-        print(f"{title:<54} {ratios[0]:>7.2f}x {ratios[1]:>5.2f}x {ratios[2]:>5.2f}x {goal:>4.1f}x"
+        if goal is None:
+            verdict = "(breakdown)" + ("" if linear else ", NOT LINEAR")
+            goalText = "-"
+        else:
+            verdict = ("met" if max(ratios) <= goal else "MISSED") + ("" if linear else ", NOT LINEAR")
+            goalText = f"{goal:.1f}x"
+        print(f"{title:<54} {ratios[0]:>7.2f}x {ratios[1]:>5.2f}x {ratios[2]:>5.2f}x {goalText:>5}"
               f"  {growth[0]:>8.2f}x {growth[1]:>5.2f}x  {alternativeGrowth[0]:>6.2f}x {alternativeGrowth[1]:>5.2f}x"
               f"  {verdict}")
     return 1 if missing else 0
