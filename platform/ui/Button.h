@@ -66,6 +66,9 @@ public:
     // Whether the key and modifiers are this button's key equivalent; a
     // match clicks it.
     bool performKeyEquivalent(const std::string& characters, EventModifierFlags modifiers);
+    // The view tree's offer of an event stays as views answer it; the
+    // window offers buttons the key press after the views declined it.
+    using Control::performKeyEquivalent;
 
     // The title runs through the middle of the button as it is laid out
     // (its fitting height).

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/ui/Window.h>
+
 namespace platform {
 
 namespace {
@@ -50,7 +54,10 @@ void OutlineView::makeRowViews() {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         auto view = del->outlineViewViewForItem(*this, rows_[row].item);
         if (view) {
-            view->setFrame(rectOfRow(static_cast<std::int64_t>(row)));
+            // Each level further in by the indentation.
+            const Rect rect = rectOfRow(static_cast<std::int64_t>(row));
+            const double indent = std::min(rect.width(), static_cast<double>(rows_[row].level) * indentation_);
+            view->setFrame({{rect.minX() + indent, rect.minY()}, {rect.width() - indent, rect.height()}});
             addSubview(view);
         }
         rowViews_.push_back(std::move(view));
@@ -76,6 +83,50 @@ bool OutlineView::selectRow(std::int64_t row) {
     selectedRow_ = row;
     if (del) del->outlineViewSelectionDidChange(*this);
     return true;
+}
+
+void OutlineView::draw(Rect, GraphicsContext& context) {
+    const Rect selected = rectOfRow(selectedRow_);
+    if (selected.isEmpty()) return;
+    Appearance::performAsCurrentDrawing(effectiveAppearance(), [&] {
+        if (context.setFillColor(*Color::selectedContentBackground()->withAlphaComponent(0.35))) context.fill(selected);
+    });
+}
+
+void OutlineView::setSelectedRow(std::int64_t row) {
+    if (row < 0 || row >= static_cast<std::int64_t>(rows_.size())) row = noRow;
+    if (row == selectedRow_) return;
+    selectedRow_ = row;
+    if (auto del = delegate()) del->outlineViewSelectionDidChange(*this);
+}
+
+void OutlineView::userClicksRow(std::int64_t row) {
+    clickedRow_ = row >= 0 && row < static_cast<std::int64_t>(rows_.size()) ? row : noRow;
+    if (clickedRow_ != noRow) selectRow(clickedRow_);
+    if (action_.empty()) return;
+    auto self = shared_from_this();
+    if (auto receiver = target()) {
+        if (receiver->respondsTo(action_)) receiver->perform(action_, {self});
+    } else if (auto window = this->window()) {
+        window->firstResponder()->tryToPerform(action_, self);
+    }
+}
+
+std::int64_t OutlineView::rowAtPoint(Point point) const {
+    for (std::int64_t row = 0; row < static_cast<std::int64_t>(rows_.size()); ++row) {
+        const Rect rect = rectOfRow(row);
+        if (point.y >= rect.minY() && point.y < rect.maxY() && point.x >= rect.minX() && point.x < rect.maxX())
+            return row;
+    }
+    return noRow;
+}
+
+double OutlineView::heightOfRow(std::int64_t row) {
+    if (auto del = delegate(); del && row >= 0 && row < static_cast<std::int64_t>(rows_.size())) {
+        const double height = del->outlineViewHeightOfRowByItem(*this, rows_[std::size_t(row)].item);
+        if (height > 0) return height;
+    }
+    return TableView::heightOfRow(row);
 }
 
 ObjectPtr OutlineView::itemAtRow(std::int64_t row) const {
@@ -110,6 +161,7 @@ bool OutlineView::isItemExpanded(const ObjectPtr& item) const {
 
 void OutlineView::expandItem(const ObjectPtr& item, bool expandChildren) {
     if (!isExpandable(item)) return;
+    if (auto del = delegate(); del && !del->outlineViewShouldExpandItem(*this, item)) return;
     if (!isItemExpanded(item)) expanded_.push_back(item);
     if (expandChildren) {
         auto source = outlineDataSource();
@@ -119,12 +171,22 @@ void OutlineView::expandItem(const ObjectPtr& item, bool expandChildren) {
             if (child && child != item && !isItemExpanded(child)) expandItem(child, true);
         }
     }
-    reloadOutline();
+    reloadKeepingSelectedItem();
 }
 
 void OutlineView::collapseItem(const ObjectPtr& item) {
     std::erase_if(expanded_, [&](const auto& entry) { return entry.lock() == item; });
+    reloadKeepingSelectedItem();
+}
+
+void OutlineView::reloadKeepingSelectedItem() {
+    auto selected = itemAtRow(selectedRow_);
     reloadOutline();
+    if (!selected) return;
+    // The rows moved under the selection; the item stays selected while it
+    // still shows.
+    const auto row = rowForItem(selected);
+    if (row != selectedRow_) setSelectedRow(row);
 }
 
 }  // namespace platform

@@ -35,6 +35,10 @@ public:
     virtual bool outlineViewIsGroupItem(OutlineView&, const ObjectPtr&) { return false; }
     virtual bool outlineViewShouldSelectItem(OutlineView&, const ObjectPtr&) { return true; }
     virtual void outlineViewSelectionDidChange(OutlineView&) {}
+    // Asked before an item expands; false keeps it collapsed.
+    virtual bool outlineViewShouldExpandItem(OutlineView&, const ObjectPtr&) { return true; }
+    // 0 or less keeps the outline's row height.
+    virtual double outlineViewHeightOfRowByItem(OutlineView&, const ObjectPtr&) { return 0; }
 };
 
 // A table whose rows are the visible items of a tree: the root's children,
@@ -60,9 +64,12 @@ public:
 
     bool isExpandable(const ObjectPtr& item);
     bool isItemExpanded(const ObjectPtr& item) const;
-    // With children, their expanded children too.
+    // With children, their expanded children too. The selected item stays
+    // selected while it shows.
     void expandItem(const ObjectPtr& item, bool expandChildren = false);
     void collapseItem(const ObjectPtr& item);
+    // The row's height as the delegate gives it for the row's item.
+    double heightOfRow(std::int64_t row) override;
     // How far each level is indented.
     double indentationPerLevel() const { return indentation_; }
     void setIndentationPerLevel(double points) { indentation_ = points; }
@@ -80,11 +87,32 @@ public:
     // does not exist, leaves the selection as it is and answers false. noRow
     // clears the selection. The delegate hears of every change.
     bool selectRow(std::int64_t row);
+    // The selection as code sets it: the row alone, without asking the
+    // delegate, which still hears of the change; noRow and rows that do
+    // not exist clear it.
+    void setSelectedRow(std::int64_t row);
+    void deselectAll() { setSelectedRow(noRow); }
+
+    // A user's click on a row (noRow for the empty part): it becomes the
+    // clicked row, is selected as selectRow does, and the action goes to
+    // the target with the outline as sender.
+    void userClicksRow(std::int64_t row);
+    std::int64_t clickedRow() const { return clickedRow_; }
+    std::shared_ptr<Object> target() const { return target_.lock(); }
+    void setTarget(const std::shared_ptr<Object>& target) { target_ = target; }
+    const Selector& action() const { return action_; }
+    void setAction(Selector action) { action_ = std::move(action); }
+    // The row under a point in the outline's coordinates; noRow for none.
+    std::int64_t rowAtPoint(Point point) const;
+
+    // The selected row is drawn highlighted under its view.
+    void draw(Rect dirtyRect, GraphicsContext& context) override;
 
     std::string className() const override { return "OutlineView"; }
 
 private:
     void makeRowViews();
+    void reloadKeepingSelectedItem();
 
     struct Row {
         ObjectPtr item;
@@ -100,6 +128,9 @@ private:
     std::weak_ptr<OutlineViewDelegate> delegate_;
     std::vector<std::shared_ptr<View>> rowViews_;
     std::int64_t selectedRow_ = noRow;
+    std::int64_t clickedRow_ = noRow;
+    std::weak_ptr<Object> target_;
+    Selector action_;
 };
 
 using OutlineViewPtr = std::shared_ptr<OutlineView>;

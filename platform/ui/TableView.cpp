@@ -195,13 +195,16 @@ void TableView::setIntercellSpacing(Size spacing) {
 }
 
 void TableView::tile() {
-    setFrameSize({frame().size.width, static_cast<double>(numberOfRows_) * (rowHeight_ + intercellSpacing_.height)});
+    rowOffsets_.assign(1, 0);
+    for (std::int64_t row = 0; row < numberOfRows_; ++row)
+        rowOffsets_.push_back(rowOffsets_.back() + heightOfRow(row) + intercellSpacing_.height);
+    setFrameSize({frame().size.width, rowOffsets_.back()});
 }
 
 Rect TableView::rectOfRow(std::int64_t row) const {
-    if (row < 0 || row >= numberOfRows_) return {};
-    const double stride = rowHeight_ + intercellSpacing_.height;
-    return {bounds().minX(), static_cast<double>(row) * stride, bounds().width(), stride};
+    if (row < 0 || row >= numberOfRows_ || row + 1 >= static_cast<std::int64_t>(rowOffsets_.size())) return {};
+    const double top = rowOffsets_[std::size_t(row)];
+    return {bounds().minX(), top, bounds().width(), rowOffsets_[std::size_t(row) + 1] - top};
 }
 
 void TableView::scrollRowToVisible(std::int64_t row) {

@@ -26,10 +26,11 @@ public:
     virtual std::int64_t numberOfRowsInTableView(TableView& tableView) = 0;
 };
 
-// Rows of equal height stacked from the top (a table is flipped), each the
-// row height plus the vertical intercell spacing tall. A table with columns
-// is view-based: at each reload its delegate gives the view of every row in
-// every column, placed side by side in column order.
+// Rows stacked from the top (a table is flipped), each its height (the row
+// height unless the delegate gives another) plus the vertical intercell
+// spacing tall. A table with columns is view-based: at each reload its
+// delegate gives the view of every row in every column, placed side by side
+// in column order.
 class ORVEXSDKKIT_EXPORT TableView : public View {
 public:
     using View::View;
@@ -47,7 +48,7 @@ public:
     std::shared_ptr<TableViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) { delegate_ = delegate; }
     // The row's height as the delegate sets it, else the table's.
-    double heightOfRow(std::int64_t row);
+    virtual double heightOfRow(std::int64_t row);
 
     // Columns, left to right.
     const std::vector<TableColumnPtr>& tableColumns() const { return columns_; }
@@ -131,6 +132,9 @@ private:
     std::set<std::int64_t> selected_;
     bool allowsMultipleSelection_ = false;
     std::int64_t numberOfRows_ = 0;
+    // Where each row starts, and the end of the last, as the rows' heights
+    // gave them at the last tiling.
+    std::vector<double> rowOffsets_{0};
     double rowHeight_ = 24;
     Size intercellSpacing_{3, 2};
     std::vector<TableColumnPtr> columns_;

@@ -144,6 +144,14 @@ void TextField::setStringValue(std::string value) {
     Control::setStringValue(std::move(value));
 }
 
+void TextField::insertText(const std::string& text) {
+    if (auto editor = currentEditor()) {
+        editor->insertText(text);
+        return;
+    }
+    if (isEditable()) Control::setStringValue(Control::stringValue() + text);
+}
+
 bool TextField::becomeFirstResponder() {
     auto window = this->window();
     if (!window) return false;

@@ -94,6 +94,11 @@ public:
     double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width) { preferredMaxLayoutWidth_ = width; }
 
+    // Text typed at the field itself rather than into its editor: the
+    // editor takes it while the field is being edited; otherwise an
+    // editable field appends it to its value.
+    void insertText(const std::string& text);
+
     bool acceptsFirstResponder() const override { return isEnabled() && isSelectable() && !refusesFirstResponder(); }
     // An editable field has no width of its own, only the height of a line;
     // a label needs its text's size (wrapped at the preferred width).

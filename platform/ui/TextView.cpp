@@ -14,16 +14,36 @@ void TextView::setString(std::string text) {
     selectedRange_ = {length(), 0};
 }
 
-void TextView::setSelectedRange(Range range) { selectedRange_ = range.clampedTo(length()); }
+Range TextView::validRange(Range range) const {
+    const std::u16string units = utf16(string_);
+    range = range.clampedTo(static_cast<std::int64_t>(units.size()));
+    // A boundary between the two halves of a surrogate pair moves outwards
+    // (a caret to before the pair), so that no half is ever cut off from
+    // its partner.
+    const auto splitsPair = [&](std::int64_t index) {
+        return index > 0 && index < static_cast<std::int64_t>(units.size()) &&
+               (units[std::size_t(index - 1)] & 0xFC00) == 0xD800 && (units[std::size_t(index)] & 0xFC00) == 0xDC00;
+    };
+    std::int64_t start = range.location;
+    std::int64_t end = range.end();
+    if (range.length == 0) return {splitsPair(start) ? start - 1 : start, 0};
+    if (splitsPair(start)) --start;
+    if (splitsPair(end)) ++end;
+    return {start, end - start};
+}
 
-void TextView::insertText(const std::string& text) {
+void TextView::setSelectedRange(Range range) { selectedRange_ = validRange(range); }
+
+void TextView::insertText(const std::string& text) { insertText(text, selectedRange_); }
+
+void TextView::insertText(const std::string& text, Range replacementRange) {
     if (!editable_) return;
+    const Range range = validRange(replacementRange);
     std::u16string units = utf16(string_);
     const std::u16string inserted = utf16(text);
-    units.replace(static_cast<std::size_t>(selectedRange_.location), static_cast<std::size_t>(selectedRange_.length),
-                  inserted);
+    units.replace(static_cast<std::size_t>(range.location), static_cast<std::size_t>(range.length), inserted);
     string_ = utf8(units);
-    selectedRange_ = {selectedRange_.location + static_cast<std::int64_t>(inserted.size()), 0};
+    selectedRange_ = {range.location + static_cast<std::int64_t>(inserted.size()), 0};
     if (auto field = std::dynamic_pointer_cast<TextField>(delegate())) field->textDidChange(*this);
 }
 

@@ -21,11 +21,14 @@ public:
     // Replaces the text; the selection moves to its end.
     void setString(std::string text);
     Range selectedRange() const { return selectedRange_; }
-    // A range beyond the text is cut back to it.
+    // A range beyond the text is cut back to it, and one that would split a
+    // character outside the basic plane (a surrogate pair) takes it whole.
     void setSelectedRange(Range range);
     // What typing does: the selection is replaced and the caret follows
     // the new text. The delegate hears of the change.
     void insertText(const std::string& text);
+    // The same over another range, cut back and widened as a selection is.
+    void insertText(const std::string& text, Range replacementRange);
 
     bool isEditable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
@@ -70,6 +73,8 @@ public:
 
 private:
     std::int64_t length() const;
+    // Within the text and on whole characters.
+    Range validRange(Range range) const;
 
     std::string string_;
     Range selectedRange_;

@@ -32,6 +32,12 @@ void View::setFrame(Rect frame) {
 
 void View::setFrameOrigin(Point origin) { frame_.origin = origin; }
 
+bool View::performKeyEquivalent(const Event& event) {
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+        if (!(*it)->isHidden() && (*it)->performKeyEquivalent(event)) return true;
+    return false;
+}
+
 void View::setFrameSize(Size size) {
     Size old = frame_.size;
     frame_.size = size;

@@ -234,6 +234,10 @@ public:
     // it, the source answering what the drag may do.
     std::shared_ptr<DraggingSession> beginDraggingSession(std::vector<std::shared_ptr<DraggingItem>> items,
                                                           const Event& event, const std::shared_ptr<Object>& source);
+    // A key press offered to the view tree before the focused view types it:
+    // by default each subview, front-most first, is asked. Returns whether
+    // a view took it.
+    virtual bool performKeyEquivalent(const Event& event);
 
 protected:
     // The size with a constant width or height the view is held to by a

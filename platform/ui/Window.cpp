@@ -185,6 +185,12 @@ std::shared_ptr<View> Window::sendEvent(const Event& event) {
 
 std::shared_ptr<View> Window::deliverEvent(const Event& event) {
     if (!contentView_) return nullptr;
+    if (event.type() == Event::Type::keyDown) {
+        // The view tree sees a key press as a key equivalent before the
+        // focused text types it.
+        if (!contentView_->performKeyEquivalent(event)) deliverKeyDown(event.characters(), event.modifierFlags());
+        return nullptr;
+    }
     auto view = contentView_->hitTest(event.locationInWindow());
     if (!view) return nullptr;
     using Type = Event::Type;

@@ -163,6 +163,8 @@ public:
     // view there (the content view's hit test); a press into a window that
     // is not key makes it key and reaches the view only when the view
     // accepts the first mouse. Returns the view that was under the mouse.
+    // A key press goes to the views as a key equivalent (performKeyEquivalent)
+    // and, when none takes it, on as keyDown does; it returns none.
     std::shared_ptr<View> sendEvent(const Event& event);
 
     // Where the pointer is now, in the window's coordinates, whatever events
