@@ -12,28 +12,13 @@
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/ui/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/PasteboardItem.h>
 #include <OrvexSDKKit/platform/values/Data.h>
 
 namespace platform {
 
 class Event;
 class View;
-
-// One item's content for a pasteboard: bytes per type.
-class ORVEXSDKKIT_EXPORT PasteboardItem : public Object {
-public:
-    // False for an empty type.
-    bool setData(const Data& data, const PasteboardType& type);
-    const std::vector<PasteboardType>& types() const { return types_; }
-    std::optional<Data> dataForType(const PasteboardType& type) const;
-    std::string className() const override { return "PasteboardItem"; }
-
-private:
-    std::vector<PasteboardType> types_;
-    std::vector<Data> data_;
-};
-
-using PasteboardItemPtr = std::shared_ptr<PasteboardItem>;
 
 // What the user drags: the item's content, where it shows relative to the
 // drag's start and the picture that follows the pointer, made on demand.

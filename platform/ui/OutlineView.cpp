@@ -4,6 +4,8 @@
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Event.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 namespace platform {
@@ -101,6 +103,7 @@ void OutlineView::setSelectedRow(std::int64_t row) {
 }
 
 void OutlineView::userClicksRow(std::int64_t row) {
+    if (!enabled_) return;
     clickedRow_ = row >= 0 && row < static_cast<std::int64_t>(rows_.size()) ? row : noRow;
     if (clickedRow_ != noRow) selectRow(clickedRow_);
     if (action_.empty()) return;
@@ -119,6 +122,67 @@ std::int64_t OutlineView::rowAtPoint(Point point) const {
             return row;
     }
     return noRow;
+}
+
+std::int64_t OutlineView::rowForView(const std::shared_ptr<View>& view) const {
+    if (!view) return noRow;
+    for (std::size_t row = 0; row < rowViews_.size(); ++row)
+        if (rowViews_[row] && view->isDescendantOf(*rowViews_[row])) return static_cast<std::int64_t>(row);
+    return noRow;
+}
+
+void OutlineView::registerForDraggedTypes(const std::vector<std::string>& types) {
+    for (const auto& type : types)
+        if (std::find(draggedTypes_.begin(), draggedTypes_.end(), type) == draggedTypes_.end())
+            draggedTypes_.push_back(type);
+}
+
+bool OutlineView::userStartsDraggingRows(const std::vector<std::int64_t>& rows) {
+    auto source = outlineDataSource();
+    if (!enabled_ || !source || rows.empty()) return false;
+    std::vector<ObjectPtr> items;
+    for (auto row : rows) {
+        auto item = itemAtRow(row);
+        if (!item) return false;
+        items.push_back(std::move(item));
+    }
+    auto pasteboard = Pasteboard::drag();
+    return source->outlineViewWriteItemsToPasteboard(*this, items, *pasteboard);
+}
+
+bool OutlineView::userDrops(const PasteboardPtr& pasteboard, const ObjectPtr& proposedItem,
+                            std::int64_t proposedChildIndex) {
+    auto source = outlineDataSource();
+    if (!source || !pasteboard || !pasteboard->availableTypeFromArray(draggedTypes_)) return false;
+    dropTarget_.emplace(proposedItem, proposedChildIndex);
+    const auto operation = source->outlineViewValidateDrop(*this, *pasteboard, proposedItem, proposedChildIndex);
+    const auto [item, childIndex] = *dropTarget_;
+    dropTarget_.reset();
+    if (operation == 0) return false;
+    return source->outlineViewAcceptDrop(*this, *pasteboard, item, childIndex);
+}
+
+void OutlineView::setDropItem(const ObjectPtr& item, std::int64_t childIndex) {
+    if (dropTarget_) *dropTarget_ = {item, childIndex};
+}
+
+void OutlineView::mouseDown(const Event& event) {
+    pressedRow_ = rowAtPoint(convertPointFromView(event.locationInWindow(), nullptr));
+}
+
+void OutlineView::mouseDragged(const Event&) {
+    const auto row = pressedRow_;
+    pressedRow_ = noRow;
+    if (row == noRow || !userStartsDraggingRows({row})) return;
+    // The drag session: the user lets the rows go somewhere, or nowhere.
+    const auto answer = Application::shared()->user().next<OutlineDropAnswer>("a drag of outline rows");
+    if (!answer.dropped) return;
+    ObjectPtr target;
+    if (answer.row != noRow) {
+        target = itemAtRow(answer.row);
+        if (!target) return;
+    }
+    userDrops(Pasteboard::drag(), target, answer.childIndex);
 }
 
 double OutlineView::heightOfRow(std::int64_t row) {

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/ScriptedUser.h>
 #include <OrvexSDKKit/platform/ui/TableView.h>
 
 namespace platform {
@@ -24,6 +27,25 @@ public:
     virtual std::int64_t outlineViewNumberOfChildrenOfItem(OutlineView&, const ObjectPtr& item) = 0;
     virtual ObjectPtr outlineViewChildOfItem(OutlineView&, std::int64_t index, const ObjectPtr& item) = 0;
     virtual bool outlineViewIsItemExpandable(OutlineView&, const ObjectPtr& item) = 0;
+
+    // Dragging rows, all optional. Writing the dragged items to the drag
+    // pasteboard starts the drag; without it none starts.
+    virtual bool outlineViewWriteItemsToPasteboard(OutlineView&, const std::vector<ObjectPtr>& /*items*/, Pasteboard&) {
+        return false;
+    }
+    // What a drop on the item (none: the root) before the child at the index
+    // (-1: onto the item itself) would do, as drag-operation bits (0: none);
+    // the answer may move the drop elsewhere (OutlineView::setDropItem).
+    virtual std::uint64_t outlineViewValidateDrop(OutlineView&, const Pasteboard& /*draggingPasteboard*/,
+                                                  const ObjectPtr& /*proposedItem*/,
+                                                  std::int64_t /*proposedChildIndex*/) {
+        return 0;
+    }
+    // The drop itself; true when it took the content.
+    virtual bool outlineViewAcceptDrop(OutlineView&, const Pasteboard& /*draggingPasteboard*/,
+                                       const ObjectPtr& /*item*/, std::int64_t /*childIndex*/) {
+        return false;
+    }
 };
 
 // What an outline asks about its rows and tells of its selection; every
@@ -104,6 +126,41 @@ public:
     void setAction(Selector action) { action_ = std::move(action); }
     // The row under a point in the outline's coordinates; noRow for none.
     std::int64_t rowAtPoint(Point point) const;
+    // The row whose view holds the view; noRow for a view of no row.
+    std::int64_t rowForView(const std::shared_ptr<View>& view) const;
+
+    // A disabled outline takes no clicks and starts no drags.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Changes between the two arrive as one.
+    void beginUpdates() { ++updateDepth_; }
+    void endUpdates() {
+        if (updateDepth_ > 0) --updateDepth_;
+    }
+    std::int64_t updateDepth() const { return updateDepth_; }
+
+    // Drag and drop of rows. Drops only come with a pasteboard that offers
+    // one of the registered types.
+    void registerForDraggedTypes(const std::vector<std::string>& types);
+    const std::vector<std::string>& registeredDraggedTypes() const { return draggedTypes_; }
+    std::int64_t draggingDestinationFeedbackStyle() const { return feedbackStyle_; }
+    void setDraggingDestinationFeedbackStyle(std::int64_t style) { feedbackStyle_ = style; }
+    // A user's drag of the rows: the data source writes them to the drag
+    // pasteboard; false when it declines and no drag starts.
+    bool userStartsDraggingRows(const std::vector<std::int64_t>& rows);
+    // A user lets a drag go onto the item (none: the root) before the child
+    // at the index (-1: onto the item): the data source validates the drop
+    // and, unless it answers none, accepts it at the place it chose.
+    // Returns whether the drop was accepted.
+    bool userDrops(const PasteboardPtr& pasteboard, const ObjectPtr& proposedItem, std::int64_t proposedChildIndex);
+    // Where a drop goes instead, while the data source validates it.
+    void setDropItem(const ObjectPtr& item, std::int64_t childIndex);
+
+    // A press on a row and a drag that follows it start a drag of that row;
+    // where the user lets it go comes from the scripted user (dropOnOutline,
+    // cancelDrag).
+    void mouseDown(const Event& event) override;
+    void mouseDragged(const Event& event) override;
 
     // The selected row is drawn highlighted under its view.
     void draw(Rect dirtyRect, GraphicsContext& context) override;
@@ -129,10 +186,31 @@ private:
     std::vector<std::shared_ptr<View>> rowViews_;
     std::int64_t selectedRow_ = noRow;
     std::int64_t clickedRow_ = noRow;
+    bool enabled_ = true;
+    std::int64_t updateDepth_ = 0;
+    std::vector<std::string> draggedTypes_;
+    std::int64_t feedbackStyle_ = 0;
+    std::int64_t pressedRow_ = noRow;
+    std::optional<std::pair<ObjectPtr, std::int64_t>> dropTarget_;
     std::weak_ptr<Object> target_;
     Selector action_;
 };
 
 using OutlineViewPtr = std::shared_ptr<OutlineView>;
+
+// Where the user lets an outline's row drag go: onto the item shown in the
+// row (noRow: the root) before the child at the index (-1: onto the item).
+struct ORVEXSDKKIT_EXPORT OutlineDropAnswer {
+    bool dropped = false;
+    std::int64_t row = OutlineView::noRow;
+    std::int64_t childIndex = -1;
+};
+
+inline UserAction dropOnOutline(std::int64_t row, std::int64_t childIndex) {
+    return {"drop the dragged rows at row " + std::to_string(row) + ", child " + std::to_string(childIndex),
+            OutlineDropAnswer{true, row, childIndex}};
+}
+
+inline UserAction cancelDrag() { return {"let the drag go nowhere", OutlineDropAnswer{}}; }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ std::int64_t Pasteboard::declareTypes(const std::vector<PasteboardType>& types, 
     for (const auto& type : types)
         if (std::find(types_.begin(), types_.end(), type) == types_.end()) types_.push_back(type);
     contents_.clear();
+    items_.clear();
     owner_ = owner;
     return ++changeCount_;
 }
@@ -72,6 +73,30 @@ std::optional<PasteboardType> Pasteboard::availableTypeFromArray(const std::vect
     for (const auto& type : types)
         if (std::find(types_.begin(), types_.end(), type) != types_.end()) return type;
     return std::nullopt;
+}
+
+std::int64_t Pasteboard::writeObjects(const std::vector<PasteboardItemPtr>& items) {
+    std::lock_guard lock(mutex_);
+    for (const auto& item : items) {
+        if (!item) continue;
+        if (items_.empty() && types_.empty()) {
+            for (const auto& type : item->types()) {
+                types_.push_back(type);
+                contents_[type] = *item->dataForType(type);
+            }
+        }
+        items_.push_back(item);
+    }
+    return ++changeCount_;
+}
+
+std::vector<PasteboardItemPtr> Pasteboard::pasteboardItems() const {
+    std::lock_guard lock(mutex_);
+    if (!items_.empty() || types_.empty()) return items_;
+    auto item = std::make_shared<PasteboardItem>();
+    for (const auto& type : types_)
+        if (auto found = contents_.find(type); found != contents_.end()) item->setData(found->second, type);
+    return {item};
 }
 
 }  // namespace platform

@@ -12,16 +12,16 @@
 
 #include <OrvexSDKKit/platform/values/Data.h>
 #include <OrvexSDKKit/platform/base/Object.h>
+#include <OrvexSDKKit/platform/ui/PasteboardItem.h>
 
 namespace platform {
 
 class Color;
 
-// A type of pasteboard content, named by its uniform type identifier.
-using PasteboardType = std::string;
-
 // Where copied content waits to be pasted: a list of declared types and the
-// bytes given for each. Strings are stored as their UTF-8 bytes.
+// bytes given for each, or items that each offer their own types. Strings
+// are stored as their UTF-8 bytes. Types are named by their uniform type
+// identifiers.
 class ORVEXSDKKIT_EXPORT Pasteboard : public Object {
 public:
     static inline const PasteboardType stringType = "public.utf8-plain-text";
@@ -59,6 +59,14 @@ public:
     bool writeColor(const Color& color);
     bool canReadColor() const { return readColor() != nullptr; }
     std::shared_ptr<Color> readColor() const;
+    // Adds the items after those already written (declaring types or
+    // clearing the contents removes them); the types and content of the
+    // first item on the pasteboard are also read as declared ones.
+    // Returns the new change count.
+    std::int64_t writeObjects(const std::vector<PasteboardItemPtr>& items);
+    // The items written, or one item with the declared content when the
+    // content was declared by type; none for an empty pasteboard.
+    std::vector<PasteboardItemPtr> pasteboardItems() const;
 
     std::string className() const override { return "Pasteboard"; }
 
@@ -68,6 +76,7 @@ private:
     std::int64_t changeCount_ = 0;
     std::vector<PasteboardType> types_;
     std::map<PasteboardType, Data> contents_;
+    std::vector<PasteboardItemPtr> items_;
     std::weak_ptr<Object> owner_;
 };
 

@@ -21,6 +21,10 @@ void Responder::mouseUp(const Event& event) {
     if (auto next = nextResponder()) next->mouseUp(event);
 }
 
+void Responder::mouseDragged(const Event& event) {
+    if (auto next = nextResponder()) next->mouseDragged(event);
+}
+
 void Responder::rightMouseDown(const Event& event) {
     if (auto next = nextResponder()) next->rightMouseDown(event);
 }

@@ -30,6 +30,7 @@ public:
     // Mouse events; what a responder does not handle goes to its next one.
     virtual void mouseDown(const Event& event);
     virtual void mouseUp(const Event& event);
+    virtual void mouseDragged(const Event& event);
     virtual void rightMouseDown(const Event& event);
     virtual void rightMouseUp(const Event& event);
     virtual void otherMouseDown(const Event& event);

@@ -70,15 +70,15 @@ void TableView::makeCellViews() {
     if (columns_.empty()) return;
     auto delegate = this->delegate();
     if (!delegate) return;
-    const double stride = rowHeight_ + intercellSpacing_.height;
     for (std::int64_t row = 0; row < numberOfRows_; ++row) {
         auto& views = cellViews_.emplace_back();
+        const Rect rowRect = rectOfRow(row);
         double x = intercellSpacing_.width / 2;
         for (const auto& column : columns_) {
             auto view = delegate->tableViewViewForTableColumn(*this, column, row);
             if (view) {
-                view->setFrame(
-                    {x, static_cast<double>(row) * stride + intercellSpacing_.height / 2, column->width(), rowHeight_});
+                view->setFrame({x, rowRect.minY() + intercellSpacing_.height / 2, column->width(),
+                                rowRect.height() - intercellSpacing_.height});
                 addSubview(view);
             }
             views.push_back(std::move(view));

@@ -203,9 +203,9 @@ std::shared_ptr<View> Window::deliverEvent(const Event& event) {
     switch (event.type()) {
         case Type::leftMouseDown: view->mouseDown(event); break;
         case Type::leftMouseUp: view->mouseUp(event); break;
+        case Type::leftMouseDragged: view->mouseDragged(event); break;
         case Type::rightMouseDown: view->rightMouseDown(event); break;
         case Type::rightMouseUp: view->rightMouseUp(event); break;
-        case Type::leftMouseDragged: break;
         case Type::otherMouseDown: view->otherMouseDown(event); break;
         case Type::mouseMoved: view->mouseMoved(event); break;
         case Type::mouseEntered: view->mouseEntered(event); break;

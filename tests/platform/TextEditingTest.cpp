@@ -100,6 +100,51 @@ TEST(TextViews, SelectionsBeyondTheTextAreCutBack) {
     }
 }
 
+TEST(TextViews, RangesNeverSplitACharacterOutsideTheBasicPlane) {
+    TextView text;
+    text.setString("a😀b😀");  // a, the pair at 1-2, b at 3, the pair at 4-5
+    const struct {
+        Range asked, kept;
+    } cases[] = {{{2, 0}, {1, 0}}, {{2, 1}, {1, 2}}, {{0, 2}, {0, 3}},
+                 {{5, 1}, {4, 2}}, {{1, 2}, {1, 2}}, {{3, 1}, {3, 1}}};
+    for (const auto& c : cases) {
+        text.setSelectedRange(c.asked);
+        EXPECT_EQ(text.selectedRange(), c.kept) << c.asked.location << "," << c.asked.length;
+    }
+}
+
+TEST(TextViews, TextGoesInOverAReplacementRangeOnWholeCharacters) {
+    const struct {
+        Range replaced;
+        const char* result;
+        Range caret;
+    } cases[] = {{{0, 0}, "[]a😀b", {2, 0}},
+                 {{1, 2}, "a[]b", {3, 0}},
+                 {{2, 2}, "a[]", {3, 0}},
+                 {{4, 0}, "a😀b[]", {6, 0}},
+                 {{9, 3}, "a😀b[]", {6, 0}}};
+    for (const auto& c : cases) {
+        TextView text;
+        text.setString("a😀b");
+        text.setSelectedRange({0, 1});
+        text.insertText("[]", c.replaced);
+        EXPECT_EQ(text.string(), c.result) << c.replaced.location << "," << c.replaced.length;
+        EXPECT_EQ(text.selectedRange(), c.caret);
+    }
+}
+
+TEST(FieldEditor, TextForAFieldThatIsNotEditedIsAppendedWhenItIsEditable) {
+    Form form;
+    form.name->insertText(" 2");
+    EXPECT_EQ(form.name->stringValue(), "Server 2");
+    form.window->makeFirstResponder(form.host);
+    form.host->insertText("x");
+    EXPECT_EQ(form.host->stringValue(), "x") << "while editing, the editor takes it over its selection";
+    form.name->setEditable(false);
+    form.name->insertText("!");
+    EXPECT_EQ(form.name->stringValue(), "Server 2");
+}
+
 }  // namespace
 
 namespace {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/Event.h>
 #include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/TextView.h>
 #include <OrvexSDKKit/platform/ui/View.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
@@ -163,6 +167,88 @@ TEST(Menus, ItemsBelongToOneMenuAndSendTheirAction) {
     item->setEnabled(false);
     EXPECT_FALSE(item->performAction());
     EXPECT_FALSE(platform::MenuItem::separatorItem()->isEnabled());
+}
+
+// Takes Escape as its key equivalent and renews one tracking area over its
+// bounds whenever asked.
+class EscapeTaker : public View {
+public:
+    using View::View;
+    bool performKeyEquivalent(const platform::Event& event) override {
+        if (!event.isKeyboardEvent() || event.keyCode() != 53) return View::performKeyEquivalent(event);
+        ++escapes;
+        return true;
+    }
+    void updateTrackingAreas() override {
+        ++renewals;
+        for (auto area : trackingAreas()) removeTrackingArea(area);
+        addTrackingArea(
+            std::make_shared<platform::TrackingArea>(bounds(), platform::TrackingArea::mouseMoved, nullptr));
+    }
+    int escapes = 0;
+    int renewals = 0;
+};
+
+TEST(KeyEquivalents, ReachTheViewsBeforeTheFocusedTextTypesTheKey) {
+    auto window = platform::create<platform::Window>(Rect{0, 0, 300, 200});
+    auto taker = std::make_shared<EscapeTaker>(Rect{0, 0, 50, 50});
+    auto field = std::make_shared<platform::TextField>(Rect{60, 10, 100, 22});
+    auto box = std::make_shared<View>(Rect{0, 60, 100, 100});
+    box->addSubview(taker);
+    window->contentView()->addSubview(box);
+    window->contentView()->addSubview(field);
+    window->makeFirstResponder(field);
+    using Type = platform::Event::Type;
+    window->sendEvent(*platform::Event::keyEvent(Type::keyDown, 53, 0, "\x1b"));
+    window->sendEvent(*platform::Event::keyEvent(Type::keyDown, 0, 0, "a"));
+    EXPECT_EQ(taker->escapes, 1);
+    EXPECT_EQ(field->stringValue(), "a") << "a key no view takes is typed";
+    taker->setHidden(true);
+    window->sendEvent(*platform::Event::keyEvent(Type::keyDown, 53, 0, "\x1b"));
+    EXPECT_EQ(taker->escapes, 1) << "hidden views take no keys";
+}
+
+TEST(TrackingAreas, AreRenewedAsTheViewComesIntoAWindowAndChangesSize) {
+    auto window = platform::create<platform::Window>(Rect{0, 0, 300, 200});
+    auto taker = std::make_shared<EscapeTaker>(Rect{0, 0, 50, 50});
+    taker->setFrameSize({60, 60});
+    EXPECT_EQ(taker->renewals, 0) << "outside a window nothing tracks";
+    window->contentView()->addSubview(taker);
+    EXPECT_EQ(taker->renewals, 1);
+    taker->setFrameSize({80, 40});
+    EXPECT_EQ(taker->renewals, 2);
+    ASSERT_EQ(taker->trackingAreas().size(), 1u);
+    EXPECT_EQ(taker->trackingAreas()[0]->rect(), (Rect{0, 0, 80, 40}));
+}
+
+// Counts the drags that reach it through the responder chain.
+class DragCounter : public View {
+public:
+    using View::View;
+    void mouseDragged(const platform::Event&) override { ++drags; }
+    int drags = 0;
+};
+
+TEST(EventTracking, TheLoopTakesTheQueuedEventsInOrderAndDragsClimbTheChain) {
+    auto window = platform::create<platform::Window>(Rect{0, 0, 300, 200});
+    auto counter = std::make_shared<DragCounter>(Rect{0, 0, 100, 100});
+    auto inner = std::make_shared<View>(Rect{10, 10, 20, 20});
+    counter->addSubview(inner);
+    window->contentView()->addSubview(counter);
+    using Type = platform::Event::Type;
+    auto drag = platform::Event::mouseEvent(Type::leftMouseDragged, {15, 15}, 0, 0, 0, 0, 1, 1);
+    ASSERT_NE(drag, nullptr);
+    window->sendEvent(*drag);
+    EXPECT_EQ(counter->drags, 1) << "the inner view passes it on";
+
+    auto up = platform::Event::mouseEvent(Type::leftMouseUp, {15, 15}, 0, 0, 0, 0, 1, 0);
+    window->postEvent(drag);
+    window->postEvent(up);
+    const auto mask = platform::Event::leftMouseUpMask | platform::Event::leftMouseDraggedMask;
+    EXPECT_EQ(mask, 68u) << "the platform's bits";
+    EXPECT_EQ(window->nextEventMatchingMask(mask), drag);
+    EXPECT_EQ(window->nextEventMatchingMask(mask), up);
+    EXPECT_EQ(window->pendingEventCount(), 0u);
 }
 
 }  // namespace
