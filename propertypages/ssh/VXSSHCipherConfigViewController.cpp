@@ -73,6 +73,19 @@ std::optional<std::int64_t> destinationFor(std::int64_t source, std::int64_t chi
     return destination;
 }
 
+// A cell of the interface definition; one that is missing or of another
+// class breaks the definition, which stops the program.
+template <class Cell>
+std::shared_ptr<Cell> makeCell(platform::OutlineView& outline, const std::string& identifier, const char* className) {
+    const std::string failure = "VXSSHCipherConfigViewController: outlineView.makeView for '" + identifier +
+                                "' did not return ";
+    auto view = outline.makeView(identifier);
+    if (!view) platform::fatal(failure + "any view (nil)");
+    auto cell = std::dynamic_pointer_cast<Cell>(view);
+    if (!cell) platform::fatal(failure + "view of type '" + className + "'");
+    return cell;
+}
+
 // The outline of categories and ciphers and its two cells.
 platform::ViewPtr buildConfigView(platform::ViewController& owner) {
     auto root = std::make_shared<VXSSHCipherConfigView>(platform::Rect{{0, 0}, {width, height}});
@@ -279,16 +292,8 @@ std::shared_ptr<platform::View> Controller::outlineViewViewForItem(platform::Out
 
 std::shared_ptr<platform::View> Controller::categoryCell(platform::OutlineView& outline,
                                                          const VXSSHCipherCategory& category) {
-    auto view = outline.makeView(categoryCellName);
-    if (!view)
-        platform::fatal(
-            "VXSSHCipherConfigViewController: outlineView.makeView for 'CipherCategoryCell' did not return "
-            "any view (nil)");
-    auto cell = std::dynamic_pointer_cast<VXSSHCipherCategoryTableCellView>(view);
-    if (!cell)
-        platform::fatal(
-            "VXSSHCipherConfigViewController: outlineView.makeView for 'CipherCategoryCell' did not return "
-            "view of type 'VXSSHCipherCategoryTableCellView'");
+    auto cell = makeCell<VXSSHCipherCategoryTableCellView>(outline, categoryCellName,
+                                                           "VXSSHCipherCategoryTableCellView");
     if (auto text = cell->textField()) {
         text->setEnabled(enabled());
         text->setStringValue(category.name());
@@ -303,16 +308,7 @@ std::shared_ptr<platform::View> Controller::categoryCell(platform::OutlineView& 
 }
 
 std::shared_ptr<platform::View> Controller::cipherCell(platform::OutlineView& outline, const VXSSHCipher& cipher) {
-    auto view = outline.makeView(cipherCellName);
-    if (!view)
-        platform::fatal(
-            "VXSSHCipherConfigViewController: outlineView.makeView for 'CipherCell' did not return any "
-            "view (nil)");
-    auto cell = std::dynamic_pointer_cast<VXSSHCipherTableCellView>(view);
-    if (!cell)
-        platform::fatal(
-            "VXSSHCipherConfigViewController: outlineView.makeView for 'CipherCell' did not return view of "
-            "type 'VXSSHCipherTableCellView'");
+    auto cell = makeCell<VXSSHCipherTableCellView>(outline, cipherCellName, "VXSSHCipherTableCellView");
     std::string title = cipher.name();
     if (!cipher.secure()) title += suffixTextForInsecureCiphers();
     std::string toolTip = title + "\n" + cipher.identifier();
