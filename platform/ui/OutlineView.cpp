@@ -131,12 +131,6 @@ std::int64_t OutlineView::rowForView(const std::shared_ptr<View>& view) const {
     return noRow;
 }
 
-void OutlineView::registerForDraggedTypes(const std::vector<std::string>& types) {
-    for (const auto& type : types)
-        if (std::find(draggedTypes_.begin(), draggedTypes_.end(), type) == draggedTypes_.end())
-            draggedTypes_.push_back(type);
-}
-
 bool OutlineView::userStartsDraggingRows(const std::vector<std::int64_t>& rows) {
     auto source = outlineDataSource();
     if (!enabled_ || !source || rows.empty()) return false;
@@ -153,7 +147,7 @@ bool OutlineView::userStartsDraggingRows(const std::vector<std::int64_t>& rows) 
 bool OutlineView::userDrops(const PasteboardPtr& pasteboard, const ObjectPtr& proposedItem,
                             std::int64_t proposedChildIndex) {
     auto source = outlineDataSource();
-    if (!source || !pasteboard || !pasteboard->availableTypeFromArray(draggedTypes_)) return false;
+    if (!source || !pasteboard || !pasteboard->availableTypeFromArray(registeredDraggedTypes())) return false;
     dropTarget_.emplace(proposedItem, proposedChildIndex);
     const auto operation = source->outlineViewValidateDrop(*this, *pasteboard, proposedItem, proposedChildIndex);
     const auto [item, childIndex] = *dropTarget_;

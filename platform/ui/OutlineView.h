@@ -140,9 +140,7 @@ public:
     std::int64_t updateDepth() const { return updateDepth_; }
 
     // Drag and drop of rows. Drops only come with a pasteboard that offers
-    // one of the registered types.
-    void registerForDraggedTypes(const std::vector<std::string>& types);
-    const std::vector<std::string>& registeredDraggedTypes() const { return draggedTypes_; }
+    // one of the registered types (registerForDraggedTypes).
     std::int64_t draggingDestinationFeedbackStyle() const { return feedbackStyle_; }
     void setDraggingDestinationFeedbackStyle(std::int64_t style) { feedbackStyle_ = style; }
     // A user's drag of the rows: the data source writes them to the drag
@@ -188,7 +186,6 @@ private:
     std::int64_t clickedRow_ = noRow;
     bool enabled_ = true;
     std::int64_t updateDepth_ = 0;
-    std::vector<std::string> draggedTypes_;
     std::int64_t feedbackStyle_ = 0;
     std::int64_t pressedRow_ = noRow;
     std::optional<std::pair<ObjectPtr, std::int64_t>> dropTarget_;
