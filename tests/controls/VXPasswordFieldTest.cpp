@@ -233,6 +233,7 @@ struct BarCase {
     Rect bar;
     Rect labelBox;  // the background, or empty without one
     Rect labelText;
+    bool variable = false;
 };
 
 void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
@@ -246,6 +247,7 @@ TEST_P(PasswordFieldStrengthDrawing, PlacesBarAndLabelForTheSystemVersion) {
     field->setShowStrength(true);
     field->setShowStrengthLabel(true);
     field->setDrawsStrengthLabelBackground(c.background);
+    field->setUsesVariableStrengthLabelWidth(c.variable);
     field->updateMaxStrengthLabelWidth();
     field->setStringValue("abcdef");  // so-so
     auto drawn = draw(*field);
@@ -271,13 +273,18 @@ TEST_P(PasswordFieldStrengthDrawing, PlacesBarAndLabelForTheSystemVersion) {
 }
 
 // Field 200 × 22. With a background the constant box is 64 wide, without
-// one 59 ("Very Weak" 54 + 5).
+// one 59 ("Very Weak" 54 + 5); the variable box is "So-so" 30 + 16, or + 8
+// without a background.
 INSTANTIATE_TEST_SUITE_P(
     Versions, PasswordFieldStrengthDrawing,
     ::testing::Values(BarCase{"before26", 15, true, {1, 1, 198, 2}, {136, 1, 64, 20}, {136, 5, 64, 22}},
                       BarCase{"before26NoBackground", 15, false, {1, 1, 198, 2}, {}, {141, 5, 59, 22}},
                       BarCase{"from26", 26, true, {6, 2, 180, 2}, {134, 2, 64, 18}, {134, 5, 64, 22}},
-                      BarCase{"from26NoBackground", 26, false, {6, 2, 188, 2}, {}, {139, 5, 59, 22}}),
+                      BarCase{"from26NoBackground", 26, false, {6, 2, 188, 2}, {}, {139, 5, 59, 22}},
+                      BarCase{"before26Variable", 15, true, {1, 1, 198, 2}, {154, 1, 46, 20}, {154, 5, 46, 22}, true},
+                      BarCase{"before26VariableNoBackground", 15, false, {1, 1, 198, 2}, {}, {162, 5, 38, 22}, true},
+                      BarCase{"from26Variable", 26, true, {6, 2, 180, 2}, {152, 2, 46, 18}, {152, 5, 46, 22}, true},
+                      BarCase{"from26VariableNoBackground", 26, false, {6, 2, 188, 2}, {}, {160, 5, 38, 22}, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PasswordField, VariableWidthLabelBoxFollowsTheLabel) {
