@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <OrvexSDKKit/controls/VXFancierPasswordField.h>
@@ -46,6 +47,28 @@ struct RecordingGeneratorDelegate : VXFancyPasswordFieldGeneratorDelegate {
 
 bool isPlainText(const VXPasswordField& field) {
     return std::dynamic_pointer_cast<VXPasswordTextFieldCell>(field.cell()) != nullptr;
+}
+
+// Disabling disables the generator button; enabling or making editable
+// enables it only while the other flag allows it too.
+void expectGeneratorButtonFollowsEnabledAndEditable(VXFancyPasswordFieldProtocol& field,
+                                                    const std::function<bool()>& textIsEnabled) {
+    field.setHasPasswordGeneratorButton(true);
+    auto button = field.passwordGeneratorButton();
+    ASSERT_TRUE(button);
+    struct Step {
+        bool enabled, editable, buttonEnabled;
+    };
+    const Step steps[] = {{false, true, false},  {true, true, true},   {true, false, false},
+                          {false, false, false}, {true, false, false}, {true, true, true}};
+    for (const auto& step : steps) {
+        field.setEnabled(step.enabled);
+        field.setEditable(step.editable);
+        SCOPED_TRACE(std::to_string(step.enabled) + std::to_string(step.editable));
+        EXPECT_EQ(textIsEnabled(), step.enabled);
+        EXPECT_EQ(field.isEditable(), step.editable);
+        EXPECT_EQ(button->isEnabled(), step.buttonEnabled);
+    }
 }
 
 class FancierField : public testkit::ApplicationTest {
@@ -168,20 +191,7 @@ TEST_F(FancierField, HostButtonsAreWiredButNotPlacedAndLeaveOnceTheFieldHasMadeO
 }
 
 TEST_F(FancierField, TheGeneratorButtonFollowsEnabledAndEditable) {
-    field_->setHasPasswordGeneratorButton(true);
-    auto button = field_->passwordGeneratorButton();
-    struct Step {
-        bool enabled, editable, buttonEnabled;
-    };
-    const Step steps[] = {{false, true, false},  {true, true, true},   {true, false, false},
-                          {false, false, false}, {true, false, false}, {true, true, true}};
-    for (const auto& step : steps) {
-        field_->setEnabled(step.enabled);
-        field_->setEditable(step.editable);
-        SCOPED_TRACE(std::to_string(step.enabled) + std::to_string(step.editable));
-        EXPECT_EQ(field_->passwordField()->isEnabled(), step.enabled);
-        EXPECT_EQ(button->isEnabled(), step.buttonEnabled);
-    }
+    expectGeneratorButtonFollowsEnabledAndEditable(*field_, [&] { return field_->passwordField()->isEnabled(); });
 }
 
 TEST_F(FancierField, ForwardedSettingsAreTheInnerFieldsAndNoTextIsTheEmptyText) {
@@ -423,6 +433,10 @@ TEST_F(FancyField, HidingTheFieldLeavesItsButtonsAndTogglingAlwaysSwapsTheCell) 
     }
 }
 
+TEST_F(FancyField, TheGeneratorButtonFollowsEnabledAndEditable) {
+    expectGeneratorButtonFollowsEnabledAndEditable(*field_, [&] { return field_->VXPasswordField::isEnabled(); });
+}
+
 TEST_F(FancyField, GeneratingWritesIntoTheFieldItself) {
     testkit::MainLoopVirtualClock clock;
     auto window = create<Window>(Rect{0, 0, 300, 60}, Window::titled);
@@ -453,3 +467,132 @@ TEST(FancyFieldDefaults, ClassWideValuesAreCopiedAtCreationAndEachClassKeepsItsO
     EXPECT_TRUE(defaultFancyPasswordFieldResources()->toggleButtonImage()->isTemplate());
     EXPECT_EQ(defaultFancyPasswordFieldResources()->generatorButtonImage(), Image::named(Image::standardShareTemplate));
 }
+
+namespace {
+
+// Both fancy fields, each in a container view of its own; what they share is
+// tested once through their common interface.
+struct FieldKind {
+    std::string name;
+    std::function<std::shared_ptr<View>(View& container)> make;
+};
+
+void PrintTo(const FieldKind& kind, std::ostream* os) { *os << kind.name; }
+
+class EitherFancyField : public testkit::ApplicationTest, public ::testing::WithParamInterface<FieldKind> {
+protected:
+    void SetUp() override {
+        view_ = GetParam().make(*container_);
+        field_ = std::dynamic_pointer_cast<VXFancyPasswordFieldProtocol>(view_);
+        ASSERT_TRUE(field_);
+    }
+    void TearDown() override {
+        field_.reset();
+        view_.reset();
+        ApplicationTest::TearDown();
+    }
+    // A button the host made and placed itself.
+    ButtonPtr hostButton() {
+        auto button = std::make_shared<Button>(Rect{0, 30, 22, 22});
+        container_->addSubview(button);
+        return button;
+    }
+    // The fancy field gives up its own width for its buttons, the fancier one
+    // its inner field's.
+    double textWidth() const {
+        if (auto fancier = std::dynamic_pointer_cast<VXFancierPasswordField>(view_)) {
+            return fancier->passwordField()->frame().width();
+        }
+        return view_->frame().width();
+    }
+
+    std::shared_ptr<View> container_ = std::make_shared<View>(Rect{0, 0, 300, 60});
+    std::shared_ptr<View> view_;
+    std::shared_ptr<VXFancyPasswordFieldProtocol> field_;
+};
+
+}  // namespace
+
+TEST_P(EitherFancyField, ASuppliedGeneratorButtonReplacesTheAutomaticOneAndTurningItOffLeavesNone) {
+    field_->setHasPasswordGeneratorButton(true);
+    auto automatic = field_->passwordGeneratorButton();
+    ASSERT_TRUE(automatic);
+    const double narrowed = textWidth();
+    EXPECT_LT(narrowed, 200);
+
+    auto host = hostButton();
+    field_->setPasswordGeneratorButton(host);
+    EXPECT_EQ(automatic->superview(), nullptr) << "the automatic button is taken away";
+    EXPECT_EQ(automatic->target(), nullptr);
+    EXPECT_EQ(automatic->action(), "");
+    EXPECT_EQ(field_->passwordGeneratorButton(), host);
+    EXPECT_TRUE(field_->hasPasswordGeneratorButton());
+    EXPECT_EQ(host->target(), view_);
+    EXPECT_EQ(host->action(), "passwordGeneratorButton_action:");
+    EXPECT_EQ(host->superview(), container_) << "the host places its own button";
+
+    field_->setHasPasswordGeneratorButton(false);
+    EXPECT_FALSE(field_->hasPasswordGeneratorButton());
+    EXPECT_EQ(field_->passwordGeneratorButton(), nullptr);
+    EXPECT_EQ(host->superview(), nullptr);
+    EXPECT_EQ(host->target(), nullptr);
+    EXPECT_DOUBLE_EQ(textWidth(), 200) << "the room goes back to the text";
+    for (const auto& view : container_->subviews()) EXPECT_FALSE(std::dynamic_pointer_cast<Button>(view));
+    field_->setHasPasswordGeneratorButton(false);
+    EXPECT_DOUBLE_EQ(textWidth(), 200) << "turning off twice changes nothing";
+}
+
+TEST_P(EitherFancyField, HostGeneratorButtonsStayWhereTheHostPutThemUntilTheFieldHasMadeOne) {
+    auto first = hostButton();
+    field_->setPasswordGeneratorButton(first);
+    EXPECT_DOUBLE_EQ(textWidth(), 200) << "a supplied button takes no room";
+    field_->setHasPasswordGeneratorButton(true);
+    EXPECT_EQ(field_->passwordGeneratorButton(), first) << "one exists already";
+
+    auto second = hostButton();
+    field_->setPasswordGeneratorButton(second);
+    EXPECT_EQ(first->superview(), container_);
+    EXPECT_EQ(first->target(), nullptr);
+    EXPECT_EQ(second->target(), view_);
+    field_->setPasswordGeneratorButton(nullptr);
+    EXPECT_FALSE(field_->hasPasswordGeneratorButton());
+    EXPECT_EQ(second->superview(), container_);
+    EXPECT_EQ(second->target(), nullptr);
+}
+
+TEST_P(EitherFancyField, ReplacingTheCopyButtonRewiresItAndMovesNothing) {
+    auto first = hostButton();
+    field_->setCopyButton(first);
+    EXPECT_EQ(first->target(), view_);
+    EXPECT_EQ(first->action(), "copyButton_action:");
+    auto second = hostButton();
+    field_->setCopyButton(second);
+    EXPECT_EQ(field_->copyButton(), second);
+    EXPECT_EQ(first->target(), nullptr);
+    EXPECT_EQ(first->action(), "");
+    EXPECT_EQ(first->superview(), container_);
+    EXPECT_EQ(second->target(), view_);
+    EXPECT_EQ(second->action(), "copyButton_action:");
+    field_->setCopyButton(nullptr);
+    EXPECT_EQ(field_->copyButton(), nullptr);
+    EXPECT_EQ(second->target(), nullptr);
+    EXPECT_EQ(second->superview(), container_);
+    EXPECT_DOUBLE_EQ(textWidth(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EitherFancyField,
+                         ::testing::Values(FieldKind{"fancier",
+                                                     [](View& container) -> std::shared_ptr<View> {
+                                                         auto field = create<VXFancierPasswordField>();
+                                                         field->setFrame({10, 0, 200, 22});
+                                                         container.addSubview(field);
+                                                         return field;
+                                                     }},
+                                           FieldKind{
+                                               "fancy",
+                                               [](View& container) -> std::shared_ptr<View> {
+                                                   auto field = create<VXFancyPasswordField>(Rect{10, 0, 200, 22});
+                                                   container.addSubview(field);
+                                                   return field;
+                                               }}),
+                         [](const auto& info) { return info.param.name; });
