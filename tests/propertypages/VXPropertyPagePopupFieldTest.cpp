@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/controls/VXSearchablePopUpButton.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/ui/PopUpButton.h>
+#include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldViewOptions.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <testkit/CaseNames.h>
 #include <testkit/RecordingDataContainer.h>
@@ -41,12 +44,41 @@ struct PopupPage {
         });
         impl = field->makeImplementation();
     }
+    // The control as the pop-up factory makes it; `before` runs on the
+    // button before the implementation installs the items.
+    PopupPage(
+        Items items, bool searchable,
+        const std::function<void(platform::PopUpButton&)>& before = [](platform::PopUpButton&) {}) {
+        field = VXPropertyPageField::popupWithView(
+            VXPropertyPagePopupViewOptions(platform::ControlSize::regular, searchable),
+            [&](VXPropertyPagePopupField& f) {
+                f.setPropertyName("Mode");
+                f.setItems(std::move(items));
+            });
+        button = std::static_pointer_cast<platform::PopUpButton>(field->view());
+        before(*button);
+        impl = field->makeImplementation();
+    }
     bool load(platform::ErrorPtr* error = nullptr) { return impl->loadField(impl, container, error); }
     bool save(platform::ErrorPtr* error = nullptr) { return impl->saveField(impl, container, error); }
     std::optional<testkit::DataValue> stored() const { return container->value("Mode"); }
 };
 
 Items threeEntries() { return {item("Off", 0), Item::separatorItem(), item("On", std::vector<std::int32_t>{1, 2})}; }
+
+// The search entry is a view in a disabled entry that stands for no value.
+bool isSearchEntry(const platform::MenuItem& entry) {
+    return entry.view() && !entry.isEnabled() && !entry.representedObject().has_value();
+}
+
+std::vector<std::string> titlesAfterTheSearchEntry(const platform::PopUpButton& button) {
+    std::vector<std::string> titles;
+    for (std::size_t i = 1; i < button.numberOfItems(); ++i) {
+        auto entry = button.itemAtIndex(std::int64_t(i));
+        titles.push_back(entry->isSeparatorItem() ? "-" : entry->title());
+    }
+    return titles;
+}
 
 TEST(VXPropertyPagePopupField, BuildsOneEntryPerItemWithSeparators) {
     PopupPage page(threeEntries());
@@ -82,6 +114,19 @@ TEST_P(PopupLoadAndSave, SelectsTheFirstEntryStandingForTheValueAndWritesItsFirs
                   {"setInt32:forKey:error:", "Mode", testkit::DataValue(c.savedWithoutAChoice), nullptr}}));
 }
 
+TEST_P(PopupLoadAndSave, ASearchablePopUpButtonLoadsAndSavesAlikeBelowItsSearchEntry) {
+    const auto& c = GetParam();
+    PopupPage page(c.items, true);
+    page.container->setValue("Mode", c.stored);
+    ASSERT_TRUE(page.load());
+    EXPECT_EQ(page.button->indexOfSelectedItem(), c.selectedIndex < 0 ? -1 : c.selectedIndex + 1);
+    page.container->clearCalls();
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(page.container->callsOf("setInt32:forKey:error:"),
+              (std::vector<testkit::DataContainerCall>{
+                  {"setInt32:forKey:error:", "Mode", testkit::DataValue(c.savedWithoutAChoice), nullptr}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopupLoadAndSave,
     testing::Values(
@@ -92,6 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"entries with strings never match", {item("Text", std::string("3")), item("Three", 3)}, 3, 1, 3},
         LoadCase{"no items: nothing selected, 0 saved", {}, 1, -1, 0}),
     testkit::NamedBy<&LoadCase::label>());
+
+TEST(VXPropertyPagePopupField, ASearchablePopUpButtonKeepsOnlyItsSearchEntryBeforeTheItems) {
+    PopupPage page(threeEntries(), true, [](platform::PopUpButton& button) {
+        ASSERT_TRUE(std::dynamic_pointer_cast<VXSearchablePopUpButton>(button.shared_from_this()));
+        button.addItemsWithTitles({"Put there by the plug-in", "And this"});
+    });
+    ASSERT_EQ(page.button->numberOfItems(), 4u);
+    EXPECT_TRUE(isSearchEntry(*page.button->itemAtIndex(0)));
+    EXPECT_EQ(titlesAfterTheSearchEntry(*page.button), (std::vector<std::string>{"Off", "-", "On"}));
+}
+
+TEST(VXPropertyPagePopupField, NoItemsLeaveASearchablePopUpButtonWithItsSearchEntryAlone) {
+    PopupPage page({}, true);
+    ASSERT_EQ(page.button->numberOfItems(), 1u);
+    EXPECT_TRUE(isSearchEntry(*page.button->itemAtIndex(0)));
+}
+
+TEST(VXPropertyPagePopupField, ChoosingBelowTheSearchEntrySavesThatEntrysValue) {
+    PopupPage page({item("Five", 5), item("Six", 6)}, true);
+    page.button->selectItemAtIndex(2);
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(page.stored(), testkit::DataValue(std::int32_t(6)));
+    page.button->selectItemAtIndex(0);
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(page.stored(), testkit::DataValue(std::int32_t(0))) << "the search entry stands for nothing";
+}
 
 TEST(VXPropertyPagePopupField, AChosenEntryWithStringsOrWithoutValuesSavesZero) {
     PopupPage page({item("Text", std::string("abc")), item("Plain"), item("Five", 5)});
