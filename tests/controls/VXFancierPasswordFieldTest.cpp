@@ -11,12 +11,14 @@
 #include <OrvexSDKKit/extensions/PasteboardExtensions.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/TextView.h>
 #include <OrvexSDKKit/platform/ui/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/MainLoopClock.h"
 #include "testkit/MarkingLocalizer.h"
 #include "testkit/Snapshot.h"
+#include "testkit/SystemLogCapture.h"
 
 using namespace platform;
 
@@ -277,6 +279,28 @@ TEST_F(FancierFieldGenerator, APressShowsANewPasswordAsTextAndClosingBringsTheBu
     EXPECT_EQ(field_->passwordGeneratorButton()->state(), controlStateOff);
     EXPECT_EQ(field_->passwordGeneratorSettingsPopoverController(), nullptr);
     EXPECT_EQ(field_->stringValue(), "generated-2");
+}
+
+TEST_F(FancierFieldGenerator, TypingRevealingCopyingAndGeneratingLogNothingOfThePassword) {
+    testkit::SystemLogCapture log;
+    window_->makeFirstResponder(field_->passwordField());
+    window_->fieldEditor()->insertText("typed-s3cret");
+    ASSERT_NE(field_->stringValue().find("typed-s3cret"), std::string::npos);
+    field_->toggleButton()->performClick();
+    field_->toggleButton()->performClick();
+    auto copy = std::make_shared<Button>();
+    field_->setCopyButton(copy);
+    copy->performClick();
+    Pasteboard::general()->clearContents();
+    auto delegate = std::make_shared<RecordingGeneratorDelegate>();
+    field_->setGeneratorDelegate(delegate);
+    press();
+    EXPECT_EQ(delegate->generated, 1);
+    EXPECT_TRUE(field_->passwordGeneratorSettingsPopoverController());
+    EXPECT_EQ(field_->stringValue(), "generated-1");
+    Popover::userClicksOutside();
+    EXPECT_EQ(field_->stringValue(), "generated-1");
+    for (const char* secret : {"typed-s3cret", "generated-1"}) EXPECT_FALSE(log.mentions(secret)) << secret;
 }
 
 TEST_F(FancierFieldGenerator, TextShownBeforeThePressStaysShownAfterTheClose) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <testkit/ApplicationTest.h>
 #include <testkit/RecordingDataContainer.h>
 #include <testkit/Snapshot.h>
+#include <testkit/SystemLogCapture.h>
 
 namespace {
 
@@ -194,6 +196,61 @@ TYPED_TEST(PasswordFieldKinds, AFailingSaveHandlerReachesTheCallerUnchanged) {
     EXPECT_FALSE(this->save(&error));
     EXPECT_EQ(error, refused);
     EXPECT_TRUE(this->container_->calls().empty());
+}
+
+// Everything an error says, its underlying errors included.
+std::string errorTexts(const platform::ErrorPtr& error) {
+    std::string texts;
+    for (auto current = error; current; current = current->underlyingError()) {
+        texts += current->localizedDescription();
+        texts += '\n';
+        for (const auto& [key, value] : current->userInfo())
+            if (auto text = std::any_cast<std::string>(&value)) {
+                texts += *text;
+                texts += '\n';
+            }
+    }
+    return texts;
+}
+
+struct FailureCase {
+    std::string name;
+    bool saving;
+    platform::ErrorPtr hostError;  // none: the container refuses without saying why
+};
+
+// The secret is in the control and goes through the handlers; neither the
+// error that reaches the caller nor the system log may carry it.
+TYPED_TEST(PasswordFieldKinds, FailuresNeverPutThePasswordIntoTheErrorOrTheLog) {
+    const std::vector<FailureCase> cases = {
+        {"refusedWriteWithoutAnError", true, nullptr},
+        {"refusedWrite", true, platform::Error::make("Host", 5, "The store is read-only.")},
+        {"refusedRead", false, platform::Error::make("Host", 6, "No access.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::SystemLogCapture log;
+        this->container_ = std::make_shared<testkit::RecordingDataContainer>();
+        this->make([](auto& field) { bindPassword(field); });
+        this->control()->setStringValue(secret);
+        platform::ErrorPtr error;
+        if (c.saving) {
+            this->container_->failWrites("Password", c.hostError);
+            EXPECT_FALSE(this->save(&error));
+        } else {
+            this->container_->setValue("Password", secret);
+            this->container_->failReads("Password", c.hostError);
+            EXPECT_FALSE(this->load(&error));
+        }
+        if (c.hostError) {
+            EXPECT_EQ(error, c.hostError) << "the host's own error, nothing added";
+        }
+        EXPECT_EQ(errorTexts(error).find(secret), std::string::npos) << errorTexts(error);
+        this->impl_->didToggleFieldReadOnly(this->impl_, true, nullptr);
+        this->control()->setIsShowingBullets(false);
+        EXPECT_FALSE(log.mentions(secret));
+        EXPECT_EQ(this->control()->stringValue(), secret) << "the control keeps what was typed";
+    }
 }
 
 TYPED_TEST(PasswordFieldKinds, WithoutHandlersNothingIsReadWrittenOrShown) {
