@@ -177,7 +177,12 @@ Rect Cell::drawingRectForBounds(Rect bounds) const {
 
 Size Cell::cellSizeForBounds(Rect bounds) const {
     Rect inner = drawingRectForBounds(bounds);
-    const double dx = bounds.width() - inner.width(), dy = bounds.height() - inner.height();
+    // The border and margins are read off a rectangle of ordinary size: in
+    // the largest finite one they are lost in the rounding of its width.
+    constexpr double ordinary = 1e6;
+    const Rect reference{bounds.origin, {std::min(bounds.width(), ordinary), std::min(bounds.height(), ordinary)}};
+    const Rect referenceInner = drawingRectForBounds(reference);
+    const double dx = reference.width() - referenceInner.width(), dy = reference.height() - referenceInner.height();
     if (state_.type == CellType::image) {
         Size size = state_.image ? state_.image->size() : Size{};
         return {size.width + dx, size.height + dy};
@@ -268,17 +273,18 @@ double drawText(const std::string& text, const Font& font, const Color& color, R
         double width = line.width();
         if (!wrap && width > rect.width()) {
             content = truncatedAtTail(content, font, rect.width());
-            width = rect.width();
+            const double unbounded = std::numeric_limits<double>::max();
+            width = boundingRectWithSize(content, font, {unbounded, unbounded}).width();
         }
         double x = rect.minX();
         if (alignment == TextAlignment::center) x += (rect.width() - width) / 2;
         if (alignment == TextAlignment::right) x += rect.width() - width;
         // Lines run down from the top edge: the minimum y when flipped.
         const double top = flipped ? rect.minY() + line.top : rect.maxY() - line.top - line.height;
-        // The line may use the rest of the rectangle: a real font's glyphs
-        // need not match the measured advances exactly.
+        // The line's box reaches the rectangle's edge; the context fits the
+        // glyphs to the measured width.
         Rect lineRect{x, top, std::max(rect.maxX() - x, 1.0), line.height};
-        context->drawText(content, font.fontName(), font.pointSize(), lineRect.intersection(rect));
+        context->drawText(content, font.fontName(), font.pointSize(), lineRect.intersection(rect), width);
         used = line.top + line.height;
     }
     return used;

@@ -159,6 +159,23 @@ TEST(Cells, WrappingTextNeedsMoreLinesInANarrowerRectangle) {
         << "a scrolling cell keeps one line";
 }
 
+TEST(Cells, ASizeToFitLeavesRoomForTheMarginsAroundTheText) {
+    const std::string text = "Values are saved when the sheet closes.";
+    const double textWidth = boundingRectWithSize(text, *Font::systemFont(0), {1e9, 1e9}).width();
+    // A label keeps 2 points either side of its text, a bezeled field 4.
+    auto label = TextField::labelWithString(text);
+    EXPECT_DOUBLE_EQ(label->frame().size.width, textWidth + 4);
+    TextFieldCell bezeled(text);
+    bezeled.setBezeled(true);
+    EXPECT_DOUBLE_EQ(bezeled.cellSize().width, textWidth + 8);
+
+    testkit::RecordingScope recording;
+    label->draw(label->bounds(), recording.context());
+    auto texts = recording.context().operationsOfKind(RecordingGraphicsContext::Kind::drawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, text) << "a label sized to fit shows all of its text";
+}
+
 TEST(Cells, ASecureFieldShowsOneBulletPerCharacter) {
     auto field = std::make_shared<SecureTextField>(Rect{0, 0, 200, 22});
     field->setStringValue("pa\u0301ss");  // an accent that combines: four characters
