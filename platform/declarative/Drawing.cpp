@@ -74,14 +74,18 @@ void drawLines(const std::string& string, const FontSpec& spec, std::optional<in
     if (lineLimit) shown = std::min<std::size_t>(shown, static_cast<std::size_t>(std::max(1, *lineLimit)));
     for (std::size_t i = 0; i < shown; ++i) {
         std::string piece = lineText(units, lines[i]);
-        if (i + 1 == shown && shown < lines.size()) piece += "\u2026";
+        double width = lines[i].width();
+        if (i + 1 == shown && shown < lines.size()) {
+            piece += "\u2026";
+            width += TextMeasurer::current()->advance("\u2026", *font);
+        }
         double x = rect.minX();
         if (alignment == TextAlignment::center) x += (rect.width() - lines[i].width()) / 2;
         if (alignment == TextAlignment::trailing) x += rect.width() - lines[i].width();
-        // Pango's faces run a little wider than the measured metrics; the
-        // line may use the whole rectangle.
+        // The line's box may use the whole rectangle; the context fits the
+        // glyphs to the measured width.
         context.drawText(piece, font->fontName(), font->pointSize(),
-                         {x, rect.minY() + lines[i].top, rect.maxX() - x + 4, lines[i].height});
+                         {x, rect.minY() + lines[i].top, rect.maxX() - x + 4, lines[i].height}, width);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 
+#include <cmath>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -187,8 +188,40 @@ void BitmapGraphicsContext::stroke(const BezierPath& path, double lineWidth) {
     cairo_restore(cairo);
 }
 
+namespace {
+
+double layoutWidth(PangoLayout* layout) {
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+// The installed faces need not measure what the text layout measured (tests
+// lay text out in fixed metrics; whole lines are shaped with kerning): the
+// glyphs are spaced out over a wider line and narrowed into a tighter one,
+// so that the line ends where the layout has it end. Narrowing scales the
+// drawing library's context the layout draws into.
+void fitLayoutToWidth(PangoLayout* layout, double width, cairo_t* cairo) {
+    double natural = layoutWidth(layout);
+    if (!(natural > 0)) return;
+    const int gaps = pango_layout_get_character_count(layout) - 1;
+    if (natural < width && gaps > 0) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        const int spacing = static_cast<int>((width - natural) / gaps * PANGO_SCALE);
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(spacing));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+        natural = layoutWidth(layout);
+    }
+    // The layout keeps the metrics it was shaped with: brought up to date
+    // with the narrowed context, it would widen its glyphs back.
+    if (natural > 0 && std::abs(natural - width) > 1.0 / PANGO_SCALE) cairo_scale(cairo, width / natural, 1);
+}
+
+}  // namespace
+
 void BitmapGraphicsContext::drawText(const std::string& text, const std::string& fontName, double pointSize,
-                                     const Rect& rect) {
+                                     const Rect& rect, double width) {
     if (text.empty() || rect.isEmpty() || !(pointSize > 0)) return;
     auto* cairo = private_->cairo.get();
     cairo_save(cairo);
@@ -207,6 +240,7 @@ void BitmapGraphicsContext::drawText(const std::string& text, const std::string&
     pango_font_description_set_absolute_size(font, pointSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    if (width > 0) fitLayoutToWidth(layout, width, cairo);
     cairo_set_operator(cairo, cairoOperator(state_.operation));
     cairo_set_source_rgba(cairo, state_.fill[0], state_.fill[1], state_.fill[2], state_.fill[3]);
     pango_cairo_show_layout(cairo, layout);

@@ -67,8 +67,12 @@ public:
     // One line of text in the fill colour, in a font family at a size in
     // points; the line box's top left is the rectangle's top left (its
     // maximum y, or minimum y in a flipped coordinate system), and nothing
-    // shows outside the rectangle.
-    virtual void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect) = 0;
+    // shows outside the rectangle. `width` is the advance the text layout
+    // measured for the line: the line covers exactly that much from the
+    // rectangle's left edge, so it ends where the layout has it end (0 or
+    // less: the faces' own advance).
+    virtual void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect,
+                          double width) = 0;
     virtual void flush() = 0;
 
     // Device pixels per point.
@@ -103,7 +107,8 @@ public:
     void fill(const BezierPath& path) override;
     void setStrokeComponents(double red, double green, double blue, double alpha) override;
     void stroke(const BezierPath& path, double lineWidth) override;
-    void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect) override;
+    void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect,
+                  double width) override;
     void clip(const Rect& rect) override;
     void clip(const BezierPath& path) override;
     void draw(const Bitmap& bitmap, const Rect& destination, const Rect& source, CompositingOperation operation,

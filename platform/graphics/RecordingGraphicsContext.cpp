@@ -95,11 +95,12 @@ void RecordingGraphicsContext::draw(const Bitmap&, const Rect& destination, cons
 }
 
 void RecordingGraphicsContext::drawText(const std::string& text, const std::string& fontName, double pointSize,
-                                        const Rect& rect) {
+                                        const Rect& rect, double width) {
     auto& entry = record(Kind::drawText, rect, state_.fill, state_.operation);
     entry.text = text;
     entry.fontName = fontName;
     entry.pointSize = pointSize;
+    entry.textWidth = width;
 }
 
 }  // namespace platform

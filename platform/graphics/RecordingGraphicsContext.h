@@ -32,6 +32,8 @@ public:
         std::string text;
         std::string fontName;
         double pointSize = 0;
+        // How wide the layout measured the text drawn.
+        double textWidth = 0;
         double fraction = 1;
         // Where the context's origin was, and its scale, when drawing.
         Point translation;
@@ -63,7 +65,8 @@ public:
     void clip(const BezierPath& path) override;
     void draw(const Bitmap& bitmap, const Rect& destination, const Rect& source, CompositingOperation operation,
               double fraction) override;
-    void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect) override;
+    void drawText(const std::string& text, const std::string& fontName, double pointSize, const Rect& rect,
+                  double width) override;
     void flush() override {}
     double backingScaleFactor() const override { return scaleFactor_; }
 

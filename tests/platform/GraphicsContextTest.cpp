@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 #include "testkit/ImageFixtures.h"
 
@@ -90,6 +92,27 @@ TEST(GraphicsContext, SavingTheCurrentStateRestoresContextAndDrawingState) {
     GraphicsContext::setCurrent(nullptr);
     GraphicsContext::restoreCurrentGraphicsState();  // unbalanced: ignored
     EXPECT_FALSE(GraphicsContext::current());
+}
+
+// A line of text ends where the text layout measured it to end, whatever
+// the installed faces measure: spaced out when the layout gave it more room,
+// narrowed when less.
+TEST(GraphicsContext, ALineOfTextCoversTheWidthTheLayoutMeasured) {
+    for (double width : {40.0, 150.0}) {
+        Canvas canvas(200, 200);
+        canvas.context->setFillComponents(0, 0, 0, 1);
+        canvas.context->drawText("Computer:", "SystemFont-Bold", 13, {10, 150, 190, 30}, width);
+        int left = 200, right = -1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (canvas.at(x, y).alpha > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GE(left, 10) << width;
+        EXPECT_LE(right, 10 + width) << width;
+        EXPECT_GE(right, 10 + width - 4) << "the ink reaches the measured end, for " << width;
+    }
 }
 
 }  // namespace
