@@ -104,11 +104,19 @@ void Button::setState(ControlStateValue state) {
     setNeedsDisplay(true);
 }
 
+void Button::setTitle(std::string title) {
+    const Size before = intrinsicContentSize();
+    setStringValue(std::move(title));
+    if (intrinsicContentSize() != before) invalidateIntrinsicContentSize();
+}
+
 void Button::setImage(ImagePtr image) {
+    const Size before = intrinsicContentSize();
     cell()->setImage(std::move(image));
     if (auto buttonCell = this->buttonCell(); buttonCell && buttonCell->imagePosition() == ImagePosition::noImage)
         buttonCell->setImagePosition(title().empty() ? ImagePosition::imageOnly : ImagePosition::imageLeft);
     setNeedsDisplay(true);
+    if (intrinsicContentSize() != before) invalidateIntrinsicContentSize();
 }
 
 void Button::performClick() {

@@ -44,7 +44,9 @@ public:
     bool allowsMixedState() const { return cell()->allowsMixedState(); }
     void setAllowsMixedState(bool value) { cell()->setAllowsMixedState(value); }
     std::string title() const { return stringValue(); }
-    void setTitle(std::string title) { setStringValue(std::move(title)); }
+    // A title or image of another size has the containers above lay the
+    // button out again.
+    void setTitle(std::string title);
     std::string alternateTitle() const;
     void setAlternateTitle(std::string title);
     ImagePtr image() const { return cell()->image(); }

@@ -456,6 +456,10 @@ struct AxisFacts {
 
 }  // namespace
 
+void View::invalidateIntrinsicContentSize() {
+    for (auto above = superview(); above; above = above->superview()) above->layout();
+}
+
 void View::layout() {
     needsLayout_ = false;
     const Size size = bounds_.size;

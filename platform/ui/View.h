@@ -146,6 +146,9 @@ public:
     // noIntrinsicMetric (-1) on an axis without one.
     static constexpr double noIntrinsicMetric = -1;
     virtual Size intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    // The content's size changed: the views above lay their subviews out
+    // again, nearest first, so containers sized by their views follow.
+    void invalidateIntrinsicContentSize();
     // The smallest size that holds the content: a constant width or height
     // the view is held to by a constraint of its own, else the intrinsic
     // size where there is one, else the frame's size; containers add up

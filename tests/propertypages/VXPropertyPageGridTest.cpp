@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <OrvexSDKKit/platform/graphics/RecordingGraphicsContext.h>
 #include <OrvexSDKKit/platform/ui/Button.h>
 #include <OrvexSDKKit/platform/ui/StackView.h>
 #include <OrvexSDKKit/platform/ui/TextField.h>
@@ -173,10 +174,12 @@ TEST(GridPagePicture, ATwoPageCollectionWithASixFieldGridPage) {
                        labelled<VXPropertyPageInt32TextField>("Port:", "Port", narrowField())},
                       {true, 8, 0, false});
         grid.addView(labelled<VXPropertyPageStringTextField>("Domain:", "Domain"));
-        auto box = std::make_shared<platform::Button>();
-        box->setButtonType(platform::ButtonType::switch_);
-        box->setTitle("Connect to console");
-        grid.addView(labelled<VXPropertyPageCheckBoxField>("", "Console", box));
+        // A check box says what it means in its own title, its field's label
+        // text; its row's label stays empty.
+        grid.addView(VXPropertyPageField::checkBoxWithView([](VXPropertyPageCheckBoxField& field) {
+            field.setLabelText("Connect to console");
+            field.setPropertyName("Console");
+        }));
         grid.addRow("Values are saved when the sheet closes.");
     });
     auto display = std::make_shared<GridPage>("Display", nullptr);
@@ -199,6 +202,26 @@ TEST(GridPagePicture, ATwoPageCollectionWithASixFieldGridPage) {
     EXPECT_EQ(general->fields().size(), 6u);
     EXPECT_EQ(std::static_pointer_cast<platform::TextField>(general->fields()[3]->view())->stringValue(), "3389");
     EXPECT_TRUE(testkit::writeSnapshot(*window, "property-page-grid"));
+
+    auto box = std::static_pointer_cast<platform::Button>(general->fields()[5]->view());
+    EXPECT_EQ(box->title(), "Connect to console");
+    EXPECT_DOUBLE_EQ(box->frame().size.width, box->fittingSize().width) << "the grid makes room for the title";
+    EXPECT_EQ(box->state(), platform::controlStateOn);
+    auto rowLabel = std::dynamic_pointer_cast<platform::TextField>(general->grid->grid()->viewAt(0, 4));
+    ASSERT_TRUE(rowLabel);
+    EXPECT_EQ(rowLabel->stringValue(), "");
+    // The right-aligned labels' text ends on one line, where their column ends.
+    std::vector<double> ends;
+    for (std::size_t index : {0u, 1u, 2u, 4u}) {
+        auto label = general->fields()[index]->labelView();
+        testkit::RecordingScope recording;
+        label->draw(label->bounds(), recording.context());
+        auto texts = recording.context().operationsOfKind(platform::RecordingGraphicsContext::Kind::drawText);
+        ASSERT_EQ(texts.size(), 1u) << index;
+        EXPECT_EQ(texts[0].text, general->fields()[index]->labelText());
+        ends.push_back(label->convertPointToView({texts[0].rect.minX() + texts[0].textWidth, 0}, nullptr).x);
+    }
+    for (double end : ends) EXPECT_DOUBLE_EQ(end, ends.front());
     window->orderOut();
 }
 
