@@ -28,7 +28,9 @@ VXPropertyPageViewController::VXPropertyPageViewController(std::optional<std::st
     : VXPropertyPageViewController(std::move(nibName), platform::create<VXNilLogger>(),
                                    VXSDKServices::shared()->localizationService()->localizer()) {}
 
-platform::ImagePtr VXPropertyPageViewController::icon() const { return platform::Image::named("NSApplicationIcon"); }
+platform::ImagePtr VXPropertyPageViewController::icon() const {
+    return platform::Image::named(platform::Image::standardApplicationIcon);
+}
 
 void VXPropertyPageViewController::viewDidAppear() {
     platform::ViewController::viewDidAppear();

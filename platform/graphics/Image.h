@@ -38,11 +38,14 @@ public:
     static ImagePtr withDrawingHandler(Size size, bool flipped, std::function<bool(const Rect&)> handler);
     // The image registered under the name (setName), else the main bundle's
     // image resource of that name, else one of the system's standard images
-    // (standardStatusNone, standardShareTemplate), loaded once and kept:
-    // asking twice gives the same image.
+    // (standardStatusNone, standardShareTemplate, standardApplicationIcon),
+    // loaded once and kept: asking twice gives the same image. The
+    // application's icon is always there: without one of its own, the
+    // system's generic application icon.
     static ImagePtr named(const std::string& name);
     static constexpr const char* standardStatusNone = "NSStatusNone";
     static constexpr const char* standardShareTemplate = "NSShareTemplate";
+    static constexpr const char* standardApplicationIcon = "NSApplicationIcon";
 
     // The bundle's image resource: "name" or "name.ext" in the bundle's
     // resources; nothing when there is none or it is no image.

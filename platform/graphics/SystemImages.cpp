@@ -64,6 +64,22 @@ const std::map<std::string, std::function<ImagePtr()>>& standardImageMakers() {
                  strokeInBlack(context, polyline({{5.5, 12}, {8, 14.5}, {10.5, 12}}), 1.2);
              });
          }},
+        // A window on a rounded tile: the icon of an application without
+        // one of its own.
+        {Image::standardApplicationIcon,
+         [] {
+             constexpr Size side{32, 32};
+             auto image = std::make_shared<Image>(side);
+             image->addRepresentation(std::make_shared<PDFImageRep>(Rect{{0, 0}, side}, [](GraphicsContext& c) {
+                 c.setFillComponents(0.35, 0.45, 0.6, 1);
+                 c.fill(BezierPath::roundedRect({2, 2, 28, 28}, 6, 6));
+                 c.setFillComponents(0.98, 0.98, 1, 1);
+                 c.fill(Rect{7, 8, 18, 13});
+                 c.setFillComponents(0.8, 0.85, 0.92, 1);
+                 c.fill(Rect{7, 21, 18, 4});
+             }));
+             return image;
+         }},
     };
     return makers;
 }

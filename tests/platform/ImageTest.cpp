@@ -112,6 +112,21 @@ TEST(Image, DrawingIntoAnImageLeavesTheCallersContextCurrent) {
     EXPECT_EQ(bitmap->colorAt(0, 0), testkit::transparent);
 }
 
+TEST(Image, TheApplicationIconIsAlwaysThere) {
+    auto generic = Image::named(Image::standardApplicationIcon);
+    ASSERT_TRUE(generic) << "without an icon of its own the application has the generic one";
+    EXPECT_EQ(Image::named(Image::standardApplicationIcon), generic);
+    EXPECT_EQ(generic->size(), (Size{32, 32}));
+    ASSERT_FALSE(generic->representations().empty());
+    EXPECT_TRUE(generic->representations().front()->isVector()) << "sharp at the outline's 16 points too";
+
+    auto own = std::make_shared<Image>(Size{16, 16});
+    own->setName(Image::standardApplicationIcon);
+    EXPECT_EQ(Image::named(Image::standardApplicationIcon), own) << "an icon of the application's own comes first";
+    own->setName("");
+    EXPECT_EQ(Image::named(Image::standardApplicationIcon), generic);
+}
+
 TEST(Image, NamedImagesAreRegisteredOrLoadedOnceFromTheMainBundle) {
     auto folder = std::filesystem::temp_directory_path() / ("images-named-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

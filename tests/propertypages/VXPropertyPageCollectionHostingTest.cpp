@@ -11,6 +11,7 @@
 
 #include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
 #include <OrvexSDKKit/platform/base/ErrorEnum.h>
+#include <OrvexSDKKit/platform/graphics/RecordingGraphicsContext.h>
 #include <OrvexSDKKit/platform/ui/Alert.h>
 #include <OrvexSDKKit/platform/ui/Application.h>
 #include <OrvexSDKKit/platform/ui/Button.h>
@@ -34,6 +35,7 @@
 #include <OrvexSDKKit/runtime/services/VXSDKPropertiesService.h>
 #include <testkit/ApplicationTest.h>
 #include <testkit/MockServices.h>
+#include <testkit/Snapshot.h>
 #include <testkit/RecordingDataContainer.h>
 
 namespace {
@@ -157,8 +159,17 @@ TEST_F(HostedCollection, OutlineListsCategoriesAsGroupsBeforeTheirPages) {
         const bool isCategory = row == 0 || row == 3;
         EXPECT_EQ(outline->isGroupRow(row), isCategory);
         EXPECT_EQ(cell->imageView() != nullptr, !isCategory);
+        if (!isCategory) {
+            EXPECT_TRUE(cell->imageView()->image()) << "a page shows its icon, by default the application's";
+        }
     }
     EXPECT_FALSE(outline->selectRow(0)) << "categories cannot be selected";
+    select(2);
+    testkit::RecordingScope recording;
+    outline->draw(outline->bounds(), recording.context());
+    auto fills = recording.context().operationsOfKind(platform::RecordingGraphicsContext::Kind::fillRect);
+    ASSERT_EQ(fills.size(), 1u) << "the selected page's row is highlighted";
+    EXPECT_EQ(fills[0].rect, outline->rectOfRow(2));
     EXPECT_FALSE(outline->acceptsFirstResponder());
     EXPECT_EQ(general->viewLoads, 0) << "pages are not built before they are needed";
 }
