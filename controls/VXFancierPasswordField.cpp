@@ -14,19 +14,19 @@ detail::ClassDefaults& classDefaults() {
 
 }  // namespace
 
-VXLocalizerPtr VXFancierPasswordField::sharedLocalizer() { return classDefaults().localizer(); }
+VXLocalizerPtr VXFancierPasswordField::sharedLocalizer() { return classDefaults().localizer.load(); }
 void VXFancierPasswordField::setSharedLocalizer(VXLocalizerPtr localizer) {
-    classDefaults().setLocalizer(std::move(localizer));
+    classDefaults().localizer.store(std::move(localizer));
 }
-VXFancyPasswordFieldResourcesPtr VXFancierPasswordField::sharedResources() { return classDefaults().resources(); }
+VXFancyPasswordFieldResourcesPtr VXFancierPasswordField::sharedResources() { return classDefaults().resources.load(); }
 void VXFancierPasswordField::setSharedResources(VXFancyPasswordFieldResourcesPtr resources) {
-    classDefaults().setResources(std::move(resources));
+    classDefaults().resources.store(std::move(resources));
 }
 VXFancyPasswordFieldGeneratorDelegatePtr VXFancierPasswordField::sharedGeneratorDelegate() {
-    return classDefaults().generatorDelegate();
+    return classDefaults().generatorDelegate.load();
 }
 void VXFancierPasswordField::setSharedGeneratorDelegate(VXFancyPasswordFieldGeneratorDelegatePtr delegate) {
-    classDefaults().setGeneratorDelegate(std::move(delegate));
+    classDefaults().generatorDelegate.store(std::move(delegate));
 }
 
 VXFancierPasswordField::VXFancierPasswordField()

@@ -14,19 +14,19 @@ detail::ClassDefaults& classDefaults() {
 
 }  // namespace
 
-VXLocalizerPtr VXFancyPasswordField::sharedLocalizer() { return classDefaults().localizer(); }
+VXLocalizerPtr VXFancyPasswordField::sharedLocalizer() { return classDefaults().localizer.load(); }
 void VXFancyPasswordField::setSharedLocalizer(VXLocalizerPtr localizer) {
-    classDefaults().setLocalizer(std::move(localizer));
+    classDefaults().localizer.store(std::move(localizer));
 }
-VXFancyPasswordFieldResourcesPtr VXFancyPasswordField::sharedResources() { return classDefaults().resources(); }
+VXFancyPasswordFieldResourcesPtr VXFancyPasswordField::sharedResources() { return classDefaults().resources.load(); }
 void VXFancyPasswordField::setSharedResources(VXFancyPasswordFieldResourcesPtr resources) {
-    classDefaults().setResources(std::move(resources));
+    classDefaults().resources.store(std::move(resources));
 }
 VXFancyPasswordFieldGeneratorDelegatePtr VXFancyPasswordField::sharedGeneratorDelegate() {
-    return classDefaults().generatorDelegate();
+    return classDefaults().generatorDelegate.load();
 }
 void VXFancyPasswordField::setSharedGeneratorDelegate(VXFancyPasswordFieldGeneratorDelegatePtr delegate) {
-    classDefaults().setGeneratorDelegate(std::move(delegate));
+    classDefaults().generatorDelegate.store(std::move(delegate));
 }
 
 VXFancyPasswordField::VXFancyPasswordField() : VXFancyPasswordField(platform::Rect{}) {}
@@ -71,11 +71,7 @@ void VXFancyPasswordField::setIsShowingBullets(bool value) {
     detail::applyOnMainThread(weak_from_this(), [this, value] { applyShowingBullets(value); });
 }
 
-void VXFancyPasswordField::toggleShowingBullets() {
-    const bool value = !isShowingBullets_.load();
-    isShowingBullets_.store(value);
-    detail::applyOnMainThread(weak_from_this(), [this, value] { applyShowingBullets(value); });
-}
+void VXFancyPasswordField::toggleShowingBullets() { setIsShowingBullets(!isShowingBullets()); }
 
 void VXFancyPasswordField::applyShowingBullets(bool showingBullets) {
     setShowsText(!showingBullets);
@@ -179,7 +175,7 @@ void VXFancyPasswordField::showPasswordGeneratorSettings() {
     if (!delegate) return;
     auto settings = delegate->fancyPasswordFieldGeneratorSettings(*this);
     wasShowingBulletsBeforePasswordGenerator_ = isShowingBullets_.load();
-    if (isShowingBullets_.load()) setIsShowingBullets(false);
+    setIsShowingBullets(false);
     passwordGeneratorButton_->setState(platform::controlStateOn);
     popoverController_->showPopover(passwordGeneratorButton_, settings);
 }
@@ -195,7 +191,7 @@ void VXFancyPasswordField::passwordGeneratorSettingsPopoverControllerDidClose(
     VXPasswordGeneratorSettingsPopoverController&) {
     if (passwordGeneratorButton_) {
         passwordGeneratorButton_->setState(platform::controlStateOff);
-        if (wasShowingBulletsBeforePasswordGenerator_ && !isShowingBullets_.load()) setIsShowingBullets(true);
+        if (wasShowingBulletsBeforePasswordGenerator_) setIsShowingBullets(true);
     }
     if (auto controller = std::move(popoverController_)) controller->setDelegate(nullptr);
 }

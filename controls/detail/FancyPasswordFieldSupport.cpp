@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/controls/detail/FancyPasswordFieldSupport.h>
 
+#include <mutex>
+
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButton.h>
 #include <OrvexSDKKit/controls/VXVeryBadPasswordGenerator.h>
 #include <OrvexSDKKit/extensions/MainThreadExtensions.h>
@@ -56,39 +58,9 @@ void registerButtonActions(platform::Object& field, std::function<void()> toggle
 }
 
 ClassDefaults::ClassDefaults()
-    : localizer_(VXBundleLocalizer::main()),
-      resources_(defaultFancyPasswordFieldResources()),
-      generatorDelegate_(defaultGeneratorDelegate()) {}
-
-VXLocalizerPtr ClassDefaults::localizer() {
-    std::lock_guard lock(mutex_);
-    return localizer_;
-}
-
-void ClassDefaults::setLocalizer(VXLocalizerPtr localizer) {
-    std::lock_guard lock(mutex_);
-    localizer_ = std::move(localizer);
-}
-
-VXFancyPasswordFieldResourcesPtr ClassDefaults::resources() {
-    std::lock_guard lock(mutex_);
-    return resources_;
-}
-
-void ClassDefaults::setResources(VXFancyPasswordFieldResourcesPtr resources) {
-    std::lock_guard lock(mutex_);
-    resources_ = std::move(resources);
-}
-
-VXFancyPasswordFieldGeneratorDelegatePtr ClassDefaults::generatorDelegate() {
-    std::lock_guard lock(mutex_);
-    return generatorDelegate_;
-}
-
-void ClassDefaults::setGeneratorDelegate(VXFancyPasswordFieldGeneratorDelegatePtr delegate) {
-    std::lock_guard lock(mutex_);
-    generatorDelegate_ = std::move(delegate);
-}
+    : localizer(VXBundleLocalizer::main()),
+      resources(defaultFancyPasswordFieldResources()),
+      generatorDelegate(defaultGeneratorDelegate()) {}
 
 void setUpPasswordField(VXPasswordField& field, const VXFancyPasswordFieldResources& resources) {
     field.setBackgroundColor(platform::Color::controlBackground());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include <OrvexSDKKit/controls/VXFancyPasswordFieldProtocol.h>
@@ -22,22 +22,12 @@ void registerButtonActions(platform::Object& field, std::function<void()> toggle
                            std::function<void()> copy);
 
 // The class-wide values of one fancy field class, starting from the shared
-// defaults.
-class ClassDefaults {
-public:
+// defaults; a host may set them from any thread.
+struct ClassDefaults {
     ClassDefaults();
-    VXLocalizerPtr localizer();
-    void setLocalizer(VXLocalizerPtr localizer);
-    VXFancyPasswordFieldResourcesPtr resources();
-    void setResources(VXFancyPasswordFieldResourcesPtr resources);
-    VXFancyPasswordFieldGeneratorDelegatePtr generatorDelegate();
-    void setGeneratorDelegate(VXFancyPasswordFieldGeneratorDelegatePtr delegate);
-
-private:
-    std::mutex mutex_;
-    VXLocalizerPtr localizer_;
-    VXFancyPasswordFieldResourcesPtr resources_;
-    VXFancyPasswordFieldGeneratorDelegatePtr generatorDelegate_;
+    std::atomic<VXLocalizerPtr> localizer;
+    std::atomic<VXFancyPasswordFieldResourcesPtr> resources;
+    std::atomic<VXFancyPasswordFieldGeneratorDelegatePtr> generatorDelegate;
 };
 
 // Answers the same settings to every field until a field reports others,

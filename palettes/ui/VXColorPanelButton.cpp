@@ -60,7 +60,6 @@ void VXColorPanelButton::buttonDidClick(const std::shared_ptr<platform::Object>&
     platform::ColorWell::deactivateAllColorWells();
     if (ColorPanel::sharedColorPanelExists()) ColorPanel::shared()->orderOut();
     if (colorView()) colorView()->setIsSelected(true);
-    colorPanelViewController_->setDelegate(nullptr);
     if (colorPanelPopover_) {
         // The replaced popover must not take the content view away later.
         colorPanelPopover_->setDelegate(nullptr);

@@ -169,7 +169,6 @@ void VXColorPickerButton::buttonDidClick(const std::shared_ptr<platform::Object>
         }
         colorPickerPopover_->setContentViewController(colorPickerViewController_);
         colorPickerPopover_->setBehavior(platform::Popover::Behavior::semitransient);
-        colorPickerPopover_->setContentSize(colorPickerViewController_->preferredContentSize());
     }
     fitPopoverToList();
     if (anchor) colorPickerPopover_->show({}, anchor, preferredPopoverEdge());
