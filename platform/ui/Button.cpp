@@ -148,7 +148,7 @@ bool Button::performKeyEquivalent(const std::string& characters, EventModifierFl
 }
 
 double Button::firstBaselineOffsetFromTop() const {
-    auto font = this->font() ? this->font() : Font::systemFont(Font::systemFontSize());
+    auto font = cell()->effectiveFont();
     return (fittingSize().height + TextMeasurer::current()->lineHeight(*font)) / 2;
 }
 

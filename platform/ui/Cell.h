@@ -163,10 +163,11 @@ public:
 
     std::string className() const override { return "Cell"; }
 
-protected:
-    Cell(const Cell& other);
     // The font the cell draws with: its own, else the system font.
     FontPtr effectiveFont() const;
+
+protected:
+    Cell(const Cell& other);
 
 private:
     struct State {

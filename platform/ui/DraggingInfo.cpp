@@ -1,7 +1,5 @@
 #include <OrvexSDKKit/platform/ui/DraggingInfo.h>
 
-#include <algorithm>
-
 #include <OrvexSDKKit/platform/ui/View.h>
 
 namespace platform {
@@ -9,12 +7,7 @@ namespace platform {
 bool userDrops(const PasteboardPtr& pasteboard, const std::shared_ptr<View>& view,
                const std::shared_ptr<Object>& source, DragOperation sourceOperationMask) {
     if (!pasteboard || !view) return false;
-    const auto& registered = view->registeredDraggedTypes();
-    const auto types = pasteboard->types();
-    const bool interested = std::any_of(types.begin(), types.end(), [&](const PasteboardType& type) {
-        return std::find(registered.begin(), registered.end(), type) != registered.end();
-    });
-    if (!interested) return false;
+    if (!pasteboard->availableTypeFromArray(view->registeredDraggedTypes())) return false;
     const DraggingInfo info(pasteboard, source, sourceOperationMask);
     if (view->draggingEntered(info) == DragOperations::none) {
         view->draggingExited(info);

@@ -120,8 +120,6 @@ public:
     // the target with the outline as sender.
     void userClicksRow(std::int64_t row);
     std::int64_t clickedRow() const { return clickedRow_; }
-    std::shared_ptr<Object> target() const { return target_.lock(); }
-    void setTarget(const std::shared_ptr<Object>& target) { target_ = target; }
     const Selector& action() const { return action_; }
     void setAction(Selector action) { action_ = std::move(action); }
     // The row under a point in the outline's coordinates; noRow for none.
@@ -189,7 +187,6 @@ private:
     std::int64_t feedbackStyle_ = 0;
     std::int64_t pressedRow_ = noRow;
     std::optional<std::pair<ObjectPtr, std::int64_t>> dropTarget_;
-    std::weak_ptr<Object> target_;
     Selector action_;
 };
 

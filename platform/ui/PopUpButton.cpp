@@ -128,7 +128,7 @@ std::string PopUpButton::stringValue() const {
 }
 
 Size PopUpButton::intrinsicContentSize() const {
-    auto font = cell()->font() ? cell()->font() : Font::systemFont(Font::systemFontSize());
+    auto font = cell()->effectiveFont();
     double widest = 0;
     for (const auto& item : menu_->items())
         widest = std::max(widest, boundingRectWithSize(item->title(), *font, {1e9, 1e9}).width());

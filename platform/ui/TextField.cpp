@@ -44,7 +44,7 @@ Size TextField::intrinsicContentSize() const {
 
 double TextField::firstBaselineOffsetFromTop() const {
     const double frame = isBezeled() || isBordered() ? 2 : 0;
-    auto font = this->font() ? this->font() : Font::systemFont(Font::systemFontSize());
+    auto font = cell()->effectiveFont();
     return frame + TextMeasurer::current()->lineHeight(*font);
 }
 

@@ -9,7 +9,6 @@ namespace detail {
 // row's first view.
 class BaselineStackView : public platform::StackView {
 public:
-    double customBaselineOffset() const { return customBaselineOffset_; }
     void setCustomBaselineOffset(double offset) { customBaselineOffset_ = offset; }
     double firstBaselineOffsetFromTop() const override { return customBaselineOffset_; }
     std::string className() const override { return "BaselineStackView"; }

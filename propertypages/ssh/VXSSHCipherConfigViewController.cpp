@@ -66,8 +66,10 @@ std::optional<DragSource> dragSource(const platform::Pasteboard& pasteboard) {
 }
 
 // The place the cipher ends up at, once it left its old one; none when the
+// source names no cipher of the list (a payload is outside input), or the
 // move would not change anything or leads outside the list.
 std::optional<std::int64_t> destinationFor(std::int64_t source, std::int64_t childIndex, std::int64_t count) {
+    if (source < 0 || source >= count) return std::nullopt;
     const auto destination = source < childIndex ? childIndex - 1 : childIndex;
     if (destination < 0 || destination == source || destination >= count) return std::nullopt;
     return destination;
@@ -367,8 +369,6 @@ std::uint64_t Controller::outlineViewValidateDrop(platform::OutlineView& outline
     }
     if (indexOfCategory(target) != source->category) return dragOperationNone;
     const auto count = static_cast<std::int64_t>(target->ciphers().size());
-    // A payload that names no cipher of this category is no drag of ours.
-    if (source->cipher < 0 || source->cipher >= count) return dragOperationNone;
     return destinationFor(source->cipher, childIndex, count) ? dragOperationMove : dragOperationNone;
 }
 
@@ -379,7 +379,6 @@ bool Controller::outlineViewAcceptDrop(platform::OutlineView& outline, const pla
     const auto source = dragSource(draggingPasteboard);
     if (!source || indexOfCategory(category) != source->category) return false;
     const auto count = static_cast<std::int64_t>(category->ciphers().size());
-    if (source->cipher < 0 || source->cipher >= count) return false;
     const auto destination = destinationFor(source->cipher, childIndex, count);
     if (!destination) return false;
     outline.beginUpdates();
