@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionBase.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionHostingViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>

@@ -1,8 +1,8 @@
 #include <OrvexSDKKit/controls/AlertViewModalExtensions.h>
 
 #include <OrvexSDKKit/controls/VXViewModalView.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

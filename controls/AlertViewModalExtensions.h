@@ -6,10 +6,10 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/ModalResponse.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/application/ModalResponse.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // The alert's buttons' action while it is shown over a view.
 inline const platform::Selector vx_dismissAlertWithClickedButtonAction = "vx_dismissAlertWithClickedButton:";

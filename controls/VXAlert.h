@@ -10,9 +10,9 @@
 
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/ModalResponse.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/application/ModalResponse.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 namespace platform {
 class View;

@@ -4,8 +4,8 @@
 
 #include <OrvexSDKKit/controls/detail/VXAlertButtonSlots.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
 namespace {

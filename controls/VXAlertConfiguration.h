@@ -9,7 +9,7 @@
 
 #include <OrvexSDKKit/controls/VXAlert.h>
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/ModalResponse.h>
+#include <OrvexSDKKit/platform/ui/application/ModalResponse.h>
 
 namespace platform {
 class Alert;

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/VisualEffectView.h>
+#include <OrvexSDKKit/platform/ui/views/VisualEffectView.h>
 
 // The veil over a view covered by a view-modal overlay. It takes the first
 // click into an inactive window and swallows every press and movement of

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 VXAlertPopover::VXAlertPopover(std::shared_ptr<platform::Alert> alert, CompletionHandler completionHandler)
     : alert_(std::move(alert)), completionHandler_(std::move(completionHandler)) {

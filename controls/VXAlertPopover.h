@@ -8,8 +8,8 @@
 
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 // A platform alert's content shown in a popover. Its buttons close the
 // popover and report 1000 plus their position. Shown through one of the

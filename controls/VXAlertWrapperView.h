@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 // The rounded, bordered and shadowed frame around the content of a
 // view-modal overlay. Its background is the window background colour of

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 
 // A clip view for scroll views that keeps a document smaller than the
 // visible area in the middle instead of pinned to a corner. It never fills

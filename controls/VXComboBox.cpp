@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/controls/VXComboBox.h>
 
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using namespace platform;
 

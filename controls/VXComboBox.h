@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/controls/VXComboBoxCredentialListDataSource.h>
 #include <OrvexSDKKit/controls/VXComboBoxCredentialListTableViewDelegate.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
-#include <OrvexSDKKit/platform/ui/ComboBox.h>
+#include <OrvexSDKKit/platform/ui/lists/ComboBox.h>
 
 // A combo box whose pop-up list takes a table-view delegate of the owner's
 // choice: while the list is open, the next drawing of the combo box puts the

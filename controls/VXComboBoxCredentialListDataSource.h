@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/ComboBox.h>
+#include <OrvexSDKKit/platform/ui/lists/ComboBox.h>
 
 // The items of a combo box's credential list: credential names, each with an
 // optional subtitle, grouped under category rows that cannot be chosen.

@@ -1,9 +1,9 @@
 #include <OrvexSDKKit/controls/VXComboBoxCredentialListTableViewDelegate.h>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/AttributedString.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/TextFieldCell.h>
+#include <OrvexSDKKit/platform/ui/text/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/controls/TextFieldCell.h>
 
 using namespace platform;
 

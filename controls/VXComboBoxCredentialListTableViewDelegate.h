@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/controls/VXComboBoxCredentialListDataSource.h>
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/TableView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableView.h>
 
 // Draws, sizes and guards the rows of a combo box's credential list:
 // category rows are taller, drawn in the disabled text colour and cannot be

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/Cell.h>
-#include <OrvexSDKKit/platform/ui/ImageCell.h>
-#include <OrvexSDKKit/platform/ui/TextFieldCell.h>
+#include <OrvexSDKKit/platform/ui/controls/Cell.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageCell.h>
+#include <OrvexSDKKit/platform/ui/controls/TextFieldCell.h>
 
 // A table cell for the host's data grids: one line of text truncated at the
 // tail, with an optional 16-point icon on the left and one on the right. The

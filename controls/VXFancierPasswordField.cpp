@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/controls/VXFancierPasswordField.h>
 
 #include <OrvexSDKKit/controls/detail/FancyPasswordFieldSupport.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace detail = VXFancyPasswordFieldDetail;
 

@@ -12,7 +12,7 @@
 #include <OrvexSDKKit/controls/VXPasswordField.h>
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettingsPopoverController.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
 
 // The complete password control: a row of a password field with its
 // strength bar and label and, beside it, up to three square buttons: reveal

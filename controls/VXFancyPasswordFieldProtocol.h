@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/controls/VXPasswordGenerator.h>
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettings.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 
 // What both fancy password fields offer: bullets or plain text, the reveal,
 // generator and copy buttons, and the switches a host turns.

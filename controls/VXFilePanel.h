@@ -10,9 +10,9 @@
 
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/files/ContentType.h>
-#include <OrvexSDKKit/platform/ui/SavePanel.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/panels/SavePanel.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 // One way for the host, plug-ins and the framework's controls to ask for
 // files to open or a place to save: a configuration in, a result out, the

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/extensions/FontExtensions.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 using platform::Object;
 using platform::Rect;

@@ -8,12 +8,12 @@
 #include <OrvexSDKKit/controls/VXFontPanelPopoverDelegate.h>
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/FontManager.h>
-#include <OrvexSDKKit/platform/ui/FontPanel.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/text/FontManager.h>
+#include <OrvexSDKKit/platform/ui/panels/FontPanel.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // Shows the shared font panel's content in a popover beside a view and
 // passes the fonts the user picks there to its delegate, converted from the

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
 
 class VXFontPanelPopover;
 

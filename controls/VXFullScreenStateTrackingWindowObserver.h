@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/controls/VXWindowFullScreenState.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 // Follows one window through its full-screen transitions, from creation
 // until it is released, and reports each step to its handler.

@@ -5,8 +5,8 @@
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/processes/Workspace.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/LayoutManager.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/text/LayoutManager.h>
 #include <OrvexSDKKit/extensions/LayoutManagerExtensions.h>
 
 using namespace platform;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/AttributedString.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/text/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/values/Range.h>
 #include <OrvexSDKKit/platform/values/URL.h>
 

@@ -12,9 +12,9 @@
 #include <OrvexSDKKit/controls/VXImagePlaygroundPopoverController.h>
 #include <OrvexSDKKit/controls/VXNamedImageCollectionViewController.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/DraggingInfo.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 // The button with which a user picks the icon of a document object. It
 // shows the owner's default icon, or the custom icon the user chose: from

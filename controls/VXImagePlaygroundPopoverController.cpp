@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/controls/VXImagePlaygroundPopoverController.h>
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 using platform::ImageGenerationController;
 

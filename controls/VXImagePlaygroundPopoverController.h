@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/ImageGenerationController.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/panels/ImageGenerationController.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 class VXImagePlaygroundPopoverController;
 

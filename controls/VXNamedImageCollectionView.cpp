@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/controls/VXNamedImageCollectionView.h>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 
 bool VXNamedImageCollectionView::interpretKeyPress(const std::string& characters, std::uint64_t modifierFlags) {
     if ((modifierFlags & platform::EventModifierFlag::command) != 0 && characters == "f") {

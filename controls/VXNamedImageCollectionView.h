@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 
 // The grid of the named-image library. Command-F in it goes to its
 // delegate's find action, which puts the caret into the search field.

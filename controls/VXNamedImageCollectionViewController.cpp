@@ -7,11 +7,11 @@
 #include <OrvexSDKKit/extensions/StringExtensions.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/ImageGenerationController.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/SymbolImage.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/panels/ImageGenerationController.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/controls/SymbolImage.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using Controller = VXNamedImageCollectionViewController;
 using platform::Rect;

@@ -10,11 +10,11 @@
 #include <OrvexSDKKit/controls/VXNamedImage.h>
 #include <OrvexSDKKit/controls/VXNamedImageCollectionViewItem.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
-#include <OrvexSDKKit/platform/ui/SearchField.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/controls/SearchField.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 class VXNamedImageCollectionViewController;
 

@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/controls/VXNamedImageCollectionViewItem.h>
 
 #include <OrvexSDKKit/controls/VXNamedImage.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
 
 namespace {
 

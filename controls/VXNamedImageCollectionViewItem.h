@@ -6,7 +6,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 
 // One cell of the named-image library: the icon with its title as tool
 // tip, a rounded accent border while selected. Selecting it (by a click,

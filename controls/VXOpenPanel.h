@@ -5,7 +5,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/controls/VXFilePanel.h>
-#include <OrvexSDKKit/platform/ui/SavePanel.h>
+#include <OrvexSDKKit/platform/ui/panels/SavePanel.h>
 
 // Asks the user for files or folders to open.
 class ORVEXSDKKIT_EXPORT VXOpenPanel : public VXFilePanel {

@@ -10,8 +10,8 @@
 
 #include <OrvexSDKKit/controls/VXPasswordStrength.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
-#include <OrvexSDKKit/platform/ui/AttributedString.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/text/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 // A secure text field that switches between bullets and plain text without
 // losing its text, selection or focus, and that shows the strength of its

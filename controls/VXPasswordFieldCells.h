@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/TextFieldCell.h>
+#include <OrvexSDKKit/platform/ui/controls/TextFieldCell.h>
 
 // The two cells of VXPasswordField: bullets, and plain text. They keep no
 // state of their own; in a password field they leave room for the

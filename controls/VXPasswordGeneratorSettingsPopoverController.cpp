@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettingsPopoverController.h>
 
-#include <OrvexSDKKit/platform/ui/AnimationContext.h>
+#include <OrvexSDKKit/platform/ui/application/AnimationContext.h>
 
 using Controller = VXPasswordGeneratorSettingsPopoverController;
 

@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettingsViewController.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 class VXPasswordGeneratorSettingsPopoverController;
 

@@ -6,11 +6,11 @@
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/SymbolImage.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/SymbolImage.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using platform::Rect;
 using Controller = VXPasswordGeneratorSettingsViewController;

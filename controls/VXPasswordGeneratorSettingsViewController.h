@@ -6,11 +6,11 @@
 
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettings.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Slider.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Slider.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 class VXPasswordGeneratorSettingsViewController;
 

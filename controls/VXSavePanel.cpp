@@ -5,9 +5,9 @@
 #include <OrvexSDKKit/controls/detail/FilePanelSheet.h>
 #include <OrvexSDKKit/controls/detail/VXSavePanelFileTypeSelector.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 using platform::Rect;
 

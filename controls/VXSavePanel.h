@@ -6,7 +6,7 @@
 #include <string>
 
 #include <OrvexSDKKit/controls/VXFilePanel.h>
-#include <OrvexSDKKit/platform/ui/SavePanel.h>
+#include <OrvexSDKKit/platform/ui/panels/SavePanel.h>
 
 // Asks the user for a place to save a file. Offered two or more file types,
 // it shows a "Format:" pop-up under the browser; picking a format narrows

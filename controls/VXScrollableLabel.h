@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 // A read-only label that wraps at the view's width inside a scroll view: the
 // label grows to the height its text needs, and a vertical scroller shows

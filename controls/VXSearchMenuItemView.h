@@ -5,7 +5,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/controls/VXSearchMenuItemViewDelegate.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 // The view of a menu's search item. It tells its delegate (held weakly)
 // whenever it has moved into a window or out of one.

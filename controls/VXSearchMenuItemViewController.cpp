@@ -4,8 +4,8 @@
 
 #include <OrvexSDKKit/extensions/MenuExtensions.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using platform::Rect;
 

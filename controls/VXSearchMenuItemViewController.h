@@ -9,9 +9,9 @@
 #include <OrvexSDKKit/controls/VXSearchMenuItemViewControllerDelegate.h>
 #include <OrvexSDKKit/controls/VXSearchMenuItemViewDelegate.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/SearchField.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/controls/SearchField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // Owns the search field of a menu's search item, whose view it loads from
 // the interface "VXSearchMenuItemView". Opening the menu puts the focus

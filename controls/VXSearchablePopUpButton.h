@@ -7,8 +7,8 @@
 
 #include <OrvexSDKKit/controls/VXSearchMenuItemViewController.h>
 #include <OrvexSDKKit/controls/VXSearchMenuItemViewControllerDelegate.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
 
 // A pop-up button whose menu starts with a search field: the settled
 // search text hides the items whose titles do not contain it (compared

@@ -1,8 +1,8 @@
 #include <OrvexSDKKit/controls/VXSplitView.h>
 
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Cell.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/controls/Cell.h>
 
 using platform::Color;
 using platform::ColorPtr;

@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/SplitView.h>
+#include <OrvexSDKKit/platform/ui/views/SplitView.h>
 
 // A split view with one-point thin dividers whose colour follows whether the
 // application is active: the custom colours where set, else the line

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
-#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 
 // The small square button placed in or beside a text field (reveal,
 // generate and copy buttons, the icon chooser's face, the colour and

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/ButtonCell.h>
-#include <OrvexSDKKit/platform/ui/ImageCell.h>
+#include <OrvexSDKKit/platform/ui/controls/ButtonCell.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageCell.h>
 
 // The look of the small square buttons in and beside text fields: a flat
 // bezel with hairline edges (a filled circle from system version 26 on),

@@ -6,9 +6,9 @@
 #include <OrvexSDKKit/controls/VXAlertDimmingViewBigSur.h>
 #include <OrvexSDKKit/controls/VXAlertWrapperView.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 namespace platform {
 class Alert;

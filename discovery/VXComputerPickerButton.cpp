@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerController.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 VXComputerPickerButton::VXComputerPickerButton() { installCell(); }

@@ -7,8 +7,8 @@
 
 #include <OrvexSDKKit/discovery/VXComputerPickerResultHandler.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerSettings.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Cell.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Cell.h>
 
 // The small button beside a computer-name field that opens the computer
 // picker: a click runs a pick on the button's window with its settings and

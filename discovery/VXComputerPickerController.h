@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/discovery/VXComputerPickerResultHandler.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerSettings.h>
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 class VXSDKImageService;
 class VXSDKServices;

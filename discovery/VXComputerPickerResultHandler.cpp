@@ -5,9 +5,9 @@
 #include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 #include <OrvexSDKKit/extensions/ApplicationExtensions.h>
 #include <OrvexSDKKit/extensions/StringExtensions.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 void VXComputerPickerResultHandler::handle(const std::string& computersString,

@@ -7,8 +7,8 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 // Writes the outcome of a computer pick into the form the picker was opened
 // from. One entry fills the display-name, port and computer-name fields;

@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/discovery/detail/DiscoveredEntry.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

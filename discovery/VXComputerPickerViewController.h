@@ -14,14 +14,14 @@
 #include <OrvexSDKKit/discovery/VXComputerPickerSettings.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerViewControllerDelegate.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerViewControllerResources.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
-#include <OrvexSDKKit/platform/ui/ProgressIndicator.h>
-#include <OrvexSDKKit/platform/ui/SearchField.h>
-#include <OrvexSDKKit/platform/ui/TabView.h>
-#include <OrvexSDKKit/platform/ui/TableView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
+#include <OrvexSDKKit/platform/ui/controls/ProgressIndicator.h>
+#include <OrvexSDKKit/platform/ui/controls/SearchField.h>
+#include <OrvexSDKKit/platform/ui/views/TabView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // The computer picker's content: a discovery tab listing the computers that
 // DNS service discovery finds, in a table the user can search, and a custom

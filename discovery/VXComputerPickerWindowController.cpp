@@ -7,9 +7,9 @@
 #include <OrvexSDKKit/extensions/ApplicationExtensions.h>
 #include <OrvexSDKKit/extensions/MainThreadExtensions.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/ModalSession.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/application/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
 
 using Controller = VXComputerPickerWindowController;
 

@@ -14,8 +14,8 @@
 #include <OrvexSDKKit/discovery/VXComputerPickerViewControllerDelegate.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerViewControllerResources.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerWindowControllerDelegate.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/WindowController.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/windows/WindowController.h>
 
 // The computer picker's window: the picker view in a placeholder, with OK
 // and Cancel, run as a sheet on its parent window (or as a plain window)

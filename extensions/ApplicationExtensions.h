@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/core/VXUITheme.h>
 
 // The window the user is looking at: the key window when it is visible,

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <OrvexSDKKit/platform/ui/ControlState.h>
+#include <OrvexSDKKit/platform/ui/controls/ControlState.h>
 #include <OrvexSDKKit/platform/base/ErrorEnum.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 
 // Modifier flags.
 

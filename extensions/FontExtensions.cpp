@@ -5,7 +5,7 @@
 #include <limits>
 
 #include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 using platform::Font;
 using platform::FontManager;

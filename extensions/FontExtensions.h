@@ -6,8 +6,8 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/FontManager.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/text/FontManager.h>
 
 // "Name, 13.0pt": the display name (the font name without one) and the
 // point size in the shortest form that reads back as the same number.

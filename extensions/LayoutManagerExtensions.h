@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/platform/values/Range.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/LayoutManager.h>
+#include <OrvexSDKKit/platform/ui/text/LayoutManager.h>
 
 // The layout manager's rectangles for the characters within the selected
 // range in the container, as a list; empty when it has none.

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/values/NotFound.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using platform::Menu;
 using platform::MenuItem;

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 // Class-level members of the menu extension.
 namespace VXNSMenu {

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/extensions/StringExtensions.h>
 #include <OrvexSDKKit/platform/text/Text.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 using platform::AttributedString;
 using platform::Color;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/AttributedString.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/text/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
 
 // Class-level members of the menu item extension.
 namespace VXNSMenuItem {

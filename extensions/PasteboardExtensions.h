@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 
 // Class-level members of the pasteboard type extension.
 namespace VXNSPasteboardType {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/Screen.h>
+#include <OrvexSDKKit/platform/ui/application/Screen.h>
 
 // The display identifier of the device description's "NSScreenNumber"; 0
 // when the entry is missing or no number.

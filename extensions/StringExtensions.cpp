@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include <OrvexSDKKit/platform/text/Text.h>
-#include <OrvexSDKKit/platform/ui/RTFReader.h>
+#include <OrvexSDKKit/platform/ui/text/RTFReader.h>
 #include <OrvexSDKKit/platform/values/UUID.h>
 
 bool vx_isNilOrEmptyOrWhitespace(std::string_view text) {

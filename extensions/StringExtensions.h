@@ -9,7 +9,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/text/StringEncoding.h>
-#include <OrvexSDKKit/platform/ui/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/text/AttributedString.h>
 #include <OrvexSDKKit/platform/values/URL.h>
 #include <OrvexSDKKit/core/VXLocalizer.h>
 

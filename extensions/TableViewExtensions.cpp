@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 
 using platform::Rect;
 using platform::TableView;

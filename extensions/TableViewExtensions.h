@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/TableView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableView.h>
 
 // The rectangle to scroll to so that the row shows with up to
 // `bufferRowCount` rows (or the table's edge) above and below it: the

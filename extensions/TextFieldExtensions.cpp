@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/extensions/TextFieldExtensions.h>
 
-#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
 
 using platform::Range;
 using platform::TextField;

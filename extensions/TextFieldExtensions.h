@@ -5,7 +5,7 @@
 #include <optional>
 
 #include <OrvexSDKKit/platform/values/Range.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 // Remembers the selection of the field's editor on the field itself; a
 // field that is not being edited forgets what it remembered.

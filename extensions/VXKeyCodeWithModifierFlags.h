@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/base/Object.h>
 
 // A key code with the modifier flags held with it; immutable.

@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/extensions/AppearanceExtensions.h>
 #include <OrvexSDKKit/extensions/detail/SelectorDispatch.h>
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using extensions::detail::sendOrFallback;
 using platform::Color;

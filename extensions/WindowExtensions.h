@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 // Moves the window so that its centre lies on the parent's centre; only the
 // origin changes, and the window may end up partly off screen.

@@ -1,7 +1,7 @@
 // RTF documents. The runs of what reads cover its text without gaps, and
 // neighbouring runs differ.
 #include <OrvexSDKKit/platform/text/Text.h>
-#include <OrvexSDKKit/platform/ui/RTFReader.h>
+#include <OrvexSDKKit/platform/ui/text/RTFReader.h>
 
 #include <support/FuzzCheck.h>
 

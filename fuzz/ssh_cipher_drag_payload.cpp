@@ -3,9 +3,9 @@
 // every category keeps exactly its own ciphers; a drop that is taken moves
 // the one cipher the payload names to another place in its category, and a
 // refused one changes nothing.
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/PasteboardItem.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/PasteboardItem.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherConfigViewController.h>
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include <OrvexSDKKit/controls/VXHyperlinkTextField.h>
 #include <OrvexSDKKit/extensions/VXImageInfo.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/ImageCell.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
-#include <OrvexSDKKit/platform/ui/SymbolImage.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageCell.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
+#include <OrvexSDKKit/platform/ui/controls/SymbolImage.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 #include <OrvexSDKKit/propertypages/detail/PageLayout.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>

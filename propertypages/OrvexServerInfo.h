@@ -6,7 +6,7 @@
 #include <string>
 
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
 
 class VXPropertyPageViewController;
 

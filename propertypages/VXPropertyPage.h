@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/datamodel/VXDataContainer.h>
 #include <OrvexSDKKit/platform/values/UUID.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageField.h>
 
 class VXCoordinatablePage;

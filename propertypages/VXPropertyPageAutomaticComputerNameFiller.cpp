@@ -1,7 +1,7 @@
 #include "VXPropertyPageAutomaticComputerNameFiller.h"
 
 #include <OrvexSDKKit/extensions/WindowExtensions.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 std::shared_ptr<VXPropertyPageAutomaticComputerNameFiller> VXPropertyPageAutomaticComputerNameFiller::make(
     const std::shared_ptr<platform::TextField>& displayNameField,

@@ -6,8 +6,8 @@
 
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/Responder.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/application/Responder.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 // Fills an empty computer-name field with the display name when the focus
 // moves into it, as the computer name is so often the same text. It

@@ -4,8 +4,8 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionCategory.h>
 #include <OrvexSDKKit/propertypages/detail/TopDownView.h>
 #include <OrvexSDKKit/propertypages/fields/VXImplementablePropertyPageField.h>

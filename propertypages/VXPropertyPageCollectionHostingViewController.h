@@ -8,9 +8,9 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Error.h>
-#include <OrvexSDKKit/platform/ui/OutlineView.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/lists/OutlineView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollection.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldImpl.h>
 

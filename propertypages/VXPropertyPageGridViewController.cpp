@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/detail/BaselineStackView.h>
 #include <OrvexSDKKit/propertypages/detail/PageLayout.h>
 #include <OrvexSDKKit/propertypages/detail/TopDownView.h>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/GridView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/views/GridView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyGridRowOptions.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageTableAdditionalOptions.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>

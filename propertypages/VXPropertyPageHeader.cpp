@@ -1,9 +1,9 @@
 #include "VXPropertyPageHeader.h"
 
-#include <OrvexSDKKit/platform/ui/ImageCell.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageCell.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/detail/PageLayout.h>
 
 VXPropertyPageHeader::VXPropertyPageHeader(platform::ImagePtr icon, std::string headerText, VXImageSize size,

@@ -9,8 +9,8 @@
 #include <OrvexSDKKit/extensions/VXImageSize.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // The row at the top of a page: an icon beside a text that wraps.
 class ORVEXSDKKIT_EXPORT VXPropertyPageHeader : public platform::ViewController {

@@ -8,7 +8,7 @@
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 
 // A page that stacks its content from the top: an optional header of icon

@@ -1,6 +1,6 @@
 #include "VXPropertyPageTabViewController.h"
 
-#include <OrvexSDKKit/platform/ui/TabViewItem.h>
+#include <OrvexSDKKit/platform/ui/views/TabViewItem.h>
 #include <OrvexSDKKit/propertypages/detail/PageLayout.h>
 
 using namespace detail::pageLayout;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/TabView.h>
+#include <OrvexSDKKit/platform/ui/views/TabView.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageHeaderViewController.h>
 
 // A header page with a tab view below the header; each tab shows any view,

@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/accessors/ConnectionProperties.h>
 #include <OrvexSDKKit/datamodel/ObjectProperties.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageAutomaticComputerNameFiller.h>
 #include <OrvexSDKKit/runtime/services/VXSDKOrvexDocumentService.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>

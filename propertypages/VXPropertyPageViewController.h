@@ -14,7 +14,7 @@
 #include <OrvexSDKKit/extensions/VXImageSize.h>
 #include <OrvexSDKKit/platform/base/ErrorEnum.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageErrors.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPage.h>
 
 class VXLocalizer;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include <OrvexSDKKit/controls/VXSavePanel.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 class VXSavePanel::FileTypeSelector : public platform::Object {
 public:

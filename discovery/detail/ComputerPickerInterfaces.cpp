@@ -4,10 +4,10 @@
 
 #include <OrvexSDKKit/discovery/VXComputerPickerViewController.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerWindowController.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
-#include <OrvexSDKKit/platform/ui/TableHeaderView.h>
-#include <OrvexSDKKit/platform/ui/TabViewItem.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableHeaderView.h>
+#include <OrvexSDKKit/platform/ui/views/TabViewItem.h>
 
 namespace discoverydetail {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/palettes/ui/VXColorView.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 
 // A push button that shows a colour swatch inset in its bounds and dims it
 // while disabled; the base of the colour panel and colour picker buttons.

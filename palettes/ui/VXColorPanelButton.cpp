@@ -4,9 +4,9 @@
 #include <optional>
 
 #include <OrvexSDKKit/extensions/ImageExtensions.h>
-#include <OrvexSDKKit/platform/ui/ColorWell.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using platform::ColorPanel;
 using platform::Event;

@@ -7,10 +7,10 @@
 
 #include <OrvexSDKKit/palettes/ui/VXColorButton.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPanelViewController.h>
-#include <OrvexSDKKit/platform/ui/DraggingInfo.h>
-#include <OrvexSDKKit/platform/ui/DraggingSession.h>
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingSession.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 class VXColorPanelButton;
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/ColorPanel.h>
-#include <OrvexSDKKit/platform/ui/SegmentedControl.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/panels/ColorPanel.h>
+#include <OrvexSDKKit/platform/ui/controls/SegmentedControl.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 class VXColorPanelViewController;
 

@@ -11,7 +11,7 @@
 #include <OrvexSDKKit/palettes/ui/VXColorButton.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerSelection.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewController.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 class VXColorPickerButton;
 

@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerCollectionView.h>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/values/NotFound.h>
 
 using platform::Event;

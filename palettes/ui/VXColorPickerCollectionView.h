@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 
 class VXColorPickerCollectionView;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 // The eight label colours a menu item offers, by raw value.
 enum class VXColorPickerMenuItemColor : std::int64_t {

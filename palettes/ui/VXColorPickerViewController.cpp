@@ -9,10 +9,10 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/ColorPanel.h>
-#include <OrvexSDKKit/platform/ui/ColorWell.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/panels/ColorPanel.h>
+#include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/values/NotFound.h>
 
 using platform::ColorPanel;

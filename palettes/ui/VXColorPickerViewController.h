@@ -9,8 +9,8 @@
 #include <OrvexSDKKit/palettes/VXColorPaletteCollection.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerCollectionView.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerSelection.h>
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 class VXColorPickerViewController;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include <OrvexSDKKit/palettes/ui/VXColorView.h>
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 
 // A swatch of the colour picker list: a round colour that shows hover and,
 // as a ring around it, selection.

@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/palettes/ui/VXColorView.h>
 
 #include <OrvexSDKKit/extensions/AppearanceExtensions.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using platform::Color;
 using platform::ColorPtr;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 // The round colour swatch of the colour buttons and the picker list. Every
 // visual is a property of its layer: the colour as background, and hover,

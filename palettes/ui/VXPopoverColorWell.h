@@ -6,8 +6,8 @@
 #include <vector>
 
 #include <OrvexSDKKit/palettes/ui/VXColorPanelViewController.h>
-#include <OrvexSDKKit/platform/ui/ColorWell.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 class VXPopoverColorWell;
 

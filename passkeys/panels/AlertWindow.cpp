@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/passkeys/panels/PanelView.h>
 #include <OrvexSDKKit/platform/declarative/HostingView.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 namespace ui = platform::declarative;
 

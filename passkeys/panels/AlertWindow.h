@@ -7,7 +7,7 @@
 #include <OrvexSDKKit/passkeys/FidoUI.h>
 #include <OrvexSDKKit/passkeys/ceremony/PanelModel.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 // The small floating window of a ceremony: borderless and non-activating,
 // yet key, so its PIN fields get typing and its buttons Return and Escape.

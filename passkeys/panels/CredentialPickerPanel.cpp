@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/passkeys/panels/PanelComponents.h>
 #include <OrvexSDKKit/passkeys/panels/detail/PanelHelpers.h>
 #include <OrvexSDKKit/passkeys/panels/detail/PanelText.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 namespace ui = platform::declarative;
 using passkeys::detail::panelBody;

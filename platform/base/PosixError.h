@@ -5,9 +5,10 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Error.h>
-#include <OrvexSDKKit/platform/files/FileError.h>  // posixErrorDomain
 
 namespace platform {
+
+inline constexpr const char* posixErrorDomain = "NSPOSIXErrorDomain";
 
 // An error in the POSIX domain: the code is the error number, the description
 // is `what`, a colon and the system's text for the number.

@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/platform/declarative/HostingView.h>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 
 namespace platform::declarative {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/declarative/ViewHost.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 namespace platform::declarative {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 namespace platform::declarative::detail {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/base/PosixError.h>  // posixErrorDomain
 
 namespace platform {
 
@@ -12,7 +13,6 @@ namespace platform {
 // error codes, the path under "NSFilePath" and the system's error number as
 // the underlying error ("NSPOSIXErrorDomain").
 inline constexpr const char* cocoaErrorDomain = "NSCocoaErrorDomain";
-inline constexpr const char* posixErrorDomain = "NSPOSIXErrorDomain";
 inline constexpr const char* filePathErrorKey = "NSFilePath";
 
 namespace FileErrorCode {

@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/bundles/PropertyListValue.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/platform/web/UserContentController.h>
 
 namespace platform {

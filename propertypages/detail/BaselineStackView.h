@@ -1,6 +1,6 @@
 #pragma once
 
-#include <OrvexSDKKit/platform/ui/StackView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
 
 namespace detail {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/LayoutConstraint.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 namespace detail::pageLayout {
 

@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageButtonField.h>
 
-#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageButtonField::makeImplementation() {

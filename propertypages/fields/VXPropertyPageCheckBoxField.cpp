@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageCheckBoxField.h>
 
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageCheckBoxField::makeImplementation() {

@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComboBoxField.h>
 
-#include <OrvexSDKKit/platform/ui/ComboBox.h>
+#include <OrvexSDKKit/platform/ui/lists/ComboBox.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageComboBoxField::makeImplementation() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXImplementablePropertyPageField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldImpl.h>
 

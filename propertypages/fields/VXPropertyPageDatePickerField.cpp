@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDatePickerField.h>
 
-#include <OrvexSDKKit/platform/ui/DatePicker.h>
+#include <OrvexSDKKit/platform/ui/controls/DatePicker.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageDatePickerField::makeImplementation() {

@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageDummyField.h>
 
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageDummyField::makeImplementation() {

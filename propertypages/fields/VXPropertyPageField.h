@@ -12,7 +12,7 @@
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 class VXPropertyPageButtonField;
 class VXPropertyPageCheckBoxField;

@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldImpl.h>
 
-#include <OrvexSDKKit/platform/ui/FontManager.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/text/FontManager.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 namespace {
 

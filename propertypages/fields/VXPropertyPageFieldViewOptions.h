@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <OrvexSDKKit/platform/ui/Cell.h>
+#include <OrvexSDKKit/platform/ui/controls/Cell.h>
 
 // The options of the factories that make a field together with its control.
 // Plain values; the class-level defaults are made once and never change.

@@ -7,7 +7,7 @@
 
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 #include <OrvexSDKKit/platform/text/NumberFormatter.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 #include <OrvexSDKKit/propertypages/fields/detail/TextFieldToggles.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/propertypages/fields/VXImplementablePropertyPageField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldImpl.h>
 

@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
 #include <OrvexSDKKit/extensions/MenuItemExtensions.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 namespace {

@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 #include <OrvexSDKKit/propertypages/fields/detail/TextFieldToggles.h>
 

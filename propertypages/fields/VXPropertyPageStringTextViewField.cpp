@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextViewField.h>
 
 #include <OrvexSDKKit/datamodel/VXDataPropertyValues.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 std::shared_ptr<VXPropertyPageFieldImpl> VXPropertyPageStringTextViewField::makeImplementation() {

@@ -4,7 +4,7 @@
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/text/DateFormatter.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
 namespace {

@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/core/VXLocalizer.h>
 #include <OrvexSDKKit/datamodel/VXDataContainer.h>
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/platform/values/Date.h>
 
 // Shows when an object was created and last modified, and by whom: four

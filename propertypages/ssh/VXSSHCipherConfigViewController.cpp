@@ -5,9 +5,9 @@
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/text/StringFormat.h>
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TableColumn.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableColumn.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherTableCellViews.h>
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include <OrvexSDKKit/core/VXLocalizer.h>
-#include <OrvexSDKKit/platform/ui/OutlineView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/lists/OutlineView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherCategory.h>
 
 class VXSSHCipherConfigViewController;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
 
 // A check box that tracks the mouse itself: a click toggles it, while a
 // press that moves more than 5 points (after the first drag) hands the

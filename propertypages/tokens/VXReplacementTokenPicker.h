@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementToken.h>
 
 class VXReplacementTokenPicker;

@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/extensions/TextFieldExtensions.h>
 #include <OrvexSDKKit/extensions/WindowExtensions.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 using Handler = VXReplacementTokenPickerHandler;
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPicker.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenUIManager.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPicker.h>
 
 class VXReplacementTokenPickerHandler;

@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/extensions/TextFieldExtensions.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/text/Text.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPickerHandler.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensMenuController.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensPopoverController.h>

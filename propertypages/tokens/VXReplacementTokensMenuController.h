@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPicker.h>
 
 // The token tree as a context menu: groups become submenus, separators

@@ -1,6 +1,6 @@
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensOutlineView.h>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementToken.h>
 
 namespace {

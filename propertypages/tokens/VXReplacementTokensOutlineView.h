@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/OutlineView.h>
-#include <OrvexSDKKit/platform/ui/TrackingArea.h>
+#include <OrvexSDKKit/platform/ui/lists/OutlineView.h>
+#include <OrvexSDKKit/platform/ui/application/TrackingArea.h>
 
 // What the token outline's keys and hovering ask for.
 class ORVEXSDKKIT_EXPORT VXReplacementTokensOutlineViewInputDelegate {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPicker.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensViewController.h>
 

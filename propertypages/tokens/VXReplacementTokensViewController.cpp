@@ -4,8 +4,8 @@
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
 #include <OrvexSDKKit/propertypages/detail/TopDownView.h>
 
 using Controller = VXReplacementTokensViewController;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/OutlineView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/lists/OutlineView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementToken.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensOutlineView.h>
 

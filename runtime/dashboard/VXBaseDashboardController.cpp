@@ -1,7 +1,7 @@
 #include <OrvexSDKKit/runtime/dashboard/VXBaseDashboardController.h>
 
-#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/views/LayoutConstraint.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 void VXBaseDashboardController::setDataContainer(std::shared_ptr<VXDataContainer> container) {

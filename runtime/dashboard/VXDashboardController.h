@@ -5,7 +5,7 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/values/UUID.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/runtime/dashboard/VXDashboardShowDataMode.h>
 
 class VXDataContainer;

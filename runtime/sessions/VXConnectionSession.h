@@ -9,9 +9,9 @@
 
 #include <OrvexSDKKit/platform/values/UUID.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/TabViewItem.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/views/TabViewItem.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/runtime/sessions/VXConnectionIconsProtocol.h>
 #include <OrvexSDKKit/runtime/sessions/VXConnectionStatus.h>
 

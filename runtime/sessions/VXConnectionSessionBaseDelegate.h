@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/runtime/sessions/VXConnectionSession.h>
 #include <OrvexSDKKit/runtime/sessions/VXConnectionStatusInformation.h>
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include <OrvexSDKKit/platform/base/Object.h>
-#include <OrvexSDKKit/platform/ui/TabViewItem.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/views/TabViewItem.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 class VXDataContainer;
 

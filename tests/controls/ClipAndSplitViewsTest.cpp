@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/controls/VXCenteringClipView.h>
 #include <OrvexSDKKit/controls/VXSplitView.h>
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/Snapshot.h"

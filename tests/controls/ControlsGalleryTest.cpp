@@ -4,8 +4,8 @@
 #include <OrvexSDKKit/controls/VXScrollableLabel.h>
 #include <OrvexSDKKit/controls/VXSplitView.h>
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButton.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/ImageFixtures.h"

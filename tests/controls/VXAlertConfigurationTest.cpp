@@ -3,11 +3,11 @@
 #include <type_traits>
 
 #include <OrvexSDKKit/controls/VXAlert.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/ModalSession.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/application/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"

@@ -3,8 +3,8 @@
 #include <OrvexSDKKit/controls/VXComboBox.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/RecordingGraphicsContext.h>
-#include <OrvexSDKKit/platform/ui/TextFieldCell.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextFieldCell.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 

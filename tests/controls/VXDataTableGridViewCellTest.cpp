@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/controls/VXDataTableGridViewCell.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/platform/values/Number.h>
 
 #include "testkit/ApplicationTest.h"

@@ -10,9 +10,9 @@
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButton.h>
 #include <OrvexSDKKit/extensions/PasteboardExtensions.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/MainLoopClock.h"

@@ -6,12 +6,12 @@
 #include <OrvexSDKKit/controls/VXOpenPanel.h>
 #include <OrvexSDKKit/controls/VXSavePanel.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
-#include <OrvexSDKKit/platform/ui/ModalSession.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/application/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"

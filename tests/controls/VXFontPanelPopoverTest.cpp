@@ -3,8 +3,8 @@
 #include <OrvexSDKKit/controls/VXFontPanelPopover.h>
 #include <OrvexSDKKit/extensions/FontExtensions.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"

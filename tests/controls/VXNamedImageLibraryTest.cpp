@@ -3,13 +3,13 @@
 #include <OrvexSDKKit/controls/VXNamedImageCollectionView.h>
 #include <OrvexSDKKit/controls/VXNamedImageCollectionViewController.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/ImageGenerationController.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
-#include <OrvexSDKKit/platform/ui/SymbolImage.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/panels/ImageGenerationController.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/controls/SymbolImage.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"

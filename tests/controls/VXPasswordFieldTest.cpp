@@ -3,10 +3,10 @@
 #include <OrvexSDKKit/controls/VXPasswordField.h>
 #include <OrvexSDKKit/controls/VXPasswordFieldCells.h>
 #include <OrvexSDKKit/platform/text/Text.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/Snapshot.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/controls/VXScrollableLabel.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButton.h>
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/ImageFixtures.h"

@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/discovery/VXBonjourManager.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerButton.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 #include "discovery/PickerFixture.h"
 #include "discovery/RecordingBonjourDelegate.h"
 #include "testkit/MockServices.h"

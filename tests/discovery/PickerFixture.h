@@ -11,9 +11,9 @@
 #include <OrvexSDKKit/extensions/ImageExtensions.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/ModalSession.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/application/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
 #include "discovery/PickerTestLocalizer.h"
 
 namespace pickertest {

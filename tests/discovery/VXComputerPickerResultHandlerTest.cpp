@@ -5,10 +5,10 @@
 
 #include <OrvexSDKKit/discovery/VXComputerPickerResultHandler.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Alert.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/application/ModalSession.h>
 #include "discovery/PickerTestLocalizer.h"
 #include "testkit/ApplicationTest.h"
 #include "testkit/CaseNames.h"

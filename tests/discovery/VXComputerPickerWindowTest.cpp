@@ -5,7 +5,7 @@
 #include <OrvexSDKKit/discovery/VXComputerPickerController.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerWindowController.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 #include "discovery/PickerFixture.h"
 #include "discovery/ScriptedServiceDiscovery.h"
 #include "testkit/ApplicationTest.h"

@@ -4,7 +4,7 @@
 
 #include <OrvexSDKKit/extensions/ImageExtensions.h>
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include "testkit/CallersContext.h"
 #include "testkit/CaseNames.h"
 #include "testkit/ImageFixtures.h"

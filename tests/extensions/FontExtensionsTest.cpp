@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/extensions/LayoutManagerExtensions.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <OrvexSDKKit/extensions/MenuItemExtensions.h>
 #include <OrvexSDKKit/platform/text/Text.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include "testkit/ApplicationTest.h"
 
 namespace {

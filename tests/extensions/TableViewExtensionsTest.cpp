@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 
 namespace {
 

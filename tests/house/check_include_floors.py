@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Fails when two library folders include each other (directly or through a
-longer loop), or when a platform file includes framework code.
+longer loop), or when a platform file includes framework code. Within the
+platform layer, whose parts model one system and whose sources may reach
+anywhere in it, the headers stand on floors: no header of one subfolder of
+platform/ or platform/ui/ includes a header of a subfolder that includes it
+back.
 
 Usage: check_include_floors.py SOURCE_ROOT FOLDER...
 """
@@ -25,6 +29,31 @@ def folder_edges(root, folders):
                         if not match:
                             continue
                         target = match.group(1).split('/')[0]
+                        if target in edges and target != folder:
+                            where = f'{os.path.relpath(path, root)}:{number}'
+                            edges[folder].setdefault(target, where)
+    return edges
+
+
+def subfolder_header_edges(root, parent):
+    """Edges between the subfolders of parent (a path below root), made by
+    headers only."""
+    base = os.path.join(root, parent)
+    subfolders = sorted(d for d in os.listdir(base) if os.path.isdir(os.path.join(base, d)))
+    edges = {f: {} for f in subfolders}
+    prefix = parent + '/'
+    for folder in subfolders:
+        for directory, _, files in os.walk(os.path.join(base, folder)):
+            for name in files:
+                if not name.endswith(('.h', '.inc')):
+                    continue
+                path = os.path.join(directory, name)
+                with open(path, encoding='utf-8', errors='replace') as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match or not match.group(1).startswith(prefix):
+                            continue
+                        target = match.group(1)[len(prefix):].split('/')[0]
                         if target in edges and target != folder:
                             where = f'{os.path.relpath(path, root)}:{number}'
                             edges[folder].setdefault(target, where)
@@ -71,6 +100,18 @@ def main():
         print('folders include each other: ' + ' -> '.join(cycle))
         for a, b in zip(cycle, cycle[1:]):
             print(f'  {a} -> {b} first at {edges[a][b]}')
+    for parent in ('platform', 'platform/ui'):
+        if not os.path.isdir(os.path.join(root, parent)):
+            continue
+        inner = subfolder_header_edges(root, parent)
+        cycle = find_cycle(inner)
+        if cycle:
+            failed = True
+            print(f'headers of {parent}/ include each other: ' + ' -> '.join(cycle))
+            for a, b in zip(cycle, cycle[1:]):
+                print(f'  {a} -> {b} first at {inner[a][b]}')
+        else:
+            print(f'{parent}/ header floors hold: ' + ', '.join(f'{f} -> {sorted(inner[f])}' for f in inner))
     if not failed:
         print('include floors hold: ' + ', '.join(f'{f} -> {sorted(edges[f])}' for f in folders))
     return 1 if failed else 0

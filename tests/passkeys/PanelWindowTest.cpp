@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/passkeys/panels/AlertWindow.h>
 #include <OrvexSDKKit/passkeys/panels/PanelView.h>
 #include <OrvexSDKKit/platform/declarative/HostingView.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Screen.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Screen.h>
 
 #include "testkit/CaseNames.h"
 #include "testkit/Snapshot.h"

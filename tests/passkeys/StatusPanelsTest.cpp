@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/passkeys/panels/FingerprintPanels.h>
 #include <OrvexSDKKit/passkeys/panels/ProgressPanels.h>
 #include <OrvexSDKKit/passkeys/panels/ResultPanels.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "PanelFixture.h"
 #include "testkit/CaseNames.h"

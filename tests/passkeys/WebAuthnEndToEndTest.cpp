@@ -12,7 +12,7 @@
 #include <OrvexSDKKit/passkeys/ceremony/PanelModel.h>
 #include <OrvexSDKKit/passkeys/panels/AlertWindow.h>
 #include <OrvexSDKKit/platform/declarative/HostingView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 #include <OrvexSDKKit/platform/fido/Base64URL.h>
 #include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>

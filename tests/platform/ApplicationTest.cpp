@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

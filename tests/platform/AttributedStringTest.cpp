@@ -1,4 +1,4 @@
-#include <OrvexSDKKit/platform/ui/AttributedString.h>
+#include <OrvexSDKKit/platform/ui/text/AttributedString.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/LayoutManager.h>
+#include <OrvexSDKKit/platform/ui/text/LayoutManager.h>
 
 using namespace platform;
 

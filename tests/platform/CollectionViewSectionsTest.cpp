@@ -1,9 +1,9 @@
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using namespace platform;
 

@@ -1,11 +1,11 @@
-#include <OrvexSDKKit/platform/ui/ColorPanel.h>
+#include <OrvexSDKKit/platform/ui/panels/ColorPanel.h>
 
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ActionCounter.h"
 #include "testkit/ApplicationTest.h"

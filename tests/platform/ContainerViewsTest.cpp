@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/SplitView.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/views/SplitView.h>
 
 #include "testkit/Snapshot.h"
 

@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/platform/declarative/HostingView.h>
 #include <OrvexSDKKit/platform/declarative/ViewHost.h>
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/CaseNames.h"
 #include "testkit/Snapshot.h"

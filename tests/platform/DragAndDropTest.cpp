@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
-#include <OrvexSDKKit/platform/ui/DraggingInfo.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/PasteboardImage.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/PasteboardImage.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ImageFixtures.h"
 #include "testkit/ScratchDirectory.h"

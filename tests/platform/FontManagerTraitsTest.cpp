@@ -1,4 +1,4 @@
-#include <OrvexSDKKit/platform/ui/FontManager.h>
+#include <OrvexSDKKit/platform/ui/text/FontManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/FontManager.h>
-#include <OrvexSDKKit/platform/ui/FontPanel.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/text/FontManager.h>
+#include <OrvexSDKKit/platform/ui/panels/FontPanel.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 #include "testkit/CallersContext.h"
 #include "testkit/CaseNames.h"
 #include "testkit/ImageFixtures.h"

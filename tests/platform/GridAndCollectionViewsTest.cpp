@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
-#include <OrvexSDKKit/platform/ui/GridView.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/views/GridView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
 
 using namespace platform;
 

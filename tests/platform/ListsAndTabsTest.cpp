@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/text/NumberFormatter.h>
-#include <OrvexSDKKit/platform/ui/ComboBox.h>
-#include <OrvexSDKKit/platform/ui/TabView.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/lists/ComboBox.h>
+#include <OrvexSDKKit/platform/ui/views/TabView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/values/Number.h>
 
 #include "testkit/ActionCounter.h"

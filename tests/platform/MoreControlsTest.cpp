@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
-#include <OrvexSDKKit/platform/ui/SearchField.h>
-#include <OrvexSDKKit/platform/ui/Slider.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/VisualEffectView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/controls/SearchField.h>
+#include <OrvexSDKKit/platform/ui/controls/Slider.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/views/VisualEffectView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ActionCounter.h"
 #include "testkit/ApplicationTest.h"

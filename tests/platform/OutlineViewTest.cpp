@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include <OrvexSDKKit/platform/ui/OutlineView.h>
+#include <OrvexSDKKit/platform/ui/lists/OutlineView.h>
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/PangoTextMeasurer.h>
+#include <OrvexSDKKit/platform/ui/text/PangoTextMeasurer.h>
 
 using namespace platform;
 

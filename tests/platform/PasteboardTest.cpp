@@ -1,5 +1,5 @@
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/PasteboardItem.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/PasteboardItem.h>
 
 #include <gtest/gtest.h>
 

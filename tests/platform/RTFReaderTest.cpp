@@ -1,4 +1,4 @@
-#include <OrvexSDKKit/platform/ui/RTFReader.h>
+#include <OrvexSDKKit/platform/ui/text/RTFReader.h>
 
 #include <gtest/gtest.h>
 

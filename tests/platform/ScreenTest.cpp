@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Screen.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Screen.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
-#include <OrvexSDKKit/platform/ui/TableView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
-#include <OrvexSDKKit/platform/ui/WindowController.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/WindowController.h>
 #include <OrvexSDKKit/platform/base/Error.h>
 #include "testkit/ActionCounter.h"
 #include "testkit/CaseNames.h"

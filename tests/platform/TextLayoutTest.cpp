@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/LayoutManager.h>
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/text/LayoutManager.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 namespace {
 

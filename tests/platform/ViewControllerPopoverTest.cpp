@@ -2,11 +2,11 @@
 
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
-#include <OrvexSDKKit/platform/ui/AnimationContext.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/application/AnimationContext.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/MainLoopClock.h"

@@ -2,10 +2,10 @@
 
 #include "testkit/FlippedView.h"
 
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TableView.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/lists/TableView.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/base/Error.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
-#include <OrvexSDKKit/platform/ui/View.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
 

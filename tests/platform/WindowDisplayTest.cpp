@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 #include "testkit/Snapshot.h"

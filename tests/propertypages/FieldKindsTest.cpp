@@ -10,13 +10,13 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/text/NumberFormatter.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/ComboBox.h>
-#include <OrvexSDKKit/platform/ui/DatePicker.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/TextView.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/lists/ComboBox.h>
+#include <OrvexSDKKit/platform/ui/controls/DatePicker.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageButtonField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageCheckBoxField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComboBoxField.h>

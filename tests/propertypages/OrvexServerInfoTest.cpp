@@ -14,11 +14,11 @@
 #include <OrvexSDKKit/extensions/ColorExtensions.h>
 #include <OrvexSDKKit/palettes/VXColorManager.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerButton.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/ImageCell.h>
-#include <OrvexSDKKit/platform/ui/ImageView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageCell.h>
+#include <OrvexSDKKit/platform/ui/controls/ImageView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/OrvexServerInfo.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageColorButtonField.h>

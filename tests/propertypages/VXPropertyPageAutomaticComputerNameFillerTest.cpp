@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageAutomaticComputerNameFiller.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>

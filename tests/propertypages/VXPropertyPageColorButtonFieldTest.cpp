@@ -16,7 +16,7 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerButton.h>
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageColorButtonField.h>
 
 #include "palettes/ui/ColorUITestSupport.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/discovery/VXComputerPickerButton.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComputerPickerButtonField.h>
 #include <testkit/CaseNames.h>
 #include <testkit/RecordingDataContainer.h>

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/graphics/RecordingGraphicsContext.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/StackView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionBase.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionHostingViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageGridViewController.h>

@@ -13,9 +13,9 @@
 
 #include <OrvexSDKKit/controls/VXIconChooserButton.h>
 #include <OrvexSDKKit/extensions/VXOrvexCustomImage.h>
-#include <OrvexSDKKit/platform/ui/LayoutConstraint.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/views/LayoutConstraint.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageIconButtonField.h>
 

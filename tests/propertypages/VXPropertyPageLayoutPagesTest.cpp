@@ -9,12 +9,12 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
-#include <OrvexSDKKit/platform/ui/TabView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/views/TabView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionBase.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionHostingViewController.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageHeader.h>

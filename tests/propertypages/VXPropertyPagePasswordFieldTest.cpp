@@ -13,8 +13,8 @@
 #include <OrvexSDKKit/controls/VXFancierPasswordField.h>
 #include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePasswordTextField.h>
 #include <testkit/ApplicationTest.h>
 #include <testkit/RecordingDataContainer.h>

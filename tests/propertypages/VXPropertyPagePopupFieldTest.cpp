@@ -14,7 +14,7 @@
 
 #include <OrvexSDKKit/controls/VXSearchablePopUpButton.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/PopUpButton.h>
+#include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldViewOptions.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <testkit/CaseNames.h>

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include <OrvexSDKKit/extensions/TextFieldExtensions.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensMenuController.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensPopoverController.h>
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Button.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
-#include <OrvexSDKKit/platform/ui/TableCellView.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPickerHandler.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenUIManagerImplementation.h>
 

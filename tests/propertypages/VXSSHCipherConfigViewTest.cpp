@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/PasteboardItem.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/PasteboardItem.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherTableCellViews.h>
 
 #include "testkit/ApplicationTest.h"

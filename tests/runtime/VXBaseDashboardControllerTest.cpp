@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/runtime/dashboard/VXBaseDashboardController.h>
 #include "testkit/MockServices.h"
 

@@ -1,6 +1,6 @@
 #include "testkit/ApplicationTest.h"
 
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 namespace testkit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <OrvexSDKKit/platform/ui/View.h>
+#include <OrvexSDKKit/platform/ui/views/View.h>
 
 namespace testkit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <OrvexSDKKit/platform/ui/ImageGenerationController.h>
+#include <OrvexSDKKit/platform/ui/panels/ImageGenerationController.h>
 
 namespace testkit {
 

@@ -5,7 +5,7 @@
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/graphics/RecordingGraphicsContext.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace testkit {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/TextLayout.h>
+#include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 // The font configuration library keeps its caches of font patterns for the
 // life of the process without a pointer the leak checker can see; text

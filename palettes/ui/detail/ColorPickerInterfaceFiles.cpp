@@ -6,9 +6,9 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerUtils.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewController.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
-#include <OrvexSDKKit/platform/ui/Font.h>
-#include <OrvexSDKKit/platform/ui/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/text/Font.h>
+#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 using platform::Rect;
 using platform::View;

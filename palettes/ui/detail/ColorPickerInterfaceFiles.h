@@ -1,7 +1,7 @@
 #pragma once
 
-#include <OrvexSDKKit/platform/ui/CollectionView.h>
-#include <OrvexSDKKit/platform/ui/ViewController.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // The interface files of the colour picker list: its view with the
 // collection view inside a scroll view, the three item files and the header.

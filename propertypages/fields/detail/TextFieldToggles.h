@@ -3,7 +3,7 @@
 // The toggles of the kinds whose control is a platform text field: being
 // disabled and being read-only are separate settings of the field.
 
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/detail/FieldBinding.h>
 
 namespace detail {

@@ -7,12 +7,12 @@
 
 #include <OrvexSDKKit/palettes/ui/VXColorPanelViewController.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
-#include <OrvexSDKKit/platform/ui/ColorPanel.h>
-#include <OrvexSDKKit/platform/ui/DraggingInfo.h>
-#include <OrvexSDKKit/platform/ui/DraggingSession.h>
-#include <OrvexSDKKit/platform/ui/Event.h>
-#include <OrvexSDKKit/platform/ui/Popover.h>
-#include <OrvexSDKKit/platform/ui/Window.h>
+#include <OrvexSDKKit/platform/ui/panels/ColorPanel.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingSession.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "testkit/ApplicationTest.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <OrvexSDKKit/platform/ui/ColorWell.h>
+#include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
 
 #include "ColorUITestSupport.h"
 #include "testkit/ActionCounter.h"

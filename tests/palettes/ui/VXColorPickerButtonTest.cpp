@@ -5,7 +5,7 @@
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "ColorPickerTestSupport.h"
 #include "testkit/CaseNames.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
-#include <OrvexSDKKit/platform/ui/Menu.h>
-#include <OrvexSDKKit/platform/ui/MenuTracking.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
+#include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
 
 #include "ColorUITestSupport.h"
 #include "testkit/ActionCounter.h"

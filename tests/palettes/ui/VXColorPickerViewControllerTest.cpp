@@ -4,7 +4,7 @@
 
 #include <OrvexSDKKit/palettes/ui/VXColorPickerUtils.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
-#include <OrvexSDKKit/platform/ui/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 #include "ColorPickerTestSupport.h"
 #include "testkit/CaseNames.h"

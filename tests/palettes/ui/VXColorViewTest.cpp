@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
-#include <OrvexSDKKit/platform/ui/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "ColorUITestSupport.h"
 #include "testkit/CaseNames.h"
