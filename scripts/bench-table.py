@@ -11,6 +11,9 @@ that both share).
 import json
 import sys
 
+# A row whose goal is its growth alone.
+LINEAR = "linear"
+
 ROWS = [
     ("composite_format", 'composite "{0}" format, 1-16 placeholders, vs fmt', 3.0),
     ("localized_text", "localised text, plain, vs a hash look-up", 5.0),
@@ -31,6 +34,11 @@ ROWS = [
     # their own.
     ("property_page_steps_only", "  of which the page's steps (no look-up), vs the same", None),
     ("property_page_reads_shown_by_hand", "  50 reads shown in their fields by hand, vs the same", None),
+    # Lists of 1k, 4k and 16k rows, reloaded and scrolled to their end: the
+    # goal is growth no worse than the same views placed by hand.
+    ("table_reload", "table reloaded + scrolled, vs views placed by hand", LINEAR),
+    ("outline_reload", "outline reloaded + scrolled, vs views placed by hand", LINEAR),
+    ("collection_reload", "collection reloaded + scrolled, vs views by hand", LINEAR),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic
@@ -72,8 +80,14 @@ def main(paths):
         ratios = [s / a for s, a in zip(sdk, alternative)]
         growth = [sdk[1] / sdk[0], sdk[2] / sdk[0]]
         alternativeGrowth = [alternative[1] / alternative[0], alternative[2] / alternative[0]]
-        linear = growth[0] <= 4 * LINEAR_SLACK and growth[1] <= 16 * LINEAR_SLACK
-        if goal is None:
+        # Growth that the alternative shares (caches outgrown by both) is the
+        # machine's, not the operation's.
+        linear = all(g <= max(scale, a) * LINEAR_SLACK
+                     for g, a, scale in zip(growth, alternativeGrowth, SCALES[1:]))
+        if goal == LINEAR:
+            verdict = "met" if linear else "NOT LINEAR"
+            goalText = "lin"
+        elif goal is None:
             verdict = "(breakdown)" + ("" if linear else ", NOT LINEAR")
             goalText = "-"
         else:

@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/platform/ui/menus/Menu.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/views/StackView.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
@@ -138,6 +139,57 @@ TEST(WindowFocus, FirstResponderFollowsTheViews) {
     field->removeFromSuperview();
     EXPECT_EQ(field->window(), nullptr);
     EXPECT_EQ(window->firstResponder(), window);
+}
+
+// Taking many subviews out at once leaves the view as taking them out one by
+// one would: the others in their order, the constraints of the leavers gone,
+// the focus and the window with them, and views of other parents untouched.
+TEST(ViewHierarchy, RemovingSubviewsTogetherIsRemovingThemOneByOne) {
+    auto window = platform::create<platform::Window>(Rect{0, 0, 400, 300});
+    auto container = window->contentView();
+    std::vector<std::shared_ptr<View>> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(std::make_shared<Focusable>());
+        container->addSubview(children.back());
+    }
+    auto stranger = std::make_shared<View>();
+    auto elsewhere = std::make_shared<View>();
+    elsewhere->addSubview(stranger);
+    container->addConstraints(edgeToEdge(children[1]));
+    container->addConstraints(edgeToEdge(children[2]));
+    ASSERT_TRUE(window->makeFirstResponder(children[3]));
+    container->setNeedsDisplay(false);
+
+    container->removeSubviews({children[3], children[1], nullptr, stranger, children[5], children[1]});
+
+    EXPECT_EQ(container->subviews(), (std::vector<std::shared_ptr<View>>{children[0], children[2], children[4]}));
+    for (const auto& leaver : {children[1], children[3], children[5]}) {
+        EXPECT_EQ(leaver->superview(), nullptr);
+        EXPECT_EQ(leaver->window(), nullptr);
+        EXPECT_EQ(leaver->nextResponder(), nullptr);
+    }
+    for (const auto& constraint : container->constraints()) {
+        EXPECT_NE(constraint->firstItem(), children[1]);
+        EXPECT_NE(constraint->secondItem(), children[1]);
+    }
+    EXPECT_EQ(container->constraints().size(), edgeToEdge(children[2]).size());
+    EXPECT_EQ(window->firstResponder(), window);
+    EXPECT_TRUE(container->needsDisplay());
+    EXPECT_EQ(stranger->superview(), elsewhere);
+}
+
+// The parent hears of each leaver as it would one by one: a stack view lets
+// go of the arranged views that leave it.
+TEST(ViewHierarchy, RemovingSubviewsTogetherTellsTheParentOfEach) {
+    auto stack = std::make_shared<platform::StackView>();
+    std::vector<std::shared_ptr<View>> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(std::make_shared<View>(Rect{0, 0, 10, 10}));
+        stack->addArrangedSubview(views.back());
+    }
+    stack->removeSubviews({views[0], views[2]});
+    EXPECT_EQ(stack->arrangedSubviews(), (std::vector<std::shared_ptr<View>>{views[1], views[3]}));
+    EXPECT_EQ(stack->subviews(), (std::vector<std::shared_ptr<View>>{views[1], views[3]}));
 }
 
 class Receiver : public platform::Object {

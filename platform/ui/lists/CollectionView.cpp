@@ -20,8 +20,10 @@ void CollectionView::reloadData() {
         reloadSections();
         return;
     }
+    std::vector<std::shared_ptr<View>> old;
     for (const auto& item : items_)
-        if (item->isViewLoaded()) item->view()->removeFromSuperview();
+        if (item->isViewLoaded()) old.push_back(item->view());
+    removeSubviews(old);
     items_.clear();
     for (const auto& object : content_) {
         auto item = maker_ ? maker_() : std::make_shared<CollectionViewItem>();

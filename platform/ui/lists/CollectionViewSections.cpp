@@ -96,11 +96,13 @@ CollectionViewItemPtr CollectionView::makeItemFromDataSource(const IndexPath& in
 }
 
 void CollectionView::reloadSections() {
+    std::vector<std::shared_ptr<View>> old;
     for (const auto& section : sections_) {
-        if (section.header) section.header->removeFromSuperview();
+        if (section.header) old.push_back(section.header);
         for (const auto& item : section.items)
-            if (item->isViewLoaded()) item->view()->removeFromSuperview();
+            if (item->isViewLoaded()) old.push_back(item->view());
     }
+    removeSubviews(old);
     sections_.clear();
     selectedPaths_.clear();
     ++reloadCount_;
@@ -125,10 +127,16 @@ void CollectionView::reloadSections() {
 }
 
 void CollectionView::reloadItemsAtIndexPaths(const std::set<IndexPath>& indexPaths) {
+    std::vector<std::shared_ptr<View>> old;
+    for (const auto& path : indexPaths) {
+        if (!isValid(path)) continue;
+        const auto& slot = sections_[std::size_t(path.section)].items[std::size_t(path.item)];
+        if (slot->isViewLoaded()) old.push_back(slot->view());
+    }
+    removeSubviews(old);
     for (const auto& path : indexPaths) {
         if (!isValid(path)) continue;
         auto& slot = sections_[std::size_t(path.section)].items[std::size_t(path.item)];
-        if (slot->isViewLoaded()) slot->view()->removeFromSuperview();
         slot = makeItemFromDataSource(path);
         addSubview(slot->view());
         selectedPaths_.erase(path);

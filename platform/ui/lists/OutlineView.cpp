@@ -48,8 +48,7 @@ void OutlineView::reloadOutline() {
 }
 
 void OutlineView::makeRowViews() {
-    for (const auto& view : rowViews_)
-        if (view) view->removeFromSuperview();
+    removeSubviews(rowViews_);
     rowViews_.clear();
     auto del = delegate();
     if (!del) return;
@@ -213,27 +212,31 @@ bool OutlineView::isExpandable(const ObjectPtr& item) {
     return source && item && source->outlineViewIsItemExpandable(*this, item);
 }
 
-bool OutlineView::isItemExpanded(const ObjectPtr& item) const {
-    return std::any_of(expanded_.begin(), expanded_.end(), [&](const auto& entry) { return entry.lock() == item; });
-}
+bool OutlineView::isItemExpanded(const ObjectPtr& item) const { return item && expanded_.contains(item); }
 
 void OutlineView::expandItem(const ObjectPtr& item, bool expandChildren) {
-    if (!isExpandable(item)) return;
-    if (auto del = delegate(); del && !del->outlineViewShouldExpandItem(*this, item)) return;
-    if (!isItemExpanded(item)) expanded_.push_back(item);
+    if (markExpanded(item, expandChildren, 0)) reloadKeepingSelectedItem();
+}
+
+bool OutlineView::markExpanded(const ObjectPtr& item, bool expandChildren, int depth) {
+    if (!isExpandable(item) || depth > maximumDepth) return false;
+    if (auto del = delegate(); del && !del->outlineViewShouldExpandItem(*this, item)) return false;
+    expanded_.insert(item);
     if (expandChildren) {
+        // The whole subtree is marked first and shown once: one reload, not
+        // one for every group below.
         auto source = outlineDataSource();
         const auto count = source->outlineViewNumberOfChildrenOfItem(*this, item);
         for (std::int64_t index = 0; index < count; ++index) {
             auto child = source->outlineViewChildOfItem(*this, index, item);
-            if (child && child != item && !isItemExpanded(child)) expandItem(child, true);
+            if (child && child != item && !isItemExpanded(child)) markExpanded(child, true, depth + 1);
         }
     }
-    reloadKeepingSelectedItem();
+    return true;
 }
 
 void OutlineView::collapseItem(const ObjectPtr& item) {
-    std::erase_if(expanded_, [&](const auto& entry) { return entry.lock() == item; });
+    if (item) expanded_.erase(item);
     reloadKeepingSelectedItem();
 }
 

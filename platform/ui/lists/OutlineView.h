@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,10 +174,15 @@ private:
         std::int64_t level;
     };
     void appendChildren(const ObjectPtr& item, std::int64_t level, std::vector<Row>& rows, int depth);
+    // Marks item (and with expandChildren its whole subtree) expanded; false
+    // when item may not be expanded.
+    bool markExpanded(const ObjectPtr& item, bool expandChildren, int depth);
 
     std::weak_ptr<OutlineViewDataSource> outlineDataSource_;
     std::vector<Row> rows_;
-    std::vector<std::weak_ptr<Object>> expanded_;
+    // By owner, so that an item is found in as many steps as the set's
+    // depth, however many groups are open.
+    std::set<std::weak_ptr<Object>, std::owner_less<>> expanded_;
     double indentation_ = 16;
     std::weak_ptr<OutlineViewDelegate> delegate_;
     std::vector<std::shared_ptr<View>> rowViews_;

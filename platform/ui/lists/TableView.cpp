@@ -1,6 +1,7 @@
 #include <OrvexSDKKit/platform/ui/lists/TableView.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
@@ -63,9 +64,9 @@ void TableView::sizeToFit() {
 }
 
 void TableView::makeCellViews() {
-    for (const auto& views : cellViews_)
-        for (const auto& view : views)
-            if (view) view->removeFromSuperview();
+    std::vector<std::shared_ptr<View>> old;
+    for (auto& views : cellViews_) std::move(views.begin(), views.end(), std::back_inserter(old));
+    removeSubviews(old);
     cellViews_.clear();
     if (columns_.empty()) return;
     auto delegate = this->delegate();

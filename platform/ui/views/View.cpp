@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
@@ -112,24 +113,44 @@ void View::detach(bool markSuperviewForDisplay) {
     auto parent = superview();
     if (!parent) return;
     parent->willRemoveSubview(*this);
-    auto& siblings = parent->subviews_;
-    siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
-                                  [this](const std::shared_ptr<View>& view) { return view.get() == this; }),
-                   siblings.end());
+    std::erase_if(parent->subviews_, [this](const std::shared_ptr<View>& view) { return view.get() == this; });
     // Constraints that tie this view to its former superview go with it.
-    auto& owned = parent->constraints_;
-    owned.erase(std::remove_if(owned.begin(), owned.end(),
-                               [this](const LayoutConstraintPtr& constraint) {
-                                   return constraint->firstItem().get() == this ||
-                                          constraint->secondItem().get() == this;
-                               }),
-                owned.end());
+    std::erase_if(parent->constraints_, [this](const LayoutConstraintPtr& constraint) {
+        return constraint->firstItem().get() == this || constraint->secondItem().get() == this;
+    });
     if (markSuperviewForDisplay) parent->needsDisplay_ = true;
+    leaveSuperview();
+}
+
+void View::leaveSuperview() {
     if (auto window = this->window(); window) window->viewWillLeaveWindow(*this);
     superview_.reset();
     setContainerResponder(nullptr);
     viewDidMoveToSuperview();
     setWindowRecursively(nullptr);
+}
+
+void View::removeSubviews(const std::vector<std::shared_ptr<View>>& views) {
+    std::unordered_set<const View*> leaving;
+    for (const auto& view : views)
+        if (view && view->superview_.lock().get() == this) leaving.insert(view.get());
+    if (leaving.empty()) return;
+    for (const auto& subview : subviews_)
+        if (leaving.contains(subview.get())) willRemoveSubview(*subview);
+    // The hooks may have taken some of them out already; what is left goes
+    // in one stable pass, and stays alive until it has been told.
+    std::vector<std::shared_ptr<View>> removed;
+    removed.reserve(leaving.size());
+    std::erase_if(subviews_, [&](const std::shared_ptr<View>& view) {
+        if (!leaving.contains(view.get())) return false;
+        removed.push_back(view);
+        return true;
+    });
+    std::erase_if(constraints_, [&](const LayoutConstraintPtr& constraint) {
+        return leaving.contains(constraint->firstItem().get()) || leaving.contains(constraint->secondItem().get());
+    });
+    needsDisplay_ = true;
+    for (const auto& view : removed) view->leaveSuperview();
 }
 
 void View::removeFromSuperview() { detach(true); }

@@ -63,6 +63,11 @@ public:
     void addSubview(const std::shared_ptr<View>& view);
     void removeFromSuperview();
     void removeFromSuperviewWithoutNeedingDisplay();
+    // Takes those of `views` that are subviews of this view out of it, as
+    // removeFromSuperview would one by one, but in one pass over the
+    // subviews: a list that replaces thousands of rows costs their number,
+    // not its square.
+    void removeSubviews(const std::vector<std::shared_ptr<View>>& views);
     bool isDescendantOf(const View& view) const;
     // The closest view that both views lie in (one of them, or an ancestor).
     std::shared_ptr<View> ancestorSharedWithView(const std::shared_ptr<View>& view) const;
@@ -268,6 +273,8 @@ private:
     // controller when it has one.
     void setContainerResponder(const std::shared_ptr<Responder>& container);
     void detach(bool markSuperviewForDisplay);
+    // What a view that has just left its superview's list goes through.
+    void leaveSuperview();
     // Out of its superview, or out of the window whose content view it is.
     void leaveWindowOrSuperview();
     void setWindowRecursively(const std::shared_ptr<Window>& window);
