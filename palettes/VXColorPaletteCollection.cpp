@@ -1,6 +1,7 @@
 #include <OrvexSDKKit/palettes/VXColorPaletteCollection.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include <OrvexSDKKit/platform/values/NotFound.h>
 #include <OrvexSDKKit/platform/graphics/ColorList.h>
@@ -8,13 +9,6 @@
 namespace {
 
 using Palettes = std::vector<VXColorPalettePtr>;
-
-Palettes flagged(const Palettes& palettes, bool (VXColorPalette::*flag)() const) {
-    Palettes subset;
-    std::copy_if(palettes.begin(), palettes.end(), std::back_inserter(subset),
-                 [flag](const VXColorPalettePtr& palette) { return ((*palette).*flag)(); });
-    return subset;
-}
 
 VXColorPalettePtr at(const Palettes& palettes, std::int64_t index) {
     if (index < 0 || index >= static_cast<std::int64_t>(palettes.size())) return nullptr;
@@ -43,43 +37,66 @@ std::shared_ptr<VXColorPaletteCollection> VXColorPaletteCollection::systemColorP
 }
 
 Palettes VXColorPaletteCollection::colorPalettes() const { return mutableColorPalettes_; }
+Palettes VXColorPaletteCollection::userInterfaceColorPalettes() const { return userInterfaceColorPalettes_; }
+Palettes VXColorPaletteCollection::terminalColorPalettes() const { return terminalColorPalettes_; }
 
-Palettes VXColorPaletteCollection::userInterfaceColorPalettes() const {
-    return flagged(mutableColorPalettes_, &VXColorPalette::userInterface);
+namespace {
+
+// One of the collection's lists without copying it where the collection is
+// of the base class (a picker over thousands of colours asks for a palette
+// by index once per colour), else as the subclass gives it.
+template <typename Use>
+auto withList(const VXColorPaletteCollection& collection, Palettes (VXColorPaletteCollection::*list)() const,
+              const Palettes& own, Use use) {
+    if (typeid(collection) == typeid(VXColorPaletteCollection)) return use(own);
+    return use((collection.*list)());
 }
 
-Palettes VXColorPaletteCollection::terminalColorPalettes() const {
-    return flagged(mutableColorPalettes_, &VXColorPalette::terminal);
-}
+}  // namespace
 
-std::int64_t VXColorPaletteCollection::numberOfColorPalettes() const { return count(colorPalettes()); }
+std::int64_t VXColorPaletteCollection::numberOfColorPalettes() const {
+    return withList(*this, &VXColorPaletteCollection::colorPalettes, mutableColorPalettes_, count);
+}
 VXColorPalettePtr VXColorPaletteCollection::colorPaletteAtIndex(std::int64_t index) const {
-    return at(colorPalettes(), index);
+    return withList(*this, &VXColorPaletteCollection::colorPalettes, mutableColorPalettes_,
+                    [&](const Palettes& list) { return at(list, index); });
 }
 std::int64_t VXColorPaletteCollection::indexOfColorPalette(const VXColorPalettePtr& palette) const {
-    return indexOf(colorPalettes(), palette);
+    return withList(*this, &VXColorPaletteCollection::colorPalettes, mutableColorPalettes_,
+                    [&](const Palettes& list) { return indexOf(list, palette); });
 }
 
 std::int64_t VXColorPaletteCollection::numberOfUserInterfaceColorPalettes() const {
-    return count(userInterfaceColorPalettes());
+    return withList(*this, &VXColorPaletteCollection::userInterfaceColorPalettes, userInterfaceColorPalettes_, count);
 }
 VXColorPalettePtr VXColorPaletteCollection::userInterfaceColorPaletteAtIndex(std::int64_t index) const {
-    return at(userInterfaceColorPalettes(), index);
+    return withList(*this, &VXColorPaletteCollection::userInterfaceColorPalettes, userInterfaceColorPalettes_,
+                    [&](const Palettes& list) { return at(list, index); });
 }
 std::int64_t VXColorPaletteCollection::indexOfUserInterfaceColorPalette(const VXColorPalettePtr& palette) const {
-    return indexOf(userInterfaceColorPalettes(), palette);
+    return withList(*this, &VXColorPaletteCollection::userInterfaceColorPalettes, userInterfaceColorPalettes_,
+                    [&](const Palettes& list) { return indexOf(list, palette); });
 }
 
-std::int64_t VXColorPaletteCollection::numberOfTerminalColorPalettes() const { return count(terminalColorPalettes()); }
+std::int64_t VXColorPaletteCollection::numberOfTerminalColorPalettes() const {
+    return withList(*this, &VXColorPaletteCollection::terminalColorPalettes, terminalColorPalettes_, count);
+}
 VXColorPalettePtr VXColorPaletteCollection::terminalColorPaletteAtIndex(std::int64_t index) const {
-    return at(terminalColorPalettes(), index);
+    return withList(*this, &VXColorPaletteCollection::terminalColorPalettes, terminalColorPalettes_,
+                    [&](const Palettes& list) { return at(list, index); });
 }
 std::int64_t VXColorPaletteCollection::indexOfTerminalColorPalette(const VXColorPalettePtr& palette) const {
-    return indexOf(terminalColorPalettes(), palette);
+    return withList(*this, &VXColorPaletteCollection::terminalColorPalettes, terminalColorPalettes_,
+                    [&](const Palettes& list) { return indexOf(list, palette); });
 }
 
 void VXColorPaletteCollection::addColorPalette(const VXColorPalettePtr& palette) {
-    if (palette) mutableColorPalettes_.push_back(palette);
+    if (!palette) return;
+    mutableColorPalettes_.push_back(palette);
+    // A palette's kinds are fixed when it is made, so the lists of each kind
+    // follow the additions.
+    if (palette->userInterface()) userInterfaceColorPalettes_.push_back(palette);
+    if (palette->terminal()) terminalColorPalettes_.push_back(palette);
 }
 
 VXColorPalettePtr VXColorPaletteCollection::colorPaletteNamed(std::string_view name) const {

@@ -61,7 +61,12 @@ public:
     std::string className() const override { return "VXColorPaletteCollection"; }
 
 private:
+    // The three lists this class gives, in step with one another. A
+    // subclass may give its lists otherwise, so the counting and indexing
+    // members read these only for an object of this very class.
     std::vector<VXColorPalettePtr> mutableColorPalettes_;
+    std::vector<VXColorPalettePtr> userInterfaceColorPalettes_;
+    std::vector<VXColorPalettePtr> terminalColorPalettes_;
 };
 
 using VXColorPaletteCollectionPtr = std::shared_ptr<VXColorPaletteCollection>;

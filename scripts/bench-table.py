@@ -39,6 +39,7 @@ ROWS = [
     ("table_reload", "table reloaded + scrolled, vs views placed by hand", LINEAR),
     ("outline_reload", "outline reloaded + scrolled, vs views placed by hand", LINEAR),
     ("collection_reload", "collection reloaded + scrolled, vs views by hand", LINEAR),
+    ("colour_picker_open", "colour picker opened, 256-4,096 colours, vs swatches", LINEAR),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic
