@@ -57,20 +57,21 @@ std::shared_ptr<View> WindowRobot::findText(const std::string& text) const {
     return found;
 }
 
-std::shared_ptr<platform::TextField> WindowRobot::field(const std::string& identifier) const {
+template <class T>
+std::shared_ptr<T> WindowRobot::under(const std::string& identifier, const char* kind) const {
     auto view = find(identifier);
     if (!view) return nullptr;
-    auto found = firstOfKindUnder<platform::TextField>(view);
-    if (!found) reportFailure("no text field under \"" + identifier + "\" in\n" + outline());
+    auto found = firstOfKindUnder<T>(view);
+    if (!found) reportFailure(std::string("no ") + kind + " under \"" + identifier + "\" in\n" + outline());
     return found;
 }
 
+std::shared_ptr<platform::TextField> WindowRobot::field(const std::string& identifier) const {
+    return under<platform::TextField>(identifier, "text field");
+}
+
 std::shared_ptr<platform::Button> WindowRobot::button(const std::string& identifier) const {
-    auto view = find(identifier);
-    if (!view) return nullptr;
-    auto found = firstOfKindUnder<platform::Button>(view);
-    if (!found) reportFailure("no button under \"" + identifier + "\" in\n" + outline());
-    return found;
+    return under<platform::Button>(identifier, "button");
 }
 
 std::string WindowRobot::textOf(const std::string& identifier) const {

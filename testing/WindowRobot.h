@@ -55,6 +55,11 @@ public:
     std::string outline() const;
 
 private:
+    // The view of kind T at or under the identified one; a failure naming
+    // the kind when there is none.
+    template <class T>
+    std::shared_ptr<T> under(const std::string& identifier, const char* kind) const;
+
     std::shared_ptr<platform::Window> window_;
 };
 
