@@ -43,3 +43,39 @@ foreach(kind LIBDIR INCLUDEDIR)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/OrvexSDKKit.pc.in ${CMAKE_BINARY_DIR}/OrvexSDKKit.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/OrvexSDKKit.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The test kit, component Testing: static libraries for test programs only
+# (hosts never ship them), with their headers under <OrvexSDKKit/testing/...>.
+# Headers that only the kit's sources include (detail/, and the software
+# key's CBOR and libfido2 glue) stay in the source tree.
+if(TARGET OrvexSDKKitTesting)
+  set(ORVEX_TESTING_TARGETS OrvexSDKKitTesting)
+  set(ORVEX_TESTING_GTEST_TARGETS)
+  if(TARGET OrvexSDKKitTestingGTest)
+    set(ORVEX_TESTING_GTEST_TARGETS OrvexSDKKitTestingGTest OrvexSDKKitTestingMain)
+  endif()
+  install(TARGETS ${ORVEX_TESTING_TARGETS} EXPORT OrvexSDKKitTestingTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Testing)
+  install(EXPORT OrvexSDKKitTestingTargets NAMESPACE OrvexSDKKit::
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvexSDKKit COMPONENT Testing)
+  file(GLOB testing_headers ${CMAKE_SOURCE_DIR}/testing/*.h)
+  install(FILES ${testing_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit/testing COMPONENT Testing)
+  file(GLOB softkey_headers ${CMAKE_SOURCE_DIR}/testing/softkey/*.h)
+  install(FILES ${softkey_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit/testing/softkey
+    COMPONENT Testing)
+  set(ORVEX_TESTING_PC_FILES OrvexSDKKitTesting)
+  if(ORVEX_TESTING_GTEST_TARGETS)
+    install(TARGETS ${ORVEX_TESTING_GTEST_TARGETS} EXPORT OrvexSDKKitTestingGTestTargets
+      ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Testing)
+    install(EXPORT OrvexSDKKitTestingGTestTargets NAMESPACE OrvexSDKKit::
+      DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvexSDKKit COMPONENT Testing)
+    file(GLOB gtest_headers ${CMAKE_SOURCE_DIR}/testing/gtest/*.h)
+    install(FILES ${gtest_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit/testing/gtest
+      COMPONENT Testing)
+    list(APPEND ORVEX_TESTING_PC_FILES OrvexSDKKitTestingGTest)
+  endif()
+  foreach(pc IN LISTS ORVEX_TESTING_PC_FILES)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/${pc}.pc.in ${CMAKE_BINARY_DIR}/${pc}.pc @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Testing)
+  endforeach()
+endif()

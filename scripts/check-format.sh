@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 CLANG_FORMAT=${CLANG_FORMAT:-clang-format}
-FOLDERS=(platform core runtime datamodel accessors extensions controls palettes discovery propertypages passkeys
+FOLDERS=(platform core runtime datamodel accessors extensions controls palettes discovery propertypages passkeys testing
          tests bench fuzz docs/examples)
 
 fix=0

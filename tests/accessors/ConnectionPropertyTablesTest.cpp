@@ -22,7 +22,7 @@
 #include <OrvexSDKKit/accessors/VNCProperties.h>
 #include <OrvexSDKKit/accessors/WebProperties.h>
 #include "PublishedConnectionProperties.h"
-#include "testkit/PropertyTableRows.h"
+#include <OrvexSDKKit/testing/gtest/PropertyTableRows.h>
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <OrvexSDKKit/datamodel/TaskProperties.h>
 #include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
 #include <OrvexSDKKit/accessors/VXOrvexDocumentPropertyAccessorFactory.h>
-#include "testkit/RecordingDataContainer.h"
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

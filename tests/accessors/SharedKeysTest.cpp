@@ -12,8 +12,8 @@
 #include <OrvexSDKKit/datamodel/DocumentProperties.h>
 #include <OrvexSDKKit/datamodel/TaskProperties.h>
 #include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
-#include "testkit/RecordingDataContainer.h"
-#include "testkit/detail/PropertyRowCheck.h"
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/detail/PropertyRowCheck.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a release build of the library into a scratch prefix and uses it as
-# hosts do: a CMake host through find_package, a plain one through pkg-config.
+# hosts do: a CMake host through find_package, a plain one through pkg-config;
+# then a plug-in's test program on the installed test kit, both ways.
 # Nothing here adds sanitizer flags; the library must need no sanitizer
 # runtime and export only the SDK's own names.
 #
@@ -42,7 +43,7 @@ echo "== public headers free of the libraries behind the SDK"
 # A host builds against the SDK alone: none of the libraries the SDK uses
 # inside may reach it through an installed header.
 third_party='^\s*#\s*include\s*[<"](boost|nlohmann|pugixml|cairo|openssl|unicode|plist|avahi-[a-z]+|libudev|tiff|jpeglib|fido|cbor|glib)[/.]'
-if grep -rnE "$third_party" "$prefix/include"; then
+if grep -rnE "$third_party" "$prefix/include" --exclude-dir=testing; then
   echo "an installed header includes a library that the SDK uses inside" >&2
   exit 1
 fi
@@ -72,3 +73,48 @@ mkdir -p "$scratch/pkgconfig-host"
 c++ -Wall -Wextra -Werror "$consumer_source/pkgconfig/main.cpp" -o "$scratch/pkgconfig-host/orvex_pkgconfig_consumer" \
   $(pkg-config --cflags --libs OrvexSDKKit) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKit)"
 "$scratch/pkgconfig-host/orvex_pkgconfig_consumer"
+
+echo "== nothing of the test kit in the SDK library"
+# The kit is for test programs: the library neither holds nor reaches it.
+if nm -DC "$library" | grep -E ' (testkit|softkey)::'; then
+  echo "the installed library holds names of the test kit" >&2
+  exit 1
+fi
+if grep -n 'testing/' "$prefix/include/OrvexSDKKit/OrvexSDKKit.h"; then
+  echo "the umbrella header reaches the test kit" >&2
+  exit 1
+fi
+if find "$prefix" -name 'libOrvexSDKKitTesting*.so*' | grep .; then
+  echo "the test kit was installed as a shared library, which a host might ship" >&2
+  exit 1
+fi
+
+echo "== the test kit's headers need only the libraries it names"
+# GoogleTest only in testing/gtest/, libcbor and libfido2 only in the
+# software key's headers; nothing else of the libraries behind the SDK.
+kit_headers="$prefix/include/OrvexSDKKit/testing"
+kit_third_party='^\s*#\s*include\s*[<"](boost|nlohmann|pugixml|cairo|openssl|unicode|plist|avahi-[a-z]+|libudev|tiff|jpeglib|fido|cbor|glib|gtest|gmock)[/.]'
+if grep -rnE "$kit_third_party" "$kit_headers" | grep -vE "^$kit_headers/gtest/[^:]+:[0-9]+:\s*#\s*include\s*<g(test|mock)/" |
+   grep -vE "^$kit_headers/softkey/[^:]+:[0-9]+:\s*#\s*include\s*<(cbor|fido)\.h>"; then
+  echo "an installed header of the test kit includes a library it does not name" >&2
+  exit 1
+fi
+
+echo "== a plug-in's test through find_package(OrvexSDKKit COMPONENTS Testing)"
+cmake -S "$consumer_source/plugin" -B "$scratch/plugin-test" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$scratch/plugin-test"
+"$scratch/plugin-test/orvex_plugin_test"
+# GoogleTest is installed here, so the kit's GoogleTest part must be too.
+"$scratch/plugin-test/orvex_plugin_gtest"
+
+echo "== the same tests through pkg-config OrvexSDKKitTesting and OrvexSDKKitTestingGTest"
+mkdir -p "$scratch/plugin-pkgconfig"
+# shellcheck disable=SC2046 # pkg-config prints separate words on purpose
+c++ -Wall -Wextra -Werror "$consumer_source/plugin/plugin_test.cpp" -o "$scratch/plugin-pkgconfig/orvex_plugin_test" \
+  $(pkg-config --cflags --libs OrvexSDKKitTesting) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKit)"
+"$scratch/plugin-pkgconfig/orvex_plugin_test"
+# shellcheck disable=SC2046
+c++ -Wall -Wextra -Werror "$consumer_source/plugin/plugin_gtest.cpp" -o "$scratch/plugin-pkgconfig/orvex_plugin_gtest" \
+  $(pkg-config --cflags --libs OrvexSDKKitTestingGTest) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKit)"
+"$scratch/plugin-pkgconfig/orvex_plugin_gtest"

@@ -5,8 +5,8 @@
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

@@ -9,8 +9,8 @@
 #include <OrvexSDKKit/platform/ui/application/ModalSession.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using Index = VXAlert::Button::Index;
 using Style = VXAlert::Style;

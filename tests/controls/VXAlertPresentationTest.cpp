@@ -16,9 +16,9 @@
 #include <OrvexSDKKit/platform/ui/application/Screen.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 using namespace platform;
 using Index = VXAlert::Button::Index;

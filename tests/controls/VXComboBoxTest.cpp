@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/platform/ui/controls/TextFieldCell.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 using namespace platform;
 

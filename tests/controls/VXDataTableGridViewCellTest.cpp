@@ -5,9 +5,9 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/platform/values/Number.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 using Kind = RecordingGraphicsContext::Kind;

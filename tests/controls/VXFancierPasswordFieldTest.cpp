@@ -14,11 +14,11 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/MarkingLocalizer.h"
-#include "testkit/Snapshot.h"
-#include "testkit/SystemLogCapture.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/MarkingLocalizer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
+#include <OrvexSDKKit/testing/SystemLogCapture.h>
 
 using namespace platform;
 

@@ -13,8 +13,8 @@
 #include <OrvexSDKKit/platform/ui/views/StackView.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using namespace platform;
 using FileType = VXFilePanel::FileType;

@@ -3,8 +3,8 @@
 #include <OrvexSDKKit/controls/VXFullScreenStateTrackingWindowObserver.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/MainLoopClock.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
 
 using namespace platform;
 using State = VXWindowFullScreenState;

@@ -6,8 +6,8 @@
 #include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using namespace platform;
 
@@ -172,7 +172,7 @@ TEST_F(HyperlinkTextField, AURLGivenAsTextThatIsNoURLGivesNoLink) {
 
 }  // namespace
 
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 namespace {
 

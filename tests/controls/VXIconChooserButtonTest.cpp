@@ -21,14 +21,14 @@
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/GenerationAvailability.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/MockServices.h"
-#include "testkit/ScratchDirectory.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/GenerationAvailability.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 using testing::Return;

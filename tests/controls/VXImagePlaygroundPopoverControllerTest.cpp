@@ -6,11 +6,11 @@
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/GenerationAvailability.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/ScratchDirectory.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/GenerationAvailability.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 using namespace platform;
 using Playground = VXImagePlaygroundPopoverController;

@@ -11,11 +11,11 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/GenerationAvailability.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/GenerationAvailability.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 using Controller = VXNamedImageCollectionViewController;

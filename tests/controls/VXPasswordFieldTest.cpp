@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 using Kind = RecordingGraphicsContext::Kind;

@@ -7,11 +7,11 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/MarkingLocalizer.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/MarkingLocalizer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

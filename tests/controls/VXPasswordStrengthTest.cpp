@@ -3,7 +3,7 @@
 
 #include <OrvexSDKKit/controls/VXPasswordStrength.h>
 
-#include "testkit/MockLocalizer.h"
+#include <OrvexSDKKit/testing/gtest/MockLocalizer.h>
 
 using platform::Color;
 using platform::ColorSpace;

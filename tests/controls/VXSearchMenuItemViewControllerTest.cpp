@@ -9,10 +9,10 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/MockLocalizer.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/gtest/MockLocalizer.h>
 
 using namespace platform;
 using testing::Return;

@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/controls/VXVeryBadPasswordGenerator.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 
-#include "testkit/CaseNames.h"
-#include "testkit/SeededRandomSource.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/SeededRandomSource.h>
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <OrvexSDKKit/datamodel/InformationProperties.h>
 #include <OrvexSDKKit/datamodel/TaskProperties.h>
 #include "PublishedDocumentProperties.h"
-#include "testkit/PropertyTableRows.h"
+#include <OrvexSDKKit/testing/gtest/PropertyTableRows.h>
 
 namespace {
 

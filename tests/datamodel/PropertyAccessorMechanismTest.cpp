@@ -10,8 +10,8 @@
 #include <OrvexSDKKit/datamodel/FolderProperties.h>
 #include <OrvexSDKKit/datamodel/CredentialProperties.h>
 #include <OrvexSDKKit/datamodel/VXDataPropertyAccessorErrors.h>
-#include "testkit/RecordingDataContainer.h"
-#include "testkit/detail/PropertyRowCheck.h"
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/detail/PropertyRowCheck.h>
 
 namespace {
 

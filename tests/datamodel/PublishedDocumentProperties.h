@@ -4,7 +4,7 @@
 // readers, row by row as the format publishes them (see
 // PublishedPropertyRow).
 
-#include "testkit/PropertyTableRows.h"
+#include <OrvexSDKKit/testing/gtest/PropertyTableRows.h>
 
 namespace testkit {
 

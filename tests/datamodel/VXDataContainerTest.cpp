@@ -7,7 +7,7 @@
 #include <OrvexSDKKit/datamodel/VXDataContainerErrors.h>
 #include <OrvexSDKKit/datamodel/VXDataStoreErrors.h>
 #include <OrvexSDKKit/core/VXGenericError.h>
-#include "testkit/RecordingDataContainer.h"
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include "discovery/PickerFixture.h"
 #include "discovery/RecordingBonjourDelegate.h"
-#include "testkit/MockServices.h"
-#include "testkit/Snapshot.h"
-#include "testkit/AvahiTestDaemon.h"
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
+#include <OrvexSDKKit/testing/AvahiTestDaemon.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/discovery/VXBonjourManager.h>
 #include "discovery/RecordingBonjourDelegate.h"
 #include "discovery/ScriptedServiceDiscovery.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/application/ModalSession.h>
 #include "discovery/PickerTestLocalizer.h"
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/MockServices.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
 
 namespace {
 

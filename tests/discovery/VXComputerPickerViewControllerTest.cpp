@@ -6,8 +6,8 @@
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include "discovery/PickerFixture.h"
 #include "discovery/ScriptedServiceDiscovery.h"
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include "discovery/PickerFixture.h"
 #include "discovery/ScriptedServiceDiscovery.h"
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/MockServices.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 namespace {
 

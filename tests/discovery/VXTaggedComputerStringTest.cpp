@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/extensions/AppearanceExtensions.h>
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <OrvexSDKKit/extensions/ImageExtensions.h>
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
-#include "testkit/CallersContext.h"
-#include "testkit/CaseNames.h"
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/gtest/CallersContext.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

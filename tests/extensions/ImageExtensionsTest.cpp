@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/platform/values/Base64.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 #include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

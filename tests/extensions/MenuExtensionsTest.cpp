@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/FlippedView.h"
+#include <OrvexSDKKit/testing/FlippedView.h>
 
 #include <OrvexSDKKit/extensions/MenuItemExtensions.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 namespace {
 

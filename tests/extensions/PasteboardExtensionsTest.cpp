@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/extensions/ImageExtensions.h>
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/extensions/VXOrvexCustomImage.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
-#include "testkit/ImageFixtures.h"
-#include "testkit/MockLogger.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/gtest/MockLogger.h>
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
-#include "testkit/ApplicationTest.h"
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

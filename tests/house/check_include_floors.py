@@ -4,9 +4,10 @@ longer loop), or when a platform file includes framework code. Within the
 platform layer, whose parts model one system and whose sources may reach
 anywhere in it, the headers stand on floors: no header of one subfolder of
 platform/ or platform/ui/ includes a header of a subfolder that includes it
-back.
+back. The test kit stands above every library folder: none of them
+includes it, so that nothing of the kit is reachable from the library.
 
-Usage: check_include_floors.py SOURCE_ROOT FOLDER...
+Usage: check_include_floors.py SOURCE_ROOT FOLDER... [--above KIT_FOLDER...]
 """
 import os
 import re
@@ -15,8 +16,8 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](?:OrvexSDKKit/)?([^>"]+)[>"]')
 
 
-def folder_edges(root, folders):
-    edges = {f: {} for f in folders}
+def folder_edges(root, folders, above=()):
+    edges = {f: {} for f in list(folders) + list(above)}
     for folder in folders:
         for directory, _, files in os.walk(os.path.join(root, folder)):
             for name in files:
@@ -87,9 +88,19 @@ def find_cycle(edges):
 
 
 def main():
-    root, folders = sys.argv[1], [f for f in sys.argv[2:] if os.path.isdir(os.path.join(sys.argv[1], f))]
-    edges = folder_edges(root, folders)
+    arguments = sys.argv[2:]
+    above = arguments[arguments.index('--above') + 1:] if '--above' in arguments else []
+    if above:
+        arguments = arguments[:arguments.index('--above')]
+    root = sys.argv[1]
+    folders = [f for f in arguments if os.path.isdir(os.path.join(root, f))]
+    edges = folder_edges(root, folders, above)
     failed = False
+    for folder in folders:
+        for target in above:
+            if target in edges[folder]:
+                failed = True
+                print(f'{folder} includes the test kit ({target}) at {edges[folder][target]}')
     if 'platform' in edges and edges['platform']:
         failed = True
         for target, where in sorted(edges['platform'].items()):
@@ -114,6 +125,8 @@ def main():
             print(f'{parent}/ header floors hold: ' + ', '.join(f'{f} -> {sorted(inner[f])}' for f in inner))
     if not failed:
         print('include floors hold: ' + ', '.join(f'{f} -> {sorted(edges[f])}' for f in folders))
+        if above:
+            print('no library folder includes ' + ', '.join(above))
     return 1 if failed else 0
 
 

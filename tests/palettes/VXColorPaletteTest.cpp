@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/platform/files/FileError.h>
 #include <OrvexSDKKit/platform/files/FileIO.h>
 #include <OrvexSDKKit/platform/values/NotFound.h>
-#include "testkit/ScratchDirectory.h"
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <OrvexSDKKit/palettes/VXiTerm2Preferences.h>
 #include <OrvexSDKKit/platform/bundles/PropertyListSerialization.h>
-#include "testkit/ScratchDirectory.h"
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 namespace {
 

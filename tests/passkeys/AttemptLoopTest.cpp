@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CeremonyFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

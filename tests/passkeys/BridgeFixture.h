@@ -14,8 +14,8 @@
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 #include <OrvexSDKKit/platform/tasks/Executor.h>
 
-#include "testkit/FakeKeyClient.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/FakeKeyClient.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace passkeystest {
 

@@ -11,8 +11,8 @@
 #include <OrvexSDKKit/passkeys/ceremony/Presenter.h>
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 
-#include "testkit/FakeKeyClient.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/FakeKeyClient.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace passkeystest {
 

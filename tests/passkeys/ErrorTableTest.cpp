@@ -7,7 +7,7 @@
 #include <OrvexSDKKit/passkeys/ceremony/FidoUIError.h>
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 
-#include "testkit/TemporaryBundle.h"
+#include <OrvexSDKKit/testing/TemporaryBundle.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BridgeFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

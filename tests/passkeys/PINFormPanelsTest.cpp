@@ -7,7 +7,7 @@
 #include <OrvexSDKKit/passkeys/panels/PINFormPanels.h>
 
 #include "PanelFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

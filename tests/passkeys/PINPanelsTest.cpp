@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/passkeys/panels/PINEntryPanel.h>
 
 #include "PanelFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

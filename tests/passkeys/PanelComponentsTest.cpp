@@ -8,7 +8,7 @@
 #include <OrvexSDKKit/passkeys/panels/ShakeEffect.h>
 
 #include "PanelFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <OrvexSDKKit/platform/declarative/Observable.h>
 #include <OrvexSDKKit/platform/declarative/ViewHost.h>
 
-#include "testkit/ViewRobot.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/ViewRobot.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace passkeystest {
 

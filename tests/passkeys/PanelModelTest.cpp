@@ -6,7 +6,7 @@
 
 #include <OrvexSDKKit/passkeys/ceremony/PanelModel.h>
 
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/application/Screen.h>
 
-#include "testkit/CaseNames.h"
-#include "testkit/Snapshot.h"
-#include "testkit/ViewRobot.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
+#include <OrvexSDKKit/testing/ViewRobot.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace {
 

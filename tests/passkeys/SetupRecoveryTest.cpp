@@ -5,7 +5,7 @@
 #include <OrvexSDKKit/platform/fido/KeySessionError.h>
 
 #include "CeremonyFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

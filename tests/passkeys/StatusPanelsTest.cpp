@@ -12,7 +12,7 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "PanelFixture.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

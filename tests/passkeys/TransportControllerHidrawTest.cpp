@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 
-#include "testkit/ScriptedHidKey.h"
+#include <OrvexSDKKit/testing/ScriptedHidKey.h>
 
 namespace {
 

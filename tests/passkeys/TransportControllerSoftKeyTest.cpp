@@ -17,7 +17,7 @@
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 
-#include "softkey/SoftKey.h"
+#include <OrvexSDKKit/testing/softkey/SoftKey.h>
 
 namespace {
 

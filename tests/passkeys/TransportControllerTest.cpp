@@ -9,8 +9,8 @@
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 #include <OrvexSDKKit/platform/fido/KeySessionError.h>
 
-#include "testkit/FakeKeyClient.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/FakeKeyClient.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace {
 

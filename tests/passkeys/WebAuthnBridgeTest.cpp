@@ -17,8 +17,8 @@
 #include <OrvexSDKKit/platform/web/WebView.h>
 
 #include "BridgeFixture.h"
-#include "testkit/CaseNames.h"
-#include "testkit/ScratchDirectory.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 namespace {
 

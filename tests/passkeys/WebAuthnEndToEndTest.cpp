@@ -22,8 +22,8 @@
 #include <OrvexSDKKit/platform/web/WebView.h>
 
 #include "BridgeFixture.h"
-#include "softkey/SoftKey.h"
-#include "testkit/ViewRobot.h"
+#include <OrvexSDKKit/testing/softkey/SoftKey.h>
+#include <OrvexSDKKit/testing/ViewRobot.h>
 
 namespace {
 

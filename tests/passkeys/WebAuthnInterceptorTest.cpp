@@ -12,8 +12,8 @@
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/values/Base64.h>
 
-#include "testkit/HeadlessChromium.h"
-#include "testkit/LocalWebServer.h"
+#include <OrvexSDKKit/testing/HeadlessChromium.h>
+#include <OrvexSDKKit/testing/LocalWebServer.h>
 
 namespace {
 

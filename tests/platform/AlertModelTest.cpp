@@ -10,8 +10,8 @@
 #include <OrvexSDKKit/platform/ui/application/ModalSession.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 using namespace platform;
 

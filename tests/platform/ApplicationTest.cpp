@@ -1,4 +1,4 @@
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 #include <gtest/gtest.h>
 

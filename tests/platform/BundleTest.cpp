@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
-#include "testkit/TemporaryBundle.h"
+#include <OrvexSDKKit/testing/TemporaryBundle.h>
 
 namespace {
 

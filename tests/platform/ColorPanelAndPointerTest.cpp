@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ActionCounter.h"
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/views/SplitView.h>
 
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

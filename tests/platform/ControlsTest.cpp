@@ -8,10 +8,10 @@
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ActionCounter.h"
-#include "testkit/ApplicationTest.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

@@ -9,8 +9,8 @@
 #include <OrvexSDKKit/platform/declarative/ViewHost.h>
 #include <OrvexSDKKit/platform/tasks/Sleep.h>
 
-#include "testkit/ViewRobot.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/ViewRobot.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace {
 

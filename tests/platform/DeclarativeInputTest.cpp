@@ -10,9 +10,9 @@
 #include <OrvexSDKKit/platform/declarative/ViewHost.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/CaseNames.h"
-#include "testkit/ViewRobot.h"
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/ViewRobot.h>
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace {
 

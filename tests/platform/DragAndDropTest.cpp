@@ -9,8 +9,8 @@
 #include <OrvexSDKKit/platform/ui/pasteboard/PasteboardImage.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ImageFixtures.h"
-#include "testkit/ScratchDirectory.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 using namespace platform;
 

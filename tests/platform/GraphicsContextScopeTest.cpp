@@ -6,9 +6,9 @@
 #include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
-#include "testkit/CallersContext.h"
-#include "testkit/CaseNames.h"
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/gtest/CallersContext.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

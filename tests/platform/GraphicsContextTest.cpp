@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include <OrvexSDKKit/platform/security/IdentityStore.h>
-#include "testkit/ScratchDirectory.h"
-#include "testkit/TestCertificates.h"
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
+#include <OrvexSDKKit/testing/TestCertificates.h>
 
 namespace {
 

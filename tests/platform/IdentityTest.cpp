@@ -5,8 +5,8 @@
 
 #include <OrvexSDKKit/platform/security/Certificate.h>
 #include <OrvexSDKKit/platform/security/Identity.h>
-#include "testkit/CaseNames.h"
-#include "testkit/TestCertificates.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/TestCertificates.h>
 
 namespace {
 

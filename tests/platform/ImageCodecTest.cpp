@@ -11,7 +11,7 @@
 #endif
 
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

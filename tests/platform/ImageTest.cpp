@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/platform/graphics/GraphicsContextScope.h>
 #include <OrvexSDKKit/platform/graphics/Image.h>
 #include <OrvexSDKKit/platform/graphics/VectorImageRep.h>
-#include "testkit/ImageFixtures.h"
+#include <OrvexSDKKit/testing/ImageFixtures.h>
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/values/Number.h>
 
-#include "testkit/ActionCounter.h"
-#include "testkit/ApplicationTest.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 
 #include <OrvexSDKKit/platform/text/LocalizedCaseInsensitiveSearch.h>
 
-#include "testkit/CaseNames.h"
-#include "testkit/LocaleScope.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/LocaleScope.h>
 
 namespace {
 

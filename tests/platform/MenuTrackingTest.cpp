@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 namespace {
 

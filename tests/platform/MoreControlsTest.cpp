@@ -9,9 +9,9 @@
 #include <OrvexSDKKit/platform/ui/views/VisualEffectView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ActionCounter.h"
-#include "testkit/ApplicationTest.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/bundles/PropertyListSerialization.h>
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/text/Text.h>
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <OrvexSDKKit/platform/security/RandomSource.h>
 
-#include "testkit/SeededRandomSource.h"
+#include <OrvexSDKKit/testing/SeededRandomSource.h>
 
 using platform::uniformIndex;
 

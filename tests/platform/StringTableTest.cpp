@@ -8,7 +8,7 @@
 
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/bundles/StringTable.h>
-#include "testkit/TemporaryBundle.h"
+#include <OrvexSDKKit/testing/TemporaryBundle.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/platform/ui/windows/WindowController.h>
 #include <OrvexSDKKit/platform/base/Error.h>
-#include "testkit/ActionCounter.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 
-#include "testkit/VirtualTime.h"
+#include <OrvexSDKKit/testing/VirtualTime.h>
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/platform/ui/views/StackView.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/MainLoopClock.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
 
 using namespace platform;
 

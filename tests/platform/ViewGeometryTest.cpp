@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "testkit/FlippedView.h"
+#include <OrvexSDKKit/testing/FlippedView.h>
 
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/lists/TableView.h>

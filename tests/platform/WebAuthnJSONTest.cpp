@@ -5,7 +5,7 @@
 #include <OrvexSDKKit/platform/fido/ClientData.h>
 #include <OrvexSDKKit/platform/fido/WebAuthnJSON.h>
 
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <OrvexSDKKit/platform/fido/WebAuthnOrigin.h>
 
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <OrvexSDKKit/platform/fido/PublicSuffixList.h>
 #include <OrvexSDKKit/platform/fido/RelyingPartyID.h>
 
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

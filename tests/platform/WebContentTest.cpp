@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/platform/web/UserContentController.h>
 #include <OrvexSDKKit/platform/web/WebView.h>
 
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

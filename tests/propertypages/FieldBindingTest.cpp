@@ -17,8 +17,8 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextViewField.h>
-#include <testkit/CaseNames.h>
-#include <testkit/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

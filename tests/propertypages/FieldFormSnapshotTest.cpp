@@ -11,9 +11,9 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/RecordingDataContainer.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 

@@ -23,11 +23,11 @@
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageColorButtonField.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/MockServices.h"
-#include "testkit/RecordingDataContainer.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 using testing::_;

@@ -14,9 +14,9 @@
 #include <OrvexSDKKit/platform/values/Calendar.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageMetaDataField.h>
 #include <OrvexSDKKit/propertypages/metadata/VXOrvexObjectMetadataView.h>
-#include <testkit/CaseNames.h>
-#include <testkit/MockLocalizer.h>
-#include <testkit/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/gtest/MockLocalizer.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <OrvexSDKKit/propertypages/VXPropertyPageAutomaticComputerNameFiller.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
-#include <testkit/ApplicationTest.h>
-#include <testkit/CaseNames.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

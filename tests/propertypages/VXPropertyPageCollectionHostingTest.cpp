@@ -33,10 +33,10 @@
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
 #include <OrvexSDKKit/runtime/services/VXSDKPropertiesService.h>
-#include <testkit/ApplicationTest.h>
-#include <testkit/MockServices.h>
-#include <testkit/Snapshot.h>
-#include <testkit/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionBase.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionFeatureSet.h>
-#include <testkit/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageColorButtonField.h>
 
 #include "palettes/ui/ColorUITestSupport.h"
-#include "testkit/CaseNames.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/MockServices.h"
-#include "testkit/RecordingDataContainer.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 using namespace platform;
 using testing::Return;

@@ -12,8 +12,8 @@
 #include <OrvexSDKKit/discovery/VXComputerPickerButton.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageComputerPickerButtonField.h>
-#include <testkit/CaseNames.h>
-#include <testkit/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

@@ -32,10 +32,10 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/propertypages/metadata/VXOrvexObjectMetadataView.h>
-#include <testkit/ApplicationTest.h>
-#include <testkit/CaseNames.h>
-#include <testkit/RecordingDataContainer.h>
-#include <testkit/Snapshot.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 namespace {
 

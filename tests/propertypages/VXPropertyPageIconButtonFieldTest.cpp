@@ -19,12 +19,12 @@
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageIconButtonField.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/MockServices.h"
-#include "testkit/RecordingDataContainer.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
 using testing::_;

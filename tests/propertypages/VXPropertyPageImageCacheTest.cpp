@@ -11,7 +11,7 @@
 
 #include <OrvexSDKKit/datamodel/VXOrvexDocumentDataType.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageViewController.h>
-#include <testkit/MockServices.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
 
 namespace {
 

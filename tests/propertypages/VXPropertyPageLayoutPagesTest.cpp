@@ -24,10 +24,10 @@
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageInt32TextField.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageStringTextField.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
-#include <testkit/ApplicationTest.h>
-#include <testkit/ImageFixtures.h>
-#include <testkit/RecordingDataContainer.h>
-#include <testkit/Snapshot.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 namespace {
 

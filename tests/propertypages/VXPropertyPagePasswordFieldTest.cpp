@@ -16,10 +16,10 @@
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePasswordTextField.h>
-#include <testkit/ApplicationTest.h>
-#include <testkit/RecordingDataContainer.h>
-#include <testkit/Snapshot.h>
-#include <testkit/SystemLogCapture.h>
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
+#include <OrvexSDKKit/testing/SystemLogCapture.h>
 
 namespace {
 

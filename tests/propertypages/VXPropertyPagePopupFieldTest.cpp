@@ -17,8 +17,8 @@
 #include <OrvexSDKKit/platform/ui/menus/PopUpButton.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPageFieldViewOptions.h>
 #include <OrvexSDKKit/propertypages/fields/VXPropertyPagePopupField.h>
-#include <testkit/CaseNames.h>
-#include <testkit/RecordingDataContainer.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

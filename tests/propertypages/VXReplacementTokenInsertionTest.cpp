@@ -14,9 +14,9 @@
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensMenuController.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensPopoverController.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/ReplacementTokens.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/ReplacementTokens.h>
 
 namespace {
 

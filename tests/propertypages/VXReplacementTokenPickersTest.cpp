@@ -17,11 +17,11 @@
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenPickerHandler.h>
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokenUIManagerImplementation.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/ImageFixtures.h"
-#include "testkit/MainLoopClock.h"
-#include "testkit/ReplacementTokens.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/ImageFixtures.h>
+#include <OrvexSDKKit/testing/MainLoopClock.h>
+#include <OrvexSDKKit/testing/ReplacementTokens.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherTableCellViews.h>
 
-#include "testkit/ApplicationTest.h"
-#include "testkit/CaseNames.h"
-#include "testkit/MockLocalizer.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/gtest/MockLocalizer.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <OrvexSDKKit/runtime/dotnet/VXDotNETPropertyProtocol.h>
 #include <OrvexSDKKit/runtime/dotnet/VXDotNETTypeProtocol.h>
 #include <OrvexSDKKit/runtime/dotnet/VXWrappedDotNETProperty.h>
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/runtime/hostrecords/VXPrivateKeyInformation.h>
 #include <OrvexSDKKit/runtime/hostrecords/VXTerminalConnectionType.h>
 #include <OrvexSDKKit/runtime/services/VXServiceTypes.h>
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

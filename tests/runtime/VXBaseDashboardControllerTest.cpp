@@ -2,7 +2,7 @@
 
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/runtime/dashboard/VXBaseDashboardController.h>
-#include "testkit/MockServices.h"
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
 
 namespace {
 

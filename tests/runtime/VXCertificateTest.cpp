@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include <OrvexSDKKit/runtime/security/VXCertificate.h>
-#include "testkit/TestCertificates.h"
+#include <OrvexSDKKit/testing/TestCertificates.h>
 
 namespace {
 

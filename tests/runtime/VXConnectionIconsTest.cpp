@@ -4,7 +4,7 @@
 #include <thread>
 
 #include <OrvexSDKKit/runtime/sessions/VXConnectionIcons.h>
-#include "testkit/MockServices.h"
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
 
 namespace {
 

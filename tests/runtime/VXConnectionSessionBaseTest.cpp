@@ -2,8 +2,8 @@
 
 #include <OrvexSDKKit/runtime/sessions/VXConnectionIcons.h>
 #include <OrvexSDKKit/runtime/sessions/VXConnectionSessionBase.h>
-#include "testkit/MockServices.h"
-#include "testkit/RecordingDataContainer.h"
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
+#include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
 

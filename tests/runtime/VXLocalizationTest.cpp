@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/platform/bundles/StringTable.h>
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 #include <OrvexSDKKit/runtime/localization/VXLocalizationManager.h>
-#include "testkit/MockLocalizer.h"
-#include "testkit/TemporaryBundle.h"
+#include <OrvexSDKKit/testing/gtest/MockLocalizer.h>
+#include <OrvexSDKKit/testing/TemporaryBundle.h>
 
 namespace {
 

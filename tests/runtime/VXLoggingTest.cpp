@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/runtime/logging/VXNSLogLogger.h>
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
 #include <OrvexSDKKit/runtime/logging/VXPrintLogger.h>
-#include "testkit/MockLogger.h"
+#include <OrvexSDKKit/testing/gtest/MockLogger.h>
 
 namespace {
 

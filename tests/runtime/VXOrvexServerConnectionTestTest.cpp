@@ -5,8 +5,8 @@
 
 #include "OrvexServerTestDoubles.h"
 #include <OrvexSDKKit/runtime/servercommands/VXOrvexServerConnectionTest.h>
-#include "testkit/CaseNames.h"
-#include "testkit/MockServices.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "OrvexServerTestDoubles.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 namespace {
 

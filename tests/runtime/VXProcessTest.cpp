@@ -19,7 +19,7 @@
 #include <OrvexSDKKit/extensions/ErrorExtensions.h>
 #include <OrvexSDKKit/platform/base/PosixError.h>
 #include <OrvexSDKKit/runtime/process/VXProcess.h>
-#include "testkit/ScratchDirectory.h"
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 namespace {
 

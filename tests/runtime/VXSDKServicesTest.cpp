@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/platform/graphics/Image.h>
-#include "testkit/MockServices.h"
+#include <OrvexSDKKit/testing/gtest/MockServices.h>
 
 using ::testing::_;
 using ::testing::Return;

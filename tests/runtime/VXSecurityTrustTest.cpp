@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/platform/security/CertificateTrustPanel.h>
 #include <OrvexSDKKit/platform/security/TrustStore.h>
 #include <OrvexSDKKit/runtime/security/VXSecurityTrust.h>
-#include "testkit/ScratchDirectory.h"
-#include "testkit/TestCertificates.h"
+#include <OrvexSDKKit/testing/ScratchDirectory.h>
+#include <OrvexSDKKit/testing/TestCertificates.h>
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <OrvexSDKKit/platform/security/IdentityStore.h>
 #include <OrvexSDKKit/core/VXLogCategory.h>
 #include <OrvexSDKKit/runtime/security/VXWebKitClientCertificateAuthenticationHandler.h>
-#include "testkit/MockLocalizer.h"
-#include "testkit/MockLogger.h"
-#include "testkit/TestCertificates.h"
+#include <OrvexSDKKit/testing/gtest/MockLocalizer.h>
+#include <OrvexSDKKit/testing/gtest/MockLogger.h>
+#include <OrvexSDKKit/testing/TestCertificates.h>
 
 namespace {
 

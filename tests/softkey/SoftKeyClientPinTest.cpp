@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "softkey/SoftKeyCbor.h"
-#include "softkey/SoftKeyCtap2.h"
+#include <OrvexSDKKit/testing/softkey/SoftKeyCbor.h>
+#include <OrvexSDKKit/testing/softkey/SoftKeyCtap2.h>
 
 namespace {
 

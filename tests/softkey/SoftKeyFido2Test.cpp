@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "softkey/SoftKey.h"
-#include "softkey/SoftKeyFidoDevice.h"
+#include <OrvexSDKKit/testing/softkey/SoftKey.h>
+#include <OrvexSDKKit/testing/softkey/SoftKeyFidoDevice.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "softkey/SoftKeyCbor.h"
-#include "softkey/SoftKeyHid.h"
+#include <OrvexSDKKit/testing/softkey/SoftKeyCbor.h>
+#include <OrvexSDKKit/testing/softkey/SoftKeyHid.h>
 
 namespace {
 

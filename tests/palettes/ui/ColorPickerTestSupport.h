@@ -11,7 +11,7 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewController.h>
 
 #include "ColorUITestSupport.h"
-#include "testkit/MainLoopClock.h"
+#include <OrvexSDKKit/testing/MainLoopClock.h>
 
 namespace colouruitests {
 

@@ -14,7 +14,7 @@
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-#include "testkit/ApplicationTest.h"
+#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
 
 namespace colouruitests {
 

@@ -6,8 +6,8 @@
 #include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
 
 #include "ColorUITestSupport.h"
-#include "testkit/ActionCounter.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using platform::Color;
 using platform::Event;

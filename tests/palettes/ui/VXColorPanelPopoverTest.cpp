@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ColorUITestSupport.h"
-#include "testkit/ActionCounter.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
 
 using platform::Color;
 using platform::ColorPanel;

@@ -8,7 +8,7 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "ColorPickerTestSupport.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using platform::Color;
 using platform::IndexPath;

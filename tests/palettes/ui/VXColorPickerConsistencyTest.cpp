@@ -9,7 +9,7 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerUtils.h>
 
 #include "ColorPickerTestSupport.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using platform::CollectionView;
 using platform::IndexPath;

@@ -8,8 +8,8 @@
 #include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
 
 #include "ColorUITestSupport.h"
-#include "testkit/ActionCounter.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/ActionCounter.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using MenuColor = VXColorPickerMenuItemColor;
 using platform::Rect;

@@ -7,8 +7,8 @@
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 
 #include "ColorPickerTestSupport.h"
-#include "testkit/CaseNames.h"
-#include "testkit/Snapshot.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
+#include <OrvexSDKKit/testing/Snapshot.h>
 
 using platform::IndexPath;
 using platform::Size;

@@ -6,7 +6,7 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 
 #include "ColorUITestSupport.h"
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using platform::Appearance;
 using platform::Color;
