@@ -133,6 +133,14 @@ TEST_F(HidrawKeyClientConcurrencyTest, AHangUpDuringACallEndsItAtOnce) {
     EXPECT_EQ(failureKind(info), KeySessionError::Kind::connectionClosed);
 }
 
+// libfido2 would open a key whose information never came as a U2F key.
+TEST_F(HidrawKeyClientConcurrencyTest, AKeyPulledWhileTheSessionOpensFailsTheSessionAsClosed) {
+    devices->key->hangUpAtNextRequest = true;
+    auto connection = connect();
+    EXPECT_EQ(failureKind(finish(client.makeSession(connection))), KeySessionError::Kind::connectionClosed);
+    EXPECT_TRUE(connection->isClosed());
+}
+
 // Frames a key sends, before the key puts its channel first.
 using Frames = std::vector<std::vector<std::uint8_t>>;
 

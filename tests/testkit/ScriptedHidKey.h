@@ -42,6 +42,9 @@ public:
     }
     // How many CTAP2 requests the key received, answered or not.
     std::atomic<int> requests = 0;
+    // The key hangs up when the next CTAP2 request comes, as one pulled
+    // while it works.
+    std::atomic<bool> hangUpAtNextRequest = false;
 
 private:
     void serve() {
@@ -49,7 +52,10 @@ private:
         while (true) {
             auto got = ::recv(descriptor_, report.data(), report.size(), 0);
             if (got <= 0) return;
-            if (report[5] == 0x90) ++requests;
+            if (report[5] == 0x90) {
+                ++requests;
+                if (hangUpAtNextRequest.exchange(false)) hangUp();
+            }
             if (silent) continue;
             const std::uint8_t* packet = report.data() + 1;  // after the report ID
             const std::uint8_t command = packet[4];

@@ -16,8 +16,9 @@ struct CborLimits {
     // statement's certificate array inside the answer's map); a key is given
     // room beyond that.
     std::size_t maxDepth = 16;
-    // No answer libfido2 reads takes more than 2048 bytes for a CTAP2
-    // command, and every item takes at least one byte.
+    // Every item takes a byte at least, and honest answers (the key's
+    // information, an attestation) hold a few hundred items at most, in the
+    // 2048 bytes libfido2 reads for most commands.
     std::size_t maxItems = 2048;
 };
 

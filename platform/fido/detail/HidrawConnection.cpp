@@ -129,11 +129,15 @@ void HidrawConnection::openDevice() {
         result = fido_dev_open(device, path_.c_str());
         openingChannel = nullptr;
         // libfido2 takes a key whose information it could not read for a U2F
-        // key; one whose answer was refused is not taken at all.
+        // key; one whose answer was refused, or that went meanwhile, is not
+        // taken at all.
         refused = takeRefusal();
-        if (result == FIDO_OK && refused) fido_dev_close(device);
+        if (result == FIDO_OK && (refused || channel_.isGone())) {
+            fido_dev_close(device);
+            result = FIDO_ERR_RX;
+        }
     }
-    if (result != FIDO_OK || refused) {
+    if (result != FIDO_OK) {
         fido_dev_free(&device);
         if (refused) throw KeySessionError(KeySessionError::Kind::invalidResponse, *refused);
         throw sessionError(result);
