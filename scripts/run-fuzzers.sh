@@ -36,6 +36,13 @@ fuzz_one() {
   mkdir -p "$work" "$artifacts" "$(dirname "$log")"
   [[ -d "$seeds" ]] || { echo "fuzz: no seed corpus for $name ($seeds)" >"$log"; return 1; }
   local options=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1)
+  # fuzz/<harness>.options may hold flags of the harness's own (a tighter
+  # memory bound); they come last, so they win.
+  if [[ -f "fuzz/$1.options" ]]; then
+    local own
+    read -r -a own <"fuzz/$1.options" || true
+    options+=("${own[@]}")
+  fi
   "$program" "${options[@]}" -runs=0 "$seeds" >"$log" 2>&1 || return 1
   "$program" "${options[@]}" -max_total_time="$seconds" "$work" "$seeds" >>"$log" 2>&1
 }

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -32,6 +33,18 @@ public:
     std::atomic<bool> silent = false;
     // Hangs up, as a pulled key's node does.
     void hangUp() { ::shutdown(descriptor_, SHUT_RDWR); }
+    // The next CTAP2 request `command` (authenticatorGetInfo is 0x04) is
+    // answered with these frames as they are, each with the request's channel
+    // put first and padded to a report: what a faulty or hostile key sends.
+    void answerNextWith(std::uint8_t command, std::vector<std::vector<std::uint8_t>> frames) {
+        std::lock_guard lock(mutex_);
+        scripted_.emplace_back(command, std::move(frames));
+    }
+    // How many CTAP2 requests the key received, answered or not.
+    std::atomic<int> requests = 0;
+    // The key hangs up when the next CTAP2 request comes, as one pulled
+    // while it works.
+    std::atomic<bool> hangUpAtNextRequest = false;
 
 private:
     void serve() {
@@ -39,6 +52,10 @@ private:
         while (true) {
             auto got = ::recv(descriptor_, report.data(), report.size(), 0);
             if (got <= 0) return;
+            if (report[5] == 0x90) {
+                ++requests;
+                if (hangUpAtNextRequest.exchange(false)) hangUp();
+            }
             if (silent) continue;
             const std::uint8_t* packet = report.data() + 1;  // after the report ID
             const std::uint8_t command = packet[4];
@@ -46,6 +63,7 @@ private:
                 std::vector<std::uint8_t> data(packet + 7, packet + 15);
                 data.insert(data.end(), {0, 0, 0, 1, 2, 1, 0, 0, 0x04});
                 send(packet, 0x86, data);
+            } else if (command == 0x90 && sendScripted(packet)) {
             } else if (command == 0x90 && packet[7] == 0x04) {  // CBOR getInfo
                 send(packet, 0x90, info());
             }
@@ -61,6 +79,24 @@ private:
         answer.insert(answer.end(), {0xF5, 0x0D, 0x06});
         return answer;
     }
+    bool sendScripted(const std::uint8_t* request) {
+        std::vector<std::vector<std::uint8_t>> frames;
+        {
+            std::lock_guard lock(mutex_);
+            auto found = std::find_if(scripted_.begin(), scripted_.end(),
+                                      [&](const auto& entry) { return entry.first == request[7]; });
+            if (found == scripted_.end()) return false;
+            frames = std::move(found->second);
+            scripted_.erase(found);
+        }
+        for (auto& frame : frames) {
+            std::array<std::uint8_t, 64> packet{};
+            std::memcpy(packet.data(), frame.data(), std::min(frame.size(), packet.size()));
+            std::memcpy(packet.data(), request, 4);
+            ::send(descriptor_, packet.data(), packet.size(), MSG_NOSIGNAL);
+        }
+        return true;
+    }
     void send(const std::uint8_t* request, std::uint8_t command, const std::vector<std::uint8_t>& data) {
         std::array<std::uint8_t, 64> packet{};
         std::memcpy(packet.data(), request, 4);
@@ -71,6 +107,8 @@ private:
         ::send(descriptor_, packet.data(), packet.size(), MSG_NOSIGNAL);
     }
 
+    std::mutex mutex_;
+    std::vector<std::pair<std::uint8_t, std::vector<std::vector<std::uint8_t>>>> scripted_;
     int descriptor_;
     std::thread thread_;
 };

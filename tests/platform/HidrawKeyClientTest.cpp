@@ -8,16 +8,22 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>
+#include <OrvexSDKKit/platform/fido/KeyClientError.h>
 #include <OrvexSDKKit/platform/fido/KeySessionError.h>
 #include <OrvexSDKKit/platform/fido/HidReportDescriptor.h>
+#include <OrvexSDKKit/platform/fido/WebAuthnClient.h>
+#include <OrvexSDKKit/platform/fido/WebAuthnOrigin.h>
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 
 #include <OrvexSDKKit/testing/ScriptedHidKey.h>
+#include <OrvexSDKKit/testing/softkey/SoftKey.h>
 
 namespace {
 
@@ -111,6 +117,183 @@ TEST_F(HidrawKeyClientConcurrencyTest, ADeviceThatHangsUpCountsAsGone) {
     auto session = finish(client.makeSession(connection)).result();
     devices->key->hangUp();
     EXPECT_EQ(failureKind(finish(session->getInfo())), KeySessionError::Kind::connectionClosed);
+    EXPECT_TRUE(connection->isClosed());
+}
+
+TEST_F(HidrawKeyClientConcurrencyTest, AHangUpDuringACallEndsItAtOnce) {
+    HidrawKeyClient patient(devices, HidrawKeyClient::Options{600000});
+    auto connection = finish(patient.openConnection()).result();
+    auto session = finish(patient.makeSession(connection)).result();
+    devices->key->silent = true;
+    const int before = devices->key->requests;
+    auto info = platform::spawn(session->getInfo());
+    ASSERT_TRUE(platform::RunLoop::main().runUntil([&] { return devices->key->requests > before; }, 20));
+    devices->key->hangUp();
+    ASSERT_TRUE(platform::RunLoop::main().runUntil([&] { return info.isFinished(); }, 20));
+    EXPECT_EQ(failureKind(info), KeySessionError::Kind::connectionClosed);
+}
+
+// libfido2 would open a key whose information never came as a U2F key.
+TEST_F(HidrawKeyClientConcurrencyTest, AKeyPulledWhileTheSessionOpensFailsTheSessionAsClosed) {
+    devices->key->hangUpAtNextRequest = true;
+    auto connection = connect();
+    EXPECT_EQ(failureKind(finish(client.makeSession(connection))), KeySessionError::Kind::connectionClosed);
+    EXPECT_TRUE(connection->isClosed());
+}
+
+// Frames a key sends, before the key puts its channel first.
+using Frames = std::vector<std::vector<std::uint8_t>>;
+
+std::vector<std::uint8_t> initFrame(std::uint8_t command, std::size_t declared, std::vector<std::uint8_t> data = {}) {
+    std::vector<std::uint8_t> frame = {
+        0, 0, 0, 0, command, static_cast<std::uint8_t>(declared >> 8), static_cast<std::uint8_t>(declared)};
+    frame.insert(frame.end(), data.begin(), data.end());
+    return frame;
+}
+
+std::vector<std::uint8_t> continuationFrame(std::uint8_t sequence, std::vector<std::uint8_t> data = {}) {
+    std::vector<std::uint8_t> frame = {0, 0, 0, 0, sequence};
+    frame.insert(frame.end(), data.begin(), data.end());
+    return frame;
+}
+
+// A CTAPHID_CBOR message framed as a key frames it: the status, then the CBOR.
+Frames cborAnswer(std::vector<std::uint8_t> answer) {
+    Frames frames;
+    const std::size_t first = std::min<std::size_t>(answer.size(), 57);
+    frames.push_back(initFrame(0x90, answer.size(), {answer.begin(), answer.begin() + first}));
+    for (std::size_t at = first, sequence = 0; at < answer.size(); at += 59, ++sequence) {
+        const std::size_t part = std::min<std::size_t>(answer.size() - at, 59);
+        frames.push_back(
+            continuationFrame(static_cast<std::uint8_t>(sequence), {answer.begin() + at, answer.begin() + at + part}));
+    }
+    return frames;
+}
+
+std::vector<std::uint8_t> deeplyNested(std::size_t depth) {
+    std::vector<std::uint8_t> answer = {0x00, 0xA1, 0x01};
+    answer.insert(answer.end(), depth, 0x81);  // arrays of one item
+    answer.push_back(0x00);
+    return answer;
+}
+
+struct HostileAnswer {
+    std::string name;
+    Frames frames;
+    std::string reason;
+    friend void PrintTo(const HostileAnswer& answer, std::ostream* out) { *out << answer.name; }
+};
+
+class HidrawKeyClientHostileAnswerTest : public HidrawKeyClientConcurrencyTest,
+                                         public ::testing::WithParamInterface<HostileAnswer> {};
+
+// The key's information answer at opening is what no key may send: the
+// session is refused with the reason, before libfido2 or libcbor allocate
+// for what the answer declares, and libfido2 does not take the key for a
+// U2F one instead.
+TEST_P(HidrawKeyClientHostileAnswerTest, RefusesTheSessionWithTheReason) {
+    devices->key->answerNextWith(0x04, GetParam().frames);
+    auto connection = connect();
+    auto session = finish(client.makeSession(connection));
+    try {
+        session.result();
+        ADD_FAILURE() << "the session was made";
+    } catch (const KeySessionError& error) {
+        EXPECT_EQ(error.kind(), KeySessionError::Kind::invalidResponse);
+        EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(connection->isClosed());
+    finish(connection->close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hidraw, HidrawKeyClientHostileAnswerTest,
+    ::testing::Values(
+        HostileAnswer{"DeclaredLengthBeyondWhatReportsCarry", {initFrame(0x90, 65535, {0x00, 0xA0})}, "65535 bytes"},
+        HostileAnswer{"ArrayOfTwoToTheThirtyTwoItems",
+                      cborAnswer({0x00, 0xA1, 0x01, 0x9B, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}),
+                      "an array declares 4294967296 items"},
+        HostileAnswer{"MapOfTwoToTheSixtyFourEntries",
+                      cborAnswer({0x00, 0xBB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+                      "a map declares 18446744073709551615 entries"},
+        HostileAnswer{"DeeplyNestedArrays", cborAnswer(deeplyNested(300)), "nests deeper than 16 levels"},
+        HostileAnswer{"StringLongerThanTheAnswer", cborAnswer({0x00, 0xA1, 0x01, 0x81, 0x79, 0xFF, 0xFF, 0x41}),
+                      "a string declares 65535 bytes"},
+        HostileAnswer{"AnswerToAnotherCommand", {initFrame(0x83, 2, {0x90, 0x00})}, "with command 0x83"},
+        HostileAnswer{"ContinuationOutOfSequence",
+                      {initFrame(0x90, 100, {0x00, 0xA0}), continuationFrame(1, {0x00})},
+                      "out of sequence"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HidrawKeyClientConcurrencyTest, AfterARefusedAnswerTheRestOfItIsSkippedAndTheSessionWorks) {
+    auto connection = connect();
+    auto session = finish(client.makeSession(connection)).result();
+    devices->key->answerNextWith(0x04, {initFrame(0x90, 9000, {0x00, 0xA0}), continuationFrame(0, {0x01}),
+                                        continuationFrame(1, {0x02}), continuationFrame(2, {0x03})});
+    EXPECT_EQ(failureKind(finish(session->getInfo())), KeySessionError::Kind::invalidResponse);
+    auto info = finish(session->getInfo()).result();
+    EXPECT_EQ(info.versions, std::vector<std::string>{"FIDO_2_0"});
+    finish(connection->close());
+}
+
+// Follows a ceremony's statuses to its end: its error, when it failed.
+template <class Result>
+Task<std::optional<KeyClientError>> ceremonyFailure(CeremonyStatusStream<Result> stream) {
+    try {
+        while (co_await stream.next()) {
+        }
+    } catch (const KeyClientError& error) {
+        co_return error;
+    }
+    co_return std::nullopt;
+}
+
+WebAuthnClientPtr webAuthnClient(KeyClient& client, KeySessionPtr session) {
+    return client.makeWebAuthnClient(std::move(session), WebAuthnOrigin::parse("https://example.com"), {}, {},
+                                     [](const std::string&) { return false; });
+}
+
+AuthenticationOptions signIn() {
+    AuthenticationOptions options;
+    options.challenge = {1, 2, 3, 4};
+    options.rpId = "example.com";
+    options.userVerification = UserVerificationRequirement::discouraged;
+    return options;
+}
+
+// libfido2 makes room for every credential an assertion's answer counts
+// before it asks for the next ones.
+TEST_F(HidrawKeyClientConcurrencyTest, AnAssertionCountingMoreCredentialsThanAnyKeyHoldsIsRefused) {
+    auto connection = connect();
+    auto session = finish(client.makeSession(connection)).result();
+    devices->key->answerNextWith(0x02, cborAnswer({0x00, 0xA1, 0x05, 0x1A, 0x10, 0x00, 0x00, 0x00}));
+    auto client_ = webAuthnClient(client, session);
+    auto failure = finish(ceremonyFailure(client_->getAssertion(signIn(), {}))).result();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), KeyClientError::Kind::internalError);
+    EXPECT_NE(failure->message().find("268435456 credentials"), std::string::npos) << failure->what();
+    finish(connection->close());
+}
+
+// The software key is pulled while it waits for a touch: its node hangs up,
+// and nothing else tells the client.
+TEST(HidrawKeyClientSoftKeyTest, AKeyPulledDuringACeremonyEndsItAsNotAvailable) {
+    auto key = std::make_shared<softkey::SoftKey>();
+    key->setTouch(softkey::Touch::never());
+    HidrawKeyClient client(std::make_shared<softkey::SoftKeyDevices>(key));
+    auto connection = finish(client.openConnection()).result();
+    auto session = finish(client.makeSession(connection)).result();
+    RegistrationOptions options;
+    options.challenge = {1, 2, 3, 4};
+    options.rp = {"example.com", "Example"};
+    options.user = {{1, 2, 3}, "user", "User"};
+    options.pubKeyCredParams = {{"public-key", -7}};
+    auto failure = platform::spawn(ceremonyFailure(webAuthnClient(client, session)->makeCredential(options, {})));
+    ASSERT_TRUE(platform::RunLoop::main().runUntil([&] { return key->isWaitingForUser(); }, 20));
+    key->unplug();
+    ASSERT_TRUE(platform::RunLoop::main().runUntil([&] { return failure.isFinished(); }, 20));
+    ASSERT_TRUE(failure.result());
+    EXPECT_EQ(failure.result()->kind(), KeyClientError::Kind::authenticatorNotAvailable);
     EXPECT_TRUE(connection->isClosed());
 }
 

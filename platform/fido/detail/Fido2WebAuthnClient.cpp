@@ -261,6 +261,10 @@ Task<std::string> askForPIN(const CeremonyAuthorization& authorization) {
 template <class Result>
 void failStream(const typename CeremonyStatusStream<Result>::Producer& producer, std::exception_ptr error,
                 HidrawConnection* connection) {
+    // An answer our channel refused makes libfido2 fail as if the key had
+    // gone; the refusal says what the key did wrong.
+    if (auto refused = connection ? connection->takeRefusal() : std::nullopt)
+        return producer.fail(KeyClientError::internalError(*refused));
     try {
         std::rethrow_exception(error);
     } catch (const KeyClientError&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -27,9 +28,35 @@ void HidrawChannel::markGone() {
 }
 
 int HidrawChannel::read(unsigned char* buffer, std::size_t length, int milliseconds) {
-    if (woken_.load() || gone_.load() || descriptor_ < 0) return -1;
     const int limit = readLimit();
     const int timeout = milliseconds < 0 ? limit : (limit < 0 ? milliseconds : std::min(milliseconds, limit));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeout, 0));
+    // Frames left of an answer given up are skipped within the same wait.
+    for (bool first = true;; first = false) {
+        int left = timeout;
+        if (timeout >= 0) {
+            const auto now = std::chrono::steady_clock::now();
+            left = now >= deadline
+                       ? 0
+                       : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
+            if (!first && left == 0) return -1;
+        }
+        const int got = readReport(buffer, length, left);
+        if (got < 0) return -1;
+        const auto verdict = guard_.received(buffer, static_cast<std::size_t>(got));
+        if (verdict == CtapHidAnswerGuard::Verdict::skip) continue;
+        if (verdict == CtapHidAnswerGuard::Verdict::refuse) return -1;
+        std::lock_guard lock(observerMutex_);
+        if (observer_) observer_(buffer, static_cast<std::size_t>(got));
+        return got;
+    }
+}
+
+// One report, or -1: woken, timed out, failed, or the device gone (a hang-up,
+// a removed node, or the end of a test's pipe), which every later read and
+// write then sees at once.
+int HidrawChannel::readReport(unsigned char* buffer, std::size_t length, int timeout) {
+    if (woken_.load() || gone_.load() || descriptor_ < 0) return -1;
     pollfd watched[2] = {{descriptor_, POLLIN, 0}, {wakeDescriptor_, POLLIN, 0}};
     int ready;
     do {
@@ -48,13 +75,9 @@ int HidrawChannel::read(unsigned char* buffer, std::size_t length, int milliseco
         if (errno == ENODEV || errno == EIO) markGone();
         return -1;
     }
-    if (got == 0) {  // the other end of a test's pipe went away
+    if (got == 0) {
         markGone();
         return -1;
-    }
-    {
-        std::lock_guard lock(observerMutex_);
-        if (observer_) observer_(buffer, static_cast<std::size_t>(got));
     }
     return static_cast<int>(got);
 }
@@ -66,6 +89,7 @@ void HidrawChannel::setReportObserver(std::function<void(const unsigned char*, s
 
 int HidrawChannel::write(const unsigned char* buffer, std::size_t length) {
     if (woken_.load() || gone_.load() || descriptor_ < 0) return -1;
+    guard_.sent(buffer, length);
     ssize_t sent;
     do {
         sent = ::write(descriptor_, buffer, length);

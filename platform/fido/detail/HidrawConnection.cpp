@@ -108,7 +108,8 @@ bool HidrawConnection::isClosed() const {
     return closed_;
 }
 
-KeySessionError HidrawConnection::sessionError(int result) const {
+KeySessionError HidrawConnection::sessionError(int result) {
+    if (auto refused = takeRefusal()) return KeySessionError(KeySessionError::Kind::invalidResponse, *refused);
     if (result > 0 && result <= 0xFF) return KeySessionError::ctap(static_cast<std::uint8_t>(result));
     if (isGone()) return gone();
     if (result == FIDO_ERR_RX_NOT_CBOR || result == FIDO_ERR_RX_INVALID_CBOR)
@@ -122,13 +123,23 @@ void HidrawConnection::openDevice() {
     if (!device) throw KeySessionError(KeySessionError::Kind::transport, "out of memory");
     int result = fido_dev_set_io_functions(device, &channelIO);
     if (result == FIDO_OK) result = fido_dev_set_timeout(device, answerTimeout_);
+    std::optional<std::string> refused;
     if (result == FIDO_OK) {
         openingChannel = &channel_;
         result = fido_dev_open(device, path_.c_str());
         openingChannel = nullptr;
+        // libfido2 takes a key whose information it could not read for a U2F
+        // key; one whose answer was refused, or that went meanwhile, is not
+        // taken at all.
+        refused = takeRefusal();
+        if (result == FIDO_OK && (refused || channel_.isGone())) {
+            fido_dev_close(device);
+            result = FIDO_ERR_RX;
+        }
     }
     if (result != FIDO_OK) {
         fido_dev_free(&device);
+        if (refused) throw KeySessionError(KeySessionError::Kind::invalidResponse, *refused);
         throw sessionError(result);
     }
     device_ = device;

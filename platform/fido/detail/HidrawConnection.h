@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -88,8 +89,11 @@ public:
 
     // A libfido2 result as the session's error: a failed transfer counts as a
     // lost key only when the connection has really closed, so that a faulty
-    // key cannot pass for an absent one.
-    KeySessionError sessionError(int result) const;
+    // key cannot pass for an absent one; an answer our channel refused is an
+    // invalid response, with the reason.
+    KeySessionError sessionError(int result);
+    // Why the key's answer to the last request was refused, once.
+    std::optional<std::string> takeRefusal() { return channel_.takeRefusal(); }
     bool isGone() const { return isClosed() || channel_.isGone(); }
 
     // Worker only.
