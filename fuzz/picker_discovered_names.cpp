@@ -1,10 +1,10 @@
 // Names the network hands the computer picker: a discovered computer always
-// becomes at most one entry, and the picker's search neither fails on any
-// text nor misses a text it was given to find.
-#include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
+// becomes at most one entry, whose host name and service name set no other
+// part of it, and the picker's search neither fails on any text nor misses
+// a text it was given to find.
 #include <OrvexSDKKit/discovery/detail/ComputerSearch.h>
-#include <OrvexSDKKit/discovery/detail/DiscoveredEntry.h>
 
+#include <support/DiscoveredEntryCheck.h>
 #include <support/FuzzCheck.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         else
             parts[part] += c;
     }
-    const std::string entry = discoverydetail::discoveredEntry(parts[0], parts[1], 22, "SSH");
-    FUZZ_CHECK(VXTaggedComputerString::taggedComputerStrings(entry).size() <= 1);
+    fuzz::checkDiscoveredEntry(parts[0], parts[1]);
 
     const discoverydetail::ComputerSearch search(parts[2]);
     const bool found = search.matches(parts[1]);

@@ -1,7 +1,10 @@
 // Tagged computer entries, one per line. An entry's text reads back to the
-// same entry when its parts hold no "<" (the text escapes nothing).
+// same entry when its parts hold no "<" (the text escapes nothing); the
+// parts an entry holds, written as a discovered computer's names, set no
+// other part of the entry made for it.
 #include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 
+#include <support/DiscoveredEntryCheck.h>
 #include <support/FuzzCheck.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -10,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const auto& entry : entries) {
         FUZZ_CHECK(entry);
         (void)entry->bridgedPort();
+        // The same parts, had the network named them, set nothing else.
+        fuzz::checkDiscoveredEntry(entry->computerName(), entry->name().value_or(""));
+        fuzz::checkDiscoveredEntry(entry->name().value_or(""), entry->protocol().value_or(""));
         const auto plain = [](const std::optional<std::string>& part) {
             return !part || part->find('<') == std::string::npos;
         };

@@ -1,5 +1,7 @@
 #include <OrvexSDKKit/discovery/detail/DiscoveredEntry.h>
 
+#include <string_view>
+
 #include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 
 namespace discoverydetail {
@@ -30,11 +32,37 @@ std::string onOneLine(const std::string& text) {
     return line;
 }
 
+// Stands for a "<" that must not start a tag.
+constexpr std::string_view lessThanLookAlike = "\uFF1C";
+
+// The computer name ends at its first "<".
+std::string asComputerName(const std::string& hostname) {
+    std::string text;
+    text.reserve(hostname.size());
+    for (char c : onOneLine(hostname)) {
+        if (c == '<')
+            text += lessThanLookAlike;
+        else
+            text += c;
+    }
+    return text;
+}
+
+// The name ends at the first "</Name>" of the entry; any other tag inside
+// it stays part of the name.
+std::string asName(const std::string& name) {
+    static constexpr std::string_view closing = "</Name>";
+    std::string text = onOneLine(name);
+    for (auto at = text.find(closing); at != std::string::npos; at = text.find(closing, at))
+        text.replace(at, 1, lessThanLookAlike);
+    return text;
+}
+
 }  // namespace
 
 std::string discoveredEntry(const std::string& hostname, const std::string& name, std::int64_t port,
                             const std::string& protocol) {
-    return VXTaggedComputerString(onOneLine(hostname), onOneLine(name), port, protocol).taggedString();
+    return VXTaggedComputerString(asComputerName(hostname), asName(name), port, protocol).taggedString();
 }
 
 }  // namespace discoverydetail

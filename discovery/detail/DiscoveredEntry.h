@@ -5,9 +5,12 @@
 
 namespace discoverydetail {
 
-// The tagged entry of a discovered computer. Its names are outside input:
-// a line break in them would turn one picked computer into several entries,
-// so each becomes a space; everything else is written as it came.
+// The tagged entry of a discovered computer. Its names are outside input
+// and stay data: a line break in them would turn one picked computer into
+// several entries, so each becomes a space; a "<" in the host name, or a
+// closing "</Name>" in the name, would end that part early and let the rest
+// set the port or the protocol, so each such "<" is written as the
+// look-alike "＜" (U+FF1C). Everything else is written as it came.
 std::string discoveredEntry(const std::string& hostname, const std::string& name, std::int64_t port,
                             const std::string& protocol);
 

@@ -198,13 +198,12 @@ std::shared_ptr<const StringTable> Bundle::stringTable(const std::string& name, 
     return table;
 }
 
-std::shared_ptr<const StringTable> Bundle::searchTable(const std::string& name,
-                                                       const detail::PreferredLanguages& preferred) const {
+std::shared_ptr<const StringTable> Bundle::searchTable(const std::string& name, std::uint64_t generation,
+                                                       const std::vector<std::string>& languages) const {
     // Built unlocked: reading a table may report a problem, and the problem
     // handler may well come back to this bundle.
-    auto generation = preferred.generation;
     auto merged = std::make_shared<StringTable>();
-    for (const auto& localization : preferredLocalizations(preferred.languages)) {
+    for (const auto& localization : preferredLocalizations(languages)) {
         if (auto strings = stringTable(name, localization)) merged->addEntriesMissingFrom(*strings);
     }
     std::lock_guard lock(resourcesMutex_);
@@ -223,7 +222,7 @@ std::optional<std::string> Bundle::lookUpLocalized(const std::string& key, const
     if (searchTablesGeneration_ == preferred.generation && found != searchTables_.end())
         return found->second->lookup(key);
     lock.unlock();
-    return searchTable(name, preferred)->lookup(key);
+    return searchTable(name, preferred.generation, preferred.languages)->lookup(key);
 }
 
 std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {

@@ -17,9 +17,6 @@
 namespace platform {
 
 class StringTable;
-namespace detail {
-struct PreferredLanguages;
-}
 
 // A folder of resources with an information property list ("Info.plist")
 // at its top.
@@ -79,9 +76,9 @@ private:
     std::shared_ptr<const StringTable> stringTable(const std::string& name, const std::string& localization) const;
     std::vector<std::string> preferredLocalizations(const std::vector<std::string>& languages) const;
     // The tables of `name` for these languages, merged in search order, and
-    // kept for the next look-up.
-    std::shared_ptr<const StringTable> searchTable(const std::string& name,
-                                                   const detail::PreferredLanguages& preferred) const;
+    // kept for the next look-up while the languages' generation lasts.
+    std::shared_ptr<const StringTable> searchTable(const std::string& name, std::uint64_t generation,
+                                                   const std::vector<std::string>& languages) const;
 
     std::string path_;
     std::map<std::string, std::string> info_;

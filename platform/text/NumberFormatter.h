@@ -45,12 +45,19 @@ public:
     bool usesGroupingSeparator() const { return grouping_; }
     void setUsesGroupingSeparator(bool value) { grouping_ = value; }
 
+    // Every digit of the whole part, however large the number.
     std::string stringFromNumber(double number) const;
     // Nothing for text that is no number, a fraction where floats are not
-    // allowed, or a number outside the bounds.
+    // allowed, a whole number outside the 64-bit range where floats are not
+    // allowed, a number past the largest double, or a number outside the
+    // bounds.
     std::optional<double> numberFromString(const std::string& text) const;
 
+    // Integers, platform::Number's included, are written exactly.
     std::optional<std::string> stringForObjectValue(const std::any& value) const override;
+    // A platform::Number: a 64-bit integer where floats are not allowed,
+    // else a double. Refused text gives "Out of range" for a number past
+    // what that can hold, else "Invalid number".
     std::optional<std::any> objectValueForString(const std::string& text, std::string* error) const override;
     // Digits, one sign at the start and (with floats) one point.
     bool isPartialStringValid(const std::string& text) const override;

@@ -39,9 +39,13 @@ std::int32_t wholeNumber(const std::string& text) {
 }
 
 // The field's number: read with the control's number formatter, within its
-// limits, when it has one; a whole 32-bit number either way.
+// limits, when it has one; a whole 32-bit number either way; 0 for empty
+// text.
 std::int32_t numberIn(const platform::TextField& control) {
     const std::string text = control.stringValue();
+    // A cleared field is no mistake: the control reads empty text as 0,
+    // with a formatter or without, and so a person can clear a port.
+    if (text.empty()) return 0;
     auto formatter = std::dynamic_pointer_cast<platform::NumberFormatter>(control.formatter());
     if (!formatter) return wholeNumber(text);
     const auto number = formatter->numberFromString(text);

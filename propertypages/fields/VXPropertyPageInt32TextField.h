@@ -26,9 +26,11 @@ private:
 // Binds a platform text field to a 32-bit integer property. Saving takes
 // the field's whole text as the number, read with the field's number
 // formatter and within its limits when it has one: text that is not a whole
-// number, or one outside those limits or the 32-bit range, is refused with a
-// formatting error ("NSCocoaErrorDomain", 2048) and nothing is written,
-// rather than wrapped or cut to the number it starts with.
+// number (a fraction too, where the formatter allows fractions), or one
+// outside those limits or the 32-bit range, is refused with a formatting
+// error ("NSCocoaErrorDomain", 2048) and nothing is written, rather than
+// wrapped or cut to the number it starts with. Empty text saves 0, the
+// control's reading of it, so that a field can be cleared.
 class ORVEXSDKKIT_EXPORT VXPropertyPageInt32TextFieldImpl : public VXPropertyPageFieldImpl {
 public:
     explicit VXPropertyPageInt32TextFieldImpl(std::shared_ptr<VXPropertyPageInt32TextField> backingField);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <ostream>
 
 #include <OrvexSDKKit/discovery/VXComputerPickerViewController.h>
+#include <OrvexSDKKit/discovery/VXTaggedComputerString.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include "discovery/PickerFixture.h"
 #include "discovery/ScriptedServiceDiscovery.h"
@@ -146,6 +149,31 @@ TEST_F(PickerView, ListsEveryResolvedServiceOncePerTypeAndStopsTheWheelWhenAllAr
     EXPECT_TRUE(search().isEnabled());
 }
 
+struct ProtocolCase {
+    const char* label;
+    std::string type;
+    std::string protocol;
+    friend void PrintTo(const ProtocolCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class PickerViewProtocols : public PickerView, public ::testing::WithParamInterface<ProtocolCase> {};
+
+TEST_P(PickerViewProtocols, AreShownAndWrittenForEachServiceType) {
+    open({.types = {GetParam().type}});
+    discover(GetParam().type, "Box", "box.local.", 99);
+    EXPECT_EQ(pickertest::rows(table()), (Lines{"Box|box.local.|99|" + GetParam().protocol}));
+    table().selectRow(0);
+    EXPECT_EQ(picker->hosts(),
+              "box.local.<Name>Box</Name><Port>99</Port><Protocol>" + GetParam().protocol + "</Protocol>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PickerViewProtocols,
+    ::testing::Values(ProtocolCase{"SFTP", "_sftp-ssh._tcp.", "SFTP"}, ProtocolCase{"SSH", "_ssh._tcp.", "SSH"},
+                      ProtocolCase{"Telnet", "_telnet._tcp.", "Telnet"}, ProtocolCase{"HTTP", "_http._tcp.", "HTTP"},
+                      ProtocolCase{"FTP", "_ftp._tcp.", "FTP"}, ProtocolCase{"VNC", "_rfb._tcp.", "VNC"}),
+    testkit::NamedBy<&ProtocolCase::label>());
+
 struct ReportCase {
     const char* label;
     std::function<void(platform::NetServiceBrowser&, ScriptedServiceDiscovery&)> report;
@@ -270,6 +298,52 @@ TEST_F(PickerView, DiscoveredNamesAreDataThatStaysOnOneLine) {
     EXPECT_EQ(hosts.find('\n'), std::string::npos);
     EXPECT_EQ(hosts, "odd host.local.<Name>Evil second<Port>1</Port></Name><Port>22</Port><Protocol>SSH</Protocol>");
 }
+
+struct HostileCase {
+    const char* label;
+    std::string name;
+    std::string host;
+    // What the picked entry reads back as: computer name and display name.
+    std::string computerName;
+    std::optional<std::string> displayName;
+    friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class PickerViewHostileNames : public PickerView, public ::testing::WithParamInterface<HostileCase> {};
+
+// Names and hosts come from anyone on the network: they are data, and no
+// tag in them sets another part of the entry they are written into.
+TEST_P(PickerViewHostileNames, SetNoOtherPartOfTheEntry) {
+    open({});
+    discover("_ssh._tcp.", GetParam().name, GetParam().host, 22);
+    table().selectRow(0);
+    const auto entries = VXTaggedComputerString::taggedComputerStrings(picker->hosts());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->computerName(), GetParam().computerName);
+    EXPECT_EQ(entries[0]->name(), GetParam().displayName);
+    EXPECT_EQ(entries[0]->port(), 22);
+    EXPECT_EQ(entries[0]->protocol(), "SSH");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PickerViewHostileNames,
+    ::testing::Values(
+        HostileCase{"NameThatSetsThePort", "</Name><Port>1</Port>", "a.local.", "a.local.",
+                    "\uFF1C/Name><Port>1</Port>"},
+        HostileCase{"NameThatSetsTheProtocol", "x</Name><Protocol>Telnet</Protocol>", "a.local.", "a.local.",
+                    "x\uFF1C/Name><Protocol>Telnet</Protocol>"},
+        HostileCase{"NameThatClosesTwice", "a</Name>b</Name><Port>1</Port>", "a.local.", "a.local.",
+                    "a\uFF1C/Name>b\uFF1C/Name><Port>1</Port>"},
+        HostileCase{"NameThatOpensAnotherName", "<Name>B</Name>", "a.local.", "a.local.", "<Name>B\uFF1C/Name>"},
+        HostileCase{"NameWithAnUnfinishedClosingTag", "A</Name", "a.local.", "a.local.", "A</Name"},
+        HostileCase{"NameInAngleBrackets", "Printer <Office>", "a.local.", "a.local.", "Printer <Office>"},
+        HostileCase{"HostThatSetsThePort", "Evil", "evil<Port>1</Port>", "evil\uFF1CPort>1\uFF1C/Port>", "Evil"},
+        HostileCase{"HostThatSetsTheName", "Evil", "h<Name>n</Name>", "h\uFF1CName>n\uFF1C/Name>", "Evil"},
+        HostileCase{"HostThatSetsTheProtocol", "", "<Protocol>Telnet</Protocol>",
+                    "\uFF1CProtocol>Telnet\uFF1C/Protocol>", std::nullopt},
+        HostileCase{"HostAndNameTogether", "</Name><Port>1</Port>", "<Port>2</Port>", "\uFF1CPort>2\uFF1C/Port>",
+                    "\uFF1C/Name><Port>1</Port>"}),
+    testkit::NamedBy<&HostileCase::label>());
 
 TEST_F(PickerView, TheCustomTabShowsTheInitialEntriesOnePerLineAndAnswersTheTextAsTyped) {
     open({.hosts = "a;b<Port>22</Port>"});

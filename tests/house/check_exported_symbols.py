@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Fails when the shared library exports a name that is not the SDK's own
-(a private step, a copy of a header-only library, a test hook).
+(a private step, a copy of a header-only library, a test hook), or a member
+whose signature names a private type of a `detail` namespace (`detail`,
+`platform::detail`, `discoverydetail`...): such a member is no interface a
+host can call, and it ties the library's symbols to private headers.
 
 Usage: check_exported_symbols.py LIBRARY
 """
@@ -13,6 +16,9 @@ OWN = re.compile(PREFIX + r'(platform::|VX|FidoUI::|vx_|setVx_|description\[abi:
                  r'qualityOfService\(VX|bindDotNETWrappers\(|orvexDocumentPropertyAccessor\(|OrvexServerInfo\b|'
                  r'defaultFancyPasswordFieldResources\()')
 FORBIDDEN = re.compile(r'::detail::|ForTesting|(^|[ :<(])(boost|nlohmann|pugi|std)::')
+# A namespace whose name is or ends in "detail", anywhere in the signature;
+# the standard library's own "__detail" is not one of ours.
+DETAIL_TYPE = re.compile(r'(?<![\w])(?!_)\w*detail::')
 
 
 def main():
@@ -22,10 +28,14 @@ def main():
     # Names that begin with the SDK's own but whose templates run over other
     # libraries' types are still ours; only where the name starts counts.
     foreign = [n for n in names if not OWN.match(n) or FORBIDDEN.search(n.split('(')[0])]
+    own = set(names) - set(foreign)
+    private = [n for n in names if n in own and DETAIL_TYPE.search(n)]
     for name in foreign[:50]:
         print('exported but not the SDK\'s own:', name)
-    print(f'{len(names)} exported names, {len(foreign)} foreign')
-    return 1 if foreign else 0
+    for name in private[:50]:
+        print('exported but takes a private detail type:', name)
+    print(f'{len(names)} exported names, {len(foreign)} foreign, {len(private)} taking detail types')
+    return 1 if foreign or private else 0
 
 
 if __name__ == '__main__':

@@ -191,6 +191,8 @@ struct DamagedList {
     friend void PrintTo(const DamagedList& list, std::ostream* out) { *out << list.name; }
 };
 
+using namespace std::string_literals;
+
 const DamagedList damagedLists[] = {
     {"NulInAUTF16String",
      [] {
@@ -232,6 +234,18 @@ const DamagedList damagedLists[] = {
          for (int level = 0; level < 100000; ++level) value += "<array a=\">\"/>";
          return Data::fromString(xmlList(value));
      }},
+    // pugixml ends the processing instruction at the first "?>", libplist
+    // only outside quotes, and then meets the NUL.
+    {"XMLNulPastAQuotedProcessingInstructionEnd",
+     [] { return Data::fromString("<?l \"?><t/>\0\"?><string>\0</string>"s); }},
+    {"XMLNestingHiddenPastANul",
+     [] { return Data::fromString("<?l \"?><t/>\0\"?>"s + nestedXML(1000000).toString()); }},
+    {"XMLNulInAString", [] { return Data::fromString(xmlList("<string>a\0b</string>"s)); }},
+    {"XMLNulInAKey", [] { return Data::fromString(xmlList("<dict><key>k\0</key><string>v</string></dict>"s)); }},
+    {"XMLDecimalReferenceToU0000", [] { return Data::fromString(xmlList("<string>a&#0;b</string>")); }},
+    {"XMLHexadecimalReferenceToU0000", [] { return Data::fromString(xmlList("<string>a&#x0000;b</string>")); }},
+    {"XMLReferenceToU0000InAKey",
+     [] { return Data::fromString(xmlList("<dict><key>&#X0;</key><string>v</string></dict>")); }},
     {"HugeArrayCount",
      [] {
          BinaryList list;
@@ -376,6 +390,18 @@ TEST(PropertyListSerialization, NestingIsBoundedAndADeeperListIsRefusedWhole) {
 
         EXPECT_FALSE(read(nested(5000, dictionaries)));
     }
+}
+
+// Only a reference that stands for U+0000 spoils a list; the others read as
+// their characters, in keys and strings alike.
+TEST(PropertyListSerialization, CharacterReferencesReadAsTheirCharacters) {
+    auto list = read(
+        xmlPropertyList("<dict><key>&#x4B;&#101;y</key><string>&#10;&#x0A;&#X20;&#65;&#x10000;</string></dict>"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->dictionary());
+    const auto& value = list->dictionary()->at("Key");
+    ASSERT_TRUE(value.string());
+    EXPECT_EQ(*value.string(), "\n\n A\U00010000");
 }
 
 class DamagedPropertyList : public ::testing::TestWithParam<DamagedList> {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -190,13 +191,73 @@ TEST_P(IntegerTextRefused, WithAFormattingErrorAndNothingWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IntegerTextRefused,
-                         testing::Values(IntegerText{"empty", ""}, IntegerText{"blank", "  "},
-                                         IntegerText{"trailing letters", "12abc"}, IntegerText{"a fraction", "1.5"},
-                                         IntegerText{"hexadecimal", "0x10"}, IntegerText{"two signs", "+-3"},
+                         testing::Values(IntegerText{"blank", "  "}, IntegerText{"trailing letters", "12abc"},
+                                         IntegerText{"a fraction", "1.5"}, IntegerText{"hexadecimal", "0x10"},
+                                         IntegerText{"two signs", "+-3"},
                                          IntegerText{"one past the maximum", "2147483648"},
                                          IntegerText{"one past the minimum", "-2147483649"},
                                          IntegerText{"far too large", "99999999999999999999"}),
                          testkit::NamedBy<&IntegerText::label>());
+
+// The number formatter on the control in the cases below.
+enum class Formatting { none, ports, fractions };
+
+std::shared_ptr<platform::NumberFormatter> formatterFor(Formatting formatting) {
+    if (formatting == Formatting::none) return nullptr;
+    auto formatter = platform::create<platform::NumberFormatter>();
+    formatter->setAllowsFloats(formatting == Formatting::fractions);
+    if (formatting == Formatting::ports) {
+        formatter->setMinimum(1);
+        formatter->setMaximum(65535);
+    }
+    return formatter;
+}
+
+struct IntegerSave {
+    std::string label;
+    Formatting formatting;
+    std::string text;
+    // Nothing: refused with the formatting error.
+    std::optional<std::int32_t> saved;
+};
+void PrintTo(const IntegerSave& row, std::ostream* out) { *out << row.label; }
+
+class IntegerFieldSaves : public testing::TestWithParam<IntegerSave> {};
+
+TEST_P(IntegerFieldSaves, TheControlsReadingOrRefusesTheText) {
+    auto control = std::make_shared<platform::TextField>();
+    control->setFormatter(formatterFor(GetParam().formatting));
+    auto field = fieldOn<VXPropertyPageInt32TextField>(control);
+    field->setPropertyNames({"Port"});
+    auto impl = field->makeImplementation();
+    auto container = std::make_shared<testkit::RecordingDataContainer>();
+    container->setValue("Port", std::int32_t(22));
+    control->setStringValue(GetParam().text);
+    platform::ErrorPtr error;
+    const bool saved = impl->saveField(impl, container, &error);
+    if (GetParam().saved) {
+        ASSERT_TRUE(saved) << (error ? error->localizedDescription() : "");
+        EXPECT_EQ(container->value("Port"), testkit::DataValue(*GetParam().saved));
+    } else {
+        ASSERT_FALSE(saved);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->domain(), "NSCocoaErrorDomain");
+        EXPECT_EQ(error->code(), 2048);
+        EXPECT_EQ(error->localizedDescription(), "The value \u201c" + GetParam().text + "\u201d is invalid.");
+        EXPECT_EQ(container->value("Port"), testkit::DataValue(std::int32_t(22)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntegerFieldSaves,
+    testing::Values(
+        IntegerSave{"empty without a formatter", Formatting::none, "", 0},
+        IntegerSave{"empty under a port formatter", Formatting::ports, "", 0},
+        IntegerSave{"empty under a formatter of fractions", Formatting::fractions, "", 0},
+        IntegerSave{"a fraction under a formatter of fractions", Formatting::fractions, "12.5", std::nullopt},
+        IntegerSave{"a negative fraction under a formatter of fractions", Formatting::fractions, "-0.5", std::nullopt},
+        IntegerSave{"a whole number under a formatter of fractions", Formatting::fractions, "12", 12}),
+    testkit::NamedBy<&IntegerSave::label>());
 
 TEST(VXPropertyPageInt32TextFieldImpl, ANegativeValueIsShownAndSavedBackUnchanged) {
     auto control = std::make_shared<platform::TextField>();

@@ -236,6 +236,21 @@ private:
     std::vector<Frame> stack_;
 };
 
+// Whether a numeric character reference anywhere in the text ("&#0;",
+// "&#x0000;") may stand for U+0000: one with no digit other than 0 up to
+// its ";".
+bool mayReferenceNul(std::string_view text) {
+    for (auto at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        std::string_view body = text.substr(at + 2);
+        body = body.substr(0, body.find(';'));
+        const bool hexadecimal = !body.empty() && (body.front() == 'x' || body.front() == 'X');
+        if (hexadecimal) body.remove_prefix(1);
+        if (body.find_first_of(hexadecimal ? "123456789abcdefABCDEF" : "123456789") == std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool binaryPropertyListIsSound(std::span<const std::uint8_t> bytes, int maximumDepth) {
@@ -243,6 +258,12 @@ bool binaryPropertyListIsSound(std::span<const std::uint8_t> bytes, int maximumD
 }
 
 bool xmlPropertyListIsPlain(std::string_view text, int maximumDepth) {
+    // libplist asserts on a NUL inside a string, and pugixml ends the
+    // document at the first NUL, so that what follows one would go
+    // unchecked: wherever a NUL lies, the two parsers read different
+    // documents (a processing instruction ends at the first "?>" for
+    // pugixml, but not inside quotes for libplist).
+    if (text.find('\0') != std::string_view::npos || mayReferenceNul(text)) return false;
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_full & ~pugi::parse_escapes)) return false;
     auto holdsMarkup = [](const char* value) { return std::strpbrk(value, "<>") != nullptr; };

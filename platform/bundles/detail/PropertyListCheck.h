@@ -21,11 +21,13 @@ namespace platform::detail {
 // proportional to the number of objects.
 bool binaryPropertyListIsSound(std::span<const std::uint8_t> bytes, int maximumDepth);
 
-// Whether the text is an XML document whose elements lie no deeper than
-// `maximumDepth` (the root element at depth 1) and whose comments, CDATA
-// sections, processing instructions, document type and attribute values
-// hold no '<' or '>'. libplist's own parser sees the same elements in such
-// a document however it reads those constructs, so the depth is its depth.
+// Whether the text is an XML document that holds no NUL byte and no
+// character reference that may stand for U+0000, whose elements lie no
+// deeper than `maximumDepth` (the root element at depth 1) and whose
+// comments, CDATA sections, processing instructions, document type and
+// attribute values hold no '<' or '>'. libplist's own parser sees the same
+// elements in such a document however it reads those constructs, so the
+// depth is its depth, and no string it makes holds a NUL.
 bool xmlPropertyListIsPlain(std::string_view text, int maximumDepth);
 
 }  // namespace platform::detail
