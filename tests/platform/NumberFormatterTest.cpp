@@ -12,7 +12,7 @@
 #include <OrvexSDKKit/platform/text/NumberFormatter.h>
 #include <OrvexSDKKit/platform/values/Number.h>
 
-#include "testkit/CaseNames.h"
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 
 using platform::Number;
 using platform::NumberFormatter;
