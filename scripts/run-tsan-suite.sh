@@ -32,42 +32,26 @@ export ORVEX_TEST_SOURCE_DIR="$PWD/tests"
 echo "tsan: shuffled with seed $seed (ORVEX_TSAN_SEED=$seed replays it)"
 mkdir -p "$build/logs"
 
-# A program that hangs is stopped with a stack dump rather than left to
-# block the run.
+# A program that hangs is stopped rather than left to block the run.
 run_one() {
-  timeout --signal=ABRT 1200 "$build/bin/$1" --gtest_shuffle --gtest_random_seed="$seed" --gtest_repeat=2 \
+  timeout --kill-after=30 1200 "$build/bin/$1" --gtest_shuffle --gtest_random_seed="$seed" --gtest_repeat=2 \
     >"$build/logs/$1.log" 2>&1
 }
 
-failed=()
-pids=()
-started=()
-finish_one() {
-  local index="$1" name="${started[$1]}"
-  if wait "${pids[$index]}"; then
+report_one() {
+  local name="$1" status="$2" log="$build/logs/$1.log"
+  if ((status == 0)); then
     printf 'tsan: %-20s ok\n' "$name"
   else
-    failed+=("$name")
-    printf 'tsan: %-20s FAILED, see %s\n' "$name" "$build/logs/$name.log"
-    grep -E -A40 '^WARNING: ThreadSanitizer|^\[  FAILED  \]|ThreadSanitizer:' "$build/logs/$name.log" | head -n 200 >&2 || true
-    tail -n 20 "$build/logs/$name.log" >&2
+    printf 'tsan: %-20s FAILED, see %s\n' "$name" "$log"
+    grep -E -A40 '^WARNING: ThreadSanitizer|^\[  FAILED  \]|ThreadSanitizer:' "$log" | head -n 200 >&2 || true
+    tail -n 20 "$log" >&2
   fi
 }
 
-next=0
-for name in "${programs[@]}"; do
-  run_one "$name" &
-  pids+=("$!")
-  started+=("$name")
-  if ((${#pids[@]} - next >= jobs)); then
-    finish_one "$next"
-    next=$((next + 1))
-  fi
-done
-while ((next < ${#pids[@]})); do
-  finish_one "$next"
-  next=$((next + 1))
-done
+# shellcheck source=scripts/parallel-jobs.sh
+source scripts/parallel-jobs.sh
+run_jobs "$jobs" run_one report_one "${programs[@]}"
 
 echo "tsan: $((${#programs[@]} - ${#failed[@]})) programs passed, ${#failed[@]} failed (seed $seed)"
 ((${#failed[@]} == 0))
