@@ -47,36 +47,21 @@ fuzz_one() {
   "$program" "${options[@]}" -max_total_time="$seconds" "$work" "$seeds" >>"$log" 2>&1
 }
 
-failed=()
-pids=()
-names=()
-finish_one() {
-  local index="$1"
-  if wait "${pids[$index]}"; then
+report_one() {
+  local name="$1" status="$2" log="$build/logs/$1.log"
+  if ((status == 0)); then
     local figures
-    figures=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$build/logs/${names[$index]}.log" | tail -1 | grep -Eo '[0-9]+$' || true)
-    printf 'fuzz: %-22s ok (%s runs)\n' "${names[$index]}" "${figures:-?}"
+    figures=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+$' || true)
+    printf 'fuzz: %-22s ok (%s runs)\n' "$name" "${figures:-?}"
   else
-    failed+=("${names[$index]}")
-    printf 'fuzz: %-22s FAILED, see %s\n' "${names[$index]}" "$build/logs/${names[$index]}.log"
-    tail -n 40 "$build/logs/${names[$index]}.log" >&2
+    printf 'fuzz: %-22s FAILED, see %s\n' "$name" "$log"
+    tail -n 40 "$log" >&2
   fi
 }
 
-next=0
-for name in "${harnesses[@]}"; do
-  fuzz_one "$name" &
-  pids+=("$!")
-  names+=("$name")
-  if ((${#pids[@]} - next >= jobs)); then
-    finish_one "$next"
-    next=$((next + 1))
-  fi
-done
-while ((next < ${#pids[@]})); do
-  finish_one "$next"
-  next=$((next + 1))
-done
+# shellcheck source=scripts/parallel-jobs.sh
+source scripts/parallel-jobs.sh
+run_jobs "$jobs" fuzz_one report_one "${harnesses[@]}"
 
 echo "$((${#harnesses[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
 ((${#failed[@]} == 0))

@@ -30,14 +30,10 @@ ORVEX_BENCH_BUILD=build-release bash scripts/bench-ratios.sh --quick
 # fuzzes for a few seconds; a crash or sanitizer report fails the run.
 ORVEX_FUZZ_SECONDS=5 bash scripts/run-fuzzers.sh
 
-# The suites that race threads on purpose (named *Concurrency*) run once more
-# under ThreadSanitizer, in a build of only the programs that hold them.
-TSAN_PROGRAMS=(tests_runtime tests_passkeys tests_platform)
-bash scripts/configure.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON
-cmake --build build-tsan --parallel "$(nproc)" --target "${TSAN_PROGRAMS[@]}"
-for program in "${TSAN_PROGRAMS[@]}"; do
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" "build-tsan/bin/$program" --gtest_filter='*Concurrency*'
-done
+# The whole suite under ThreadSanitizer, each program in a shuffled order
+# whose seed the run prints; the races of third-party libraries it hides are
+# named in tests/tsan.supp.
+bash scripts/run-tsan-suite.sh
 
 # Then the whole suite, under AddressSanitizer and UndefinedBehaviorSanitizer.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

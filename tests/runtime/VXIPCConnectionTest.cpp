@@ -2,16 +2,15 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <mutex>
 #include <thread>
 
 #include <OrvexSDKKit/runtime/ipc/VXIPCConnection.h>
+#include <OrvexSDKKit/testing/FreshProcess.h>
 
 namespace {
 
@@ -23,14 +22,50 @@ std::string uniqueName(const std::string& what) {
     return "tests." + what + "." + std::to_string(::getpid()) + "." + std::to_string(++counter);
 }
 
-// Runs `child` in a forked process and gives its exit status.
-int inChildProcess(const std::function<int()>& child) {
-    pid_t pid = ::fork();
-    if (pid == 0) ::_exit(child());
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// The user a test acts as when it needs another user than its own.
+constexpr uid_t nobody = 65534;
+
+bool becomeNobody() { return ::setgid(nobody) == 0 && ::setuid(nobody) == 0; }
+
+// Exits with 1 when it could take the name.
+const testkit::FreshProcessBody registersName("registers-name", [](const std::vector<std::string>& arguments) {
+    return VXIPCConnection().registerName(arguments.at(0)) ? 1 : 0;
+});
+
+// As another user, speaks the socket of the name directly, so that only the
+// server's check can stop it; exits with 0 when the server closed the
+// connection without an answer.
+const testkit::FreshProcessBody asksAsAnotherUser(
+    "asks-as-another-user", [](const std::vector<std::string>& arguments) {
+        if (!becomeNobody()) return 2;
+        int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        auto path = platform::Connection::socketName(arguments.at(0));
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) return 3;
+        const char request[] = {1, 0, 0, 0, 4, 0, 0, 0, 'p', 'i', 'n', 'g'};
+        ::send(fd, request, sizeof request, MSG_NOSIGNAL);
+        char reply[64];
+        return ::recv(fd, reply, sizeof reply, 0) <= 0 ? 0 : 1;
+    });
+
+// As another user, serves the name until its standard input ends; first
+// writes 1 when it took the name, 0 when not.
+const testkit::FreshProcessBody servesAsAnotherUser("serves-as-another-user",
+                                                    [](const std::vector<std::string>& arguments) {
+                                                        if (!becomeNobody()) return 2;
+                                                        auto connection = std::make_shared<platform::Connection>();
+                                                        char registered = connection->registerName(arguments.at(0)) ? 1
+                                                                                                                    : 0;
+                                                        connection->runInNewThread();
+                                                        if (::write(STDOUT_FILENO, &registered, 1) != 1) return 3;
+                                                        char byte;
+                                                        while (::read(STDIN_FILENO, &byte, 1) > 0) {
+                                                        }
+                                                        return 0;
+                                                    });
 
 // Answers "echo:" with its argument and remembers the threads it ran on.
 class Greeter : public platform::Object {
@@ -132,8 +167,7 @@ TEST(VXIPCConnection, NameIsExclusiveAcrossProcessesUntilTheConnectionEnds) {
 
     VXIPCConnection second;
     EXPECT_FALSE(second.registerName(name));
-    int otherProcess = inChildProcess([&] { return VXIPCConnection().registerName(name) ? 1 : 0; });
-    EXPECT_EQ(otherProcess, 0);
+    EXPECT_EQ(testkit::FreshProcess::run("registers-name", {name}), 0);
 
     first.reset();
     EXPECT_FALSE(DistantObject::rootProxyForConnectionWithRegisteredName(name));
@@ -152,7 +186,6 @@ protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to switch users";
     }
-    static constexpr uid_t nobody = 65534;
 };
 
 TEST_F(OtherUser, IsNotServed) {
@@ -160,21 +193,7 @@ TEST_F(OtherUser, IsNotServed) {
     auto connection = servingGreeter(name);
     ASSERT_TRUE(connection);
 
-    // Speaks the socket directly, so that only the server's check can stop it.
-    int result = inChildProcess([&] {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) return 2;
-        int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        auto path = platform::Connection::socketName(name);
-        std::memcpy(address.sun_path + 1, path.data(), path.size());
-        auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) return 3;
-        const char request[] = {1, 0, 0, 0, 4, 0, 0, 0, 'p', 'i', 'n', 'g'};
-        ::send(fd, request, sizeof request, MSG_NOSIGNAL);
-        char reply[64];
-        return ::recv(fd, reply, sizeof reply, 0) <= 0 ? 0 : 1;  // closed without an answer
-    });
+    int result = testkit::FreshProcess::run("asks-as-another-user", {name});
     EXPECT_EQ(result, 0);
     auto proxy = DistantObject::rootProxyForConnectionWithRegisteredName(name);
     ASSERT_TRUE(proxy);
@@ -183,41 +202,13 @@ TEST_F(OtherUser, IsNotServed) {
 
 TEST_F(OtherUser, ServerOfAnotherUserIsNotTrusted) {
     auto name = uniqueName("squatter");
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(ready[0]);
-        ::close(done[1]);
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
-        auto connection = std::make_shared<platform::Connection>();
-        char registered = connection->registerName(name) ? 1 : 0;
-        connection->runInNewThread();
-        [[maybe_unused]] auto w = ::write(ready[1], &registered, 1);
-        char byte;
-        [[maybe_unused]] auto r = ::read(done[0], &byte, 1);
-        ::_exit(0);
-    }
-    // Each side keeps only its own ends, so that a child that dies early
-    // ends the parent's read instead of leaving it waiting for ever; the
-    // child is let go and waited for however the test ends.
-    ::close(ready[1]);
-    ::close(done[0]);
-    struct Child {
-        pid_t pid;
-        int ready;
-        int done;
-        ~Child() {
-            ::close(done);
-            ::close(ready);
-            ::waitpid(pid, nullptr, 0);
-        }
-    } child{pid, ready[0], done[1]};
-    char registered = 0;
-    ASSERT_EQ(::read(child.ready, &registered, 1), 1) << "the child process ended before it registered the name";
-    EXPECT_EQ(registered, 1);
+    testkit::FreshProcess squatter("serves-as-another-user", {name});
+    auto registered = squatter.read();
+    ASSERT_TRUE(registered) << "the other user's process ended before it registered the name";
+    EXPECT_EQ(*registered, 1);
     EXPECT_FALSE(DistantObject::rootProxyForConnectionWithRegisteredName(name));
+    squatter.letGo();
+    EXPECT_EQ(squatter.wait(), 0);
 }
 
 // Counts how often it is invalidated.
