@@ -69,6 +69,48 @@ std::map<std::string, json> allowedMembers(const ExtensionValues& extensions, co
     return members;
 }
 
+// The end of the CBOR item at `at`, or nothing when it is malformed, nests
+// deeper than key answers do, uses indefinite lengths (canonical CBOR has
+// none) or declares more items or bytes than the data holds, so that libcbor
+// never allocates for what is not there.
+std::optional<std::size_t> itemEnd(const Bytes& data, std::size_t at, int depth = 0) {
+    constexpr int deepest = 8;
+    if (depth > deepest || at >= data.size()) return std::nullopt;
+    const int major = data[at] >> 5, info = data[at] & 0x1F;
+    ++at;
+    std::uint64_t argument = static_cast<std::uint64_t>(info);
+    if (info >= 24 && info <= 27) {
+        const std::size_t width = std::size_t{1} << (info - 24);
+        if (data.size() - at < width) return std::nullopt;
+        argument = 0;
+        for (std::size_t i = 0; i < width; ++i) argument = argument << 8 | data[at + i];
+        at += width;
+    } else if (info > 27) {
+        return std::nullopt;
+    }
+    const std::size_t remaining = data.size() - at;
+    switch (major) {
+        case 2:
+        case 3:
+            if (argument > remaining) return std::nullopt;
+            return at + static_cast<std::size_t>(argument);
+        case 4:
+        case 5: {
+            // Every item takes a byte at least.
+            if (argument > remaining) return std::nullopt;
+            const std::uint64_t items = major == 5 ? argument * 2 : argument;
+            for (std::uint64_t i = 0; i < items; ++i) {
+                const auto end = itemEnd(data, at, depth + 1);
+                if (!end) return std::nullopt;
+                at = *end;
+            }
+            return at;
+        }
+        case 6: return itemEnd(data, at, depth + 1);
+        default: return at;
+    }
+}
+
 std::optional<std::uint8_t> protectionLevel(const std::string& policy) {
     if (policy == "userVerificationOptional") return 1;
     if (policy == "userVerificationOptionalWithCredentialIDList") return 2;
@@ -180,22 +222,26 @@ AuthenticatorExtensionOutputs registrationExtensionOutputs(const Bytes& data) {
         if (data.size() < at + attestedHeader) return outputs;
         const std::size_t idLength = static_cast<std::size_t>(data[at + 16]) << 8 | data[at + 17];
         at += attestedHeader + idLength;
-        if (data.size() <= at) return outputs;
-        cbor_load_result result;
-        cbor_item_t* key = cbor_load(data.data() + at, data.size() - at, &result);
-        if (!key) return outputs;
-        cbor_decref(&key);
-        at += result.read;
+        // The credential's public key, a COSE key.
+        const auto keyEnd = itemEnd(data, at);
+        if (!keyEnd) return outputs;
+        at = *keyEnd;
     }
+    const auto mapEnd = itemEnd(data, at);
+    if (!mapEnd) return outputs;
     cbor_load_result result;
-    cbor_item_t* map = at < data.size() ? cbor_load(data.data() + at, data.size() - at, &result) : nullptr;
+    cbor_item_t* map = cbor_load(data.data() + at, *mapEnd - at, &result);
     if (!map) return outputs;
     if (cbor_isa_map(map)) {
         const auto* pairs = cbor_map_handle(map);
         for (std::size_t i = 0; i < cbor_map_size(map); ++i) {
             const cbor_item_t* name = pairs[i].key;
             const cbor_item_t* value = pairs[i].value;
-            if (!cbor_isa_string(name) || !cbor_string_is_definite(name) || !cbor_is_bool(value)) continue;
+            // libcbor asks a float of major type 7 whether it is a Boolean by
+            // an assertion, so only simple values are asked.
+            const bool boolean = cbor_isa_float_ctrl(value) && cbor_float_get_width(value) == CBOR_FLOAT_0 &&
+                                 cbor_is_bool(value);
+            if (!cbor_isa_string(name) || !cbor_string_is_definite(name) || !boolean) continue;
             const std::string text(reinterpret_cast<const char*>(cbor_string_handle(name)), cbor_string_length(name));
             if (text == "hmac-secret") outputs.hmacSecret = cbor_get_bool(value);
             if (text == "credBlob") outputs.credBlob = cbor_get_bool(value);
