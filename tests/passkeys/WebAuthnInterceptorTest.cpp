@@ -156,6 +156,24 @@ TEST(WebAuthnInterceptor, AnAuthenticationResolvesWithItsAssertionParts) {
     EXPECT_EQ(report["result"]["userHandle"], "user");
 }
 
+TEST(WebAuthnInterceptor, ACreateWithPRFAndLargeBlobPostsTheirJSONFormsAndReadsTheirResults) {
+    auto report = runScenario(std::string(kCreateOptions) + R"(
+  options.publicKey.extensions = { prf: { eval: { first: new Uint8Array([1, 2, 3]) } },
+                                   largeBlob: { support: "required" } };
+  var pending = navigator.credentials.create(options);
+  __webauthn_callback__(answer({ id: "AQI", rawId: "AQI", type: "public-key",
+    response: { clientDataJSON: "e30", attestationObject: "o2Nm", transports: ["usb"] },
+    clientExtensionResults: { largeBlob: { supported: true }, prf: { enabled: true } } }));
+  var credential = await pending;
+  return credential.getClientExtensionResults();
+)");
+    ASSERT_FALSE(report.contains("failure")) << report.dump();
+    auto request = decodeRequest(report["posts"][0]);
+    EXPECT_EQ(request["request"]["extensions"],
+              json({{"prf", {{"eval", {{"first", "AQID"}}}}}, {"largeBlob", {{"support", "required"}}}}));
+    EXPECT_EQ(report["result"], json({{"largeBlob", {{"supported", true}}}, {"prf", {{"enabled", true}}}}));
+}
+
 TEST(WebAuthnInterceptor, ExtensionInputsTravelAsTextAndByteResultsComeBackAsBuffers) {
     auto report = runScenario(R"(
   var pending = navigator.credentials.get({ publicKey: { challenge: new Uint8Array([0]),
