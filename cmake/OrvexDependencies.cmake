@@ -17,8 +17,10 @@ pkg_check_modules(AVAHI REQUIRED IMPORTED_TARGET avahi-client)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 # Text drawn into bitmaps, measured with real fonts.
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
-# Security keys over USB HID.
+# Security keys over USB HID; the key client reads authenticator data with
+# libcbor too.
 pkg_check_modules(FIDO2 REQUIRED IMPORTED_TARGET libfido2)
+pkg_check_modules(CBOR REQUIRED IMPORTED_TARGET libcbor)
 # The relying-party check of WebAuthn asks the public suffix list.
 pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 
@@ -32,6 +34,6 @@ function(orvex_link_dependencies target)
   # Serial-device enumeration.
   target_link_libraries(${target} PRIVATE PkgConfig::UDEV)
   target_link_libraries(${target} PRIVATE PkgConfig::PANGO)
-  target_link_libraries(${target} PRIVATE PkgConfig::FIDO2 PkgConfig::PSL)
+  target_link_libraries(${target} PRIVATE PkgConfig::FIDO2 PkgConfig::CBOR PkgConfig::PSL)
   target_compile_definitions(${target} PRIVATE BOOST_ASIO_NO_DEPRECATED)
 endfunction()

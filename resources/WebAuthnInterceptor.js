@@ -101,6 +101,24 @@
     return result;
   }
 
+  // The extension results as the page reads them: the byte strings that
+  // WebAuthn gives as buffers (prf's results, the large blob, the credBlob)
+  // become buffers again; toJSON keeps their text form.
+  function extensionResultsOf(json) {
+    var results = JSON.parse(JSON.stringify(json.clientExtensionResults || {}));
+    var prf = results.prf && results.prf.results;
+    if (prf) {
+      ["first", "second"].forEach(function (name) {
+        if (prf[name] != null) prf[name] = fromBase64URL(prf[name]);
+      });
+    }
+    if (results.largeBlob && results.largeBlob.blob != null) {
+      results.largeBlob.blob = fromBase64URL(results.largeBlob.blob);
+    }
+    if (results.getCredBlob != null) results.getCredBlob = fromBase64URL(results.getCredBlob);
+    return results;
+  }
+
   function makeCredential(json, kind) {
     var response = json.response || {};
     var credential = {
@@ -108,7 +126,7 @@
       rawId: fromBase64URL(json.rawId || json.id),
       type: json.type || "public-key",
       authenticatorAttachment: json.authenticatorAttachment || null,
-      getClientExtensionResults: function () { return json.clientExtensionResults || {}; },
+      getClientExtensionResults: function () { return extensionResultsOf(json); },
       toJSON: function () { return json; }
     };
     if (kind === "create") {

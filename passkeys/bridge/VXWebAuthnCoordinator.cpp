@@ -24,13 +24,16 @@ const std::string consoleMessage = "__webauthn_console__";
 }  // namespace
 
 std::string VXWebAuthnCoordinator::consoleLogText(const std::string& text) {
+    static const char digits[] = "0123456789abcdef";
     std::string result;
-    for (unsigned char byte : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         // Cut only before a character, never inside one.
         if (result.size() >= VXWebAuthnCoordinator::consoleLineLimit && (byte & 0xC0) != 0x80) {
             result += "…";
             break;
         }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         if (byte == '\n') {
             result += "\\n";
         } else if (byte == '\r') {
@@ -38,10 +41,16 @@ std::string VXWebAuthnCoordinator::consoleLogText(const std::string& text) {
         } else if (byte == '\t') {
             result += "\\t";
         } else if (byte < 0x20 || byte == 0x7f) {
-            static const char digits[] = "0123456789abcdef";
             result += "\\x";
             result += digits[byte >> 4];
             result += digits[byte & 0xf];
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // The C1 controls (U+0080 to U+009F, NEL among them) end lines
+            // in some log readers too.
+            result += "\\u00";
+            result += digits[next >> 4];
+            result += digits[next & 0xf];
+            ++i;
         } else {
             result += static_cast<char>(byte);
         }
@@ -188,7 +197,10 @@ void VXWebAuthnCoordinator::userContentControllerDidReceiveScriptMessage(platfor
         return;
     }
     const std::string* text = message.body ? message.body->string() : nullptr;
-    auto request = text ? platform::base64Decode(*text) : std::nullopt;
+    // Strict standard Base64: a text without its "=" padding is refused, so
+    // that a request has one spelling only.
+    const bool padded = text && text->size() % 4 == 0;
+    auto request = padded ? platform::base64Decode(*text) : std::nullopt;
     if (!request) {
         logDebug("WebAuthn: Failed to decode message body");
         return;

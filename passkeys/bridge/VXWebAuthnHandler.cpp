@@ -37,7 +37,7 @@ platform::fido::WebAuthnOrigin checkedOrigin(const std::string& stated, const pl
     if (!platform::fido::isSameOrigin(stated, VXWebAuthnHandler::serializedOrigin(frame))) {
         throw VXWebAuthnHandler::Errors::make(VXWebAuthnHandler::Errors::Code::originMismatch);
     }
-    return platform::fido::WebAuthnOrigin::parse(stated);
+    return platform::fido::WebAuthnOrigin::parseOrigin(stated);
 }
 
 std::string checkedUTF8(std::string text) {

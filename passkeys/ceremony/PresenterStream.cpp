@@ -82,7 +82,12 @@ platform::Task<Result> Presenter::runAttempt(StreamCall<Result> call, Rejection<
         }
         const auto& clientError = failure->clientError();
         if (failure->isCancelled() || isRecoverable(clientError->kind())) {
+            const bool spentPrompt = !failure->isCancelled() && clientError->kind() == Kind::pinRejected &&
+                                     model_->panel->kind() == PanelKind::pin;
             dismiss();
+            // The prompt of the rejected PIN stays on screen until the next
+            // one replaces it: busy, so that it takes nothing it would drop.
+            if (spentPrompt) model_->submittingForm = PanelKind::pin;
             throw *failure;
         }
         const auto retry = co_await presentError(*clientError);

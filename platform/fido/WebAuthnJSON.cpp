@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <OrvexSDKKit/platform/fido/Base64URL.h>
+#include <OrvexSDKKit/platform/fido/detail/ExtensionInputs.h>
 
 namespace platform::fido {
 
@@ -181,6 +182,7 @@ RegistrationOptions readCreationOptionsJSON(std::string_view text) {
     result.attestation = knownValue<AttestationConveyance>(options.optionalText("attestation"), attestationNames)
                              .value_or(AttestationConveyance::none);
     result.extensions = options.extensions();
+    detail::readRegistrationExtensions(result.extensions, detail::knownExtensions());
     return result;
 }
 
@@ -194,6 +196,7 @@ AuthenticationOptions readRequestOptionsJSON(std::string_view text) {
     result.allowCredentials = options.list("allowCredentials", descriptor);
     result.userVerification = userVerification(options);
     result.extensions = options.extensions();
+    detail::readAuthenticationExtensions(result.extensions, detail::knownExtensions(), result.allowCredentials);
     return result;
 }
 

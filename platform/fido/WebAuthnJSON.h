@@ -19,7 +19,10 @@ public:
 };
 
 // Reads PublicKeyCredentialCreationOptionsJSON (WebAuthn Level 3). Members
-// outside the form are ignored, unknown requirement texts read as absent.
+// outside the form are ignored, unknown requirement texts read as absent. The
+// inputs of the extensions the client knows (prf, credProtect, credBlob,
+// getCredBlob, credProps, largeBlob, minPinLength) are checked as a browser
+// checks them before it asks a key.
 ORVEXSDKKIT_EXPORT RegistrationOptions readCreationOptionsJSON(std::string_view json);
 
 // Reads PublicKeyCredentialRequestOptionsJSON (WebAuthn Level 3).

@@ -40,7 +40,11 @@ std::optional<std::uint16_t> defaultPort(const std::string& scheme) {
     return std::nullopt;
 }
 
-URLOrigin parseURLOrigin(std::string_view url) {
+// What may follow the host and port: anything of a URL, or nothing, as in
+// an origin's own text.
+enum class Form { url, originOnly };
+
+URLOrigin parseURLOrigin(std::string_view url, Form form = Form::url) {
     // Leading and trailing controls and spaces are not part of a URL.
     while (!url.empty() && static_cast<unsigned char>(url.front()) <= 0x20) url.remove_prefix(1);
     while (!url.empty() && static_cast<unsigned char>(url.back()) <= 0x20) url.remove_suffix(1);
@@ -56,8 +60,11 @@ URLOrigin parseURLOrigin(std::string_view url) {
     if (rest.substr(0, 2) != "//") throw WebAuthnOriginError(Kind::missingHost, "The origin has no host.");
     rest.remove_prefix(2);
     auto authority = rest.substr(0, rest.find_first_of("/?#\\"));
+    const auto at = authority.rfind('@');
+    if (form == Form::originOnly && (authority.size() != rest.size() || at != std::string_view::npos))
+        throw WebAuthnOriginError(Kind::notAnOrigin, "The origin has user information, a path, a query or a fragment.");
     // Credentials in a URL are no part of its origin.
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
     std::string_view hostText = authority;
     std::optional<std::string_view> portText;
     const auto bracketEnd = authority.rfind(']');
@@ -89,13 +96,18 @@ bool isLocalHost(const detail::HostName& host) {
     return name == "localhost" || name.ends_with(".localhost");
 }
 
-}  // namespace
-
-WebAuthnOrigin WebAuthnOrigin::parse(std::string_view url) {
-    const auto parsed = parseURLOrigin(url);
+WebAuthnOrigin secureOrigin(const URLOrigin& parsed) {
     const bool secure = parsed.scheme == "https" || (parsed.scheme == "http" && isLocalHost(parsed.host));
     if (!secure) throw WebAuthnOriginError(Kind::notSecureContext, "The origin is not a secure context.");
     return WebAuthnOrigin{parsed.serialised(), parsed.hostText()};
+}
+
+}  // namespace
+
+WebAuthnOrigin WebAuthnOrigin::parse(std::string_view url) { return secureOrigin(parseURLOrigin(url)); }
+
+WebAuthnOrigin WebAuthnOrigin::parseOrigin(std::string_view text) {
+    return secureOrigin(parseURLOrigin(text, Form::originOnly));
 }
 
 bool isSameOrigin(std::string_view first, std::string_view second) {

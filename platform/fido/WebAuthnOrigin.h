@@ -12,7 +12,7 @@ namespace platform::fido {
 // Why a text is not the origin of a page that may run a ceremony.
 class ORVEXSDKKIT_EXPORT WebAuthnOriginError : public std::runtime_error {
 public:
-    enum class Kind : std::int32_t { notAURL, missingHost, notSecureContext };
+    enum class Kind : std::int32_t { notAURL, missingHost, notSecureContext, notAnOrigin };
     WebAuthnOriginError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -35,6 +35,10 @@ struct ORVEXSDKKIT_EXPORT WebAuthnOrigin {
     // or http on this machine (localhost, loopback addresses). Fails with
     // WebAuthnOriginError.
     static WebAuthnOrigin parse(std::string_view url);
+    // Reads an origin as a page states it: scheme, host and port, nothing
+    // else. User information, a path (even "/"), a query or a fragment make
+    // the text a URL but no origin (notAnOrigin).
+    static WebAuthnOrigin parseOrigin(std::string_view text);
 };
 
 // Whether two URLs have the same scheme, host and port, a scheme's default

@@ -144,6 +144,11 @@ std::vector<StoredCredential> SoftKey::credentials() const {
     return ctap2_.credentials().all();
 }
 
+Bytes SoftKey::largeBlobArray() const {
+    std::lock_guard lock(mutex_);
+    return ctap2_.largeBlobArray();
+}
+
 std::vector<SeenCommand> SoftKey::commandsSeen() const {
     std::lock_guard lock(mutex_);
     return script_.seen;

@@ -52,6 +52,7 @@ public:
     int pinRetries() const;
     int uvRetries() const;
     std::vector<StoredCredential> credentials() const;
+    Bytes largeBlobArray() const;
     std::vector<SeenCommand> commandsSeen() const;
 
 private:

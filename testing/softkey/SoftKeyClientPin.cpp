@@ -75,7 +75,21 @@ Bytes SoftKeyClientPin::keyAgreementReply() const {
 
 std::variant<Bytes, std::uint8_t> SoftKeyClientPin::sharedSecret(const cbor_item_t* request,
                                                                  const SoftKeyPinProtocol& protocol) {
-    const cbor_item_t* platformKey = cborMapValue(request, key::keyAgreement);
+    return sharedSecretWith(cborMapValue(request, key::keyAgreement), protocol);
+}
+
+std::variant<SoftKeyClientPin::Agreement, std::uint8_t> SoftKeyClientPin::agree(const cbor_item_t* platformKey,
+                                                                                const cbor_item_t* protocolItem) {
+    std::optional<SoftKeyPinProtocol> protocol = SoftKeyPinProtocol(1);
+    if (protocolItem) protocol = protocolOf(protocolItem);
+    if (!protocol) return status::invalidParameter;
+    auto secret = sharedSecretWith(platformKey, *protocol);
+    if (auto* failed = std::get_if<std::uint8_t>(&secret)) return *failed;
+    return Agreement{*protocol, std::get<Bytes>(secret)};
+}
+
+std::variant<Bytes, std::uint8_t> SoftKeyClientPin::sharedSecretWith(const cbor_item_t* platformKey,
+                                                                     const SoftKeyPinProtocol& protocol) {
     if (!platformKey) return status::missingParameter;
     auto x = cborAsBytes(cborMapValue(platformKey, -2));
     auto y = cborAsBytes(cborMapValue(platformKey, -3));
@@ -238,14 +252,16 @@ std::uint8_t SoftKeyClientPin::verifyFingerprint() {
 
 SoftKeyClientPin::TokenCheck SoftKeyClientPin::checkToken(const cbor_item_t* protocolItem, const Bytes& param,
                                                           const Bytes& message, std::uint8_t needed,
-                                                          const std::string& rpId) {
+                                                          const std::optional<std::string>& rpId) {
     if (!protocolItem) return {status::missingParameter};
     auto protocol = protocolOf(protocolItem);
     if (!protocol) return {status::invalidParameter};
     if (!token_ || !protocol->verify(token_->value, message, param)) return {status::pinAuthInvalid};
     if (!(token_->permissions & needed)) return {status::pinAuthInvalid};
-    if (token_->rpId && *token_->rpId != rpId) return {status::pinAuthInvalid};
-    token_->rpId = rpId;
+    if (rpId) {
+        if (token_->rpId && *token_->rpId != *rpId) return {status::pinAuthInvalid};
+        token_->rpId = *rpId;
+    }
     const bool present = token_->userPresent;
     token_->userPresent = false;
     return {status::ok, present};

@@ -16,6 +16,7 @@ namespace softkey {
 namespace permission {
 inline constexpr std::uint8_t makeCredential = 0x01;
 inline constexpr std::uint8_t getAssertion = 0x02;
+inline constexpr std::uint8_t largeBlobWrite = 0x10;
 }  // namespace permission
 
 // The PIN and built-in user verification of the key: authenticatorClientPIN
@@ -39,8 +40,18 @@ public:
         // user's presence too (once).
         bool userPresent = false;
     };
+    // `rpId` binds the token to its relying party; absent for permissions
+    // without one (large-blob writes).
     TokenCheck checkToken(const cbor_item_t* protocol, const Bytes& param, const Bytes& message,
-                          std::uint8_t permission, const std::string& rpId);
+                          std::uint8_t permission, const std::optional<std::string>& rpId);
+
+    // The shared secret with a platform key (a COSE key, as hmac-secret
+    // sends it) under the protocol `protocolItem` names (absent: 1).
+    struct Agreement {
+        SoftKeyPinProtocol protocol;
+        Bytes secret;
+    };
+    std::variant<Agreement, std::uint8_t> agree(const cbor_item_t* platformKey, const cbor_item_t* protocolItem);
 
     // The verification that makeCredential or getAssertion asks for with the
     // uv option: a status after the finger was read.
@@ -69,6 +80,8 @@ private:
     Bytes keyAgreementReply() const;
     // The shared secret with the platform key in the request, or a status.
     std::variant<Bytes, std::uint8_t> sharedSecret(const cbor_item_t* request, const SoftKeyPinProtocol& protocol);
+    std::variant<Bytes, std::uint8_t> sharedSecretWith(const cbor_item_t* platformKey,
+                                                       const SoftKeyPinProtocol& protocol);
     std::uint8_t checkPinHash(const SoftKeyPinProtocol& protocol, const Bytes& secret, const cbor_item_t* request);
     std::variant<std::string, std::uint8_t> newPin(const SoftKeyPinProtocol& protocol, const Bytes& secret,
                                                    const Bytes& cipher);

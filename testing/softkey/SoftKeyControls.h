@@ -57,7 +57,15 @@ enum class AttestationFormat { packed, none };
 // How the key presents itself: getInfo's answer and its PIN and UV facts.
 struct SoftKeyConfig {
     std::vector<std::string> versions{"FIDO_2_0", "FIDO_2_1"};
+    // The extensions the key processes, as getInfo lists them: any of
+    // "hmac-secret", "credProtect", "credBlob", "largeBlobKey" and
+    // "minPinLength"; others are only listed.
     std::vector<std::string> extensions{};
+    std::size_t maxCredBlobLength = 32;
+    // The large-blob storage ("largeBlobs" option) in bytes; 0: none.
+    std::size_t maxSerializedLargeBlobArray = 0;
+    // The relying parties that may learn the minimum PIN length.
+    std::vector<std::string> minPinLengthRPIDs{};
     std::array<std::uint8_t, 16> aaguid{0x50, 0x61, 0x73, 0x73, 0x6b, 0x65, 0x79, 0x54,
                                         0x65, 0x73, 0x74, 0x4b, 0x65, 0x79, 0x30, 0x31};
     bool residentKeys = true;
@@ -74,6 +82,12 @@ struct SoftKeyConfig {
     std::size_t maxDiscoverableCredentials = 25;
     int uvRetries = 3;
     std::uint64_t seed = 1;
+
+    bool supports(const std::string& extension) const {
+        for (const auto& listed : extensions)
+            if (listed == extension) return true;
+        return false;
+    }
 };
 
 // One CTAP2 command the key received, with the clientPIN subcommand.
@@ -90,6 +104,7 @@ inline constexpr std::uint8_t getAssertion = 0x02;
 inline constexpr std::uint8_t getInfo = 0x04;
 inline constexpr std::uint8_t clientPIN = 0x06;
 inline constexpr std::uint8_t getNextAssertion = 0x08;
+inline constexpr std::uint8_t largeBlobs = 0x0C;
 }  // namespace command
 
 // CTAP2 statuses the key answers.
@@ -98,9 +113,11 @@ inline constexpr std::uint8_t ok = 0x00;
 inline constexpr std::uint8_t invalidCommand = 0x01;
 inline constexpr std::uint8_t invalidParameter = 0x02;
 inline constexpr std::uint8_t invalidLength = 0x03;
+inline constexpr std::uint8_t invalidSequence = 0x04;
 inline constexpr std::uint8_t cborUnexpectedType = 0x11;
 inline constexpr std::uint8_t invalidCbor = 0x12;
 inline constexpr std::uint8_t missingParameter = 0x14;
+inline constexpr std::uint8_t largeBlobStorageFull = 0x18;
 inline constexpr std::uint8_t credentialExcluded = 0x19;
 inline constexpr std::uint8_t unsupportedAlgorithm = 0x26;
 inline constexpr std::uint8_t operationDenied = 0x27;
@@ -119,6 +136,7 @@ inline constexpr std::uint8_t pinNotSet = 0x35;
 inline constexpr std::uint8_t puatRequired = 0x36;
 inline constexpr std::uint8_t pinPolicyViolation = 0x37;
 inline constexpr std::uint8_t uvBlocked = 0x3C;
+inline constexpr std::uint8_t integrityFailure = 0x3D;
 inline constexpr std::uint8_t invalidSubcommand = 0x3E;
 inline constexpr std::uint8_t uvInvalid = 0x3F;
 }  // namespace status

@@ -18,6 +18,15 @@ struct StoredCredential {
     P256Key key;
     bool discoverable = false;
     std::uint32_t signCount = 0;
+    // credProtect's level: 1 verification optional, 2 optional with the
+    // credential's ID, 3 required.
+    std::uint8_t protection = 1;
+    // hmac-secret's two random keys, with and without user verification;
+    // empty when the credential was made without hmac-secret.
+    Bytes credRandomWithUV{};
+    Bytes credRandomWithoutUV{};
+    Bytes credBlob{};
+    Bytes largeBlobKey{};
 };
 
 // The key's credentials, newest last. Non-discoverable ones are kept too (a

@@ -22,8 +22,10 @@ struct SoftKeyScript {
 };
 
 // The CTAP2 commands of the key: getInfo, makeCredential, getAssertion and
-// getNextAssertion, clientPIN through SoftKeyClientPin. Every answer is
-// canonical CBOR.
+// getNextAssertion with the extensions the configuration lists (hmac-secret,
+// credProtect, credBlob, largeBlobKey, minPinLength), clientPIN through
+// SoftKeyClientPin, and the large-blob storage. Every answer is canonical
+// CBOR.
 class SoftKeyCtap2 {
 public:
     SoftKeyCtap2(SoftKeyConfig config, SoftKeyScript& script);
@@ -35,13 +37,23 @@ public:
     const SoftKeyConfig& config() const { return config_; }
     const SoftKeyClientPin& clientPin() const { return clientPin_; }
     const SoftKeyCredentialStore& credentials() const { return store_; }
+    // The serialised large-blob array with its trailing digest, as stored.
+    const Bytes& largeBlobArray() const { return largeBlobArray_; }
 
 private:
     Bytes getInfo() const;
     Outcome makeCredential(const cbor_item_t* request);
     Outcome getAssertion(const cbor_item_t* request);
     Bytes getNextAssertion();
+    Bytes largeBlobs(const cbor_item_t* request);
 
+    // hmac-secret's input of one getAssertion: the salts and how the outputs
+    // go back.
+    struct HmacSecret {
+        SoftKeyPinProtocol protocol;
+        Bytes secret;
+        Bytes salts;  // one or two of 32 bytes
+    };
     struct Assertion {
         Bytes credentialId;
         std::string rpId;
@@ -49,6 +61,9 @@ private:
         std::uint8_t flags = 0;
         bool withUser = false;
         std::optional<std::size_t> numberOfCredentials;
+        std::optional<HmacSecret> hmacSecret{};
+        bool credBlob = false;
+        bool largeBlobKey = false;
     };
     // How a request verifies its user: a PIN/UV token, built-in verification
     // (the uv option) or not at all.
@@ -71,6 +86,10 @@ private:
     SoftKeyClientPin clientPin_;
     // The credentials left for getNextAssertion.
     std::deque<Assertion> nextAssertions_;
+    Bytes largeBlobArray_;
+    // A large-blob write in fragments: the bytes so far and the whole length.
+    Bytes largeBlobWrite_;
+    std::optional<std::size_t> largeBlobWriteLength_;
 };
 
 }  // namespace softkey

@@ -75,6 +75,28 @@ TEST_F(AttemptTest, ThePINProviderAsksOnTheMainThreadWithTheRetriesLeft) {
     EXPECT_TRUE(failedCancelled(attempt));
 }
 
+// Between the key's refusal and the next prompt the spent prompt is still on
+// screen; what it took now would go nowhere, so it stays locked.
+TEST_F(AttemptTest, TheRejectedPINsPromptStaysBusyUntilTheNextPromptReplacesIt) {
+    auto attempt = registering();
+    auto provide = time.start(client().registrations[0].authorization.providePIN());
+    shown<Panel::PIN>().onSubmit("0000");
+    time.run();
+    EXPECT_EQ(provide.result().pin, "0000");
+    failRegistration(0, KeyClientError::pinRejected(7));
+    EXPECT_EQ(failedWith(attempt), Kind::pinRejected);
+    ASSERT_EQ(kind(), PanelKind::pin);
+    EXPECT_EQ(model->submittingForm.get(), PanelKind::pin);
+
+    auto next = time.start(presenter->askForPIN(7));
+    ASSERT_EQ(kind(), PanelKind::pin);
+    EXPECT_EQ(shown<Panel::PIN>().config.retries, 7);
+    EXPECT_EQ(model->submittingForm.get(), std::nullopt);
+    presenter->dismiss();
+    time.run();
+    EXPECT_EQ(next.result(), std::nullopt);
+}
+
 TEST_F(AttemptTest, RetryAfterATimeoutCallsTheSameClientAgainWithoutWaitingForTheKey) {
     auto attempt = registering();
     failRegistration(0, KeyClientError(Kind::timeout));

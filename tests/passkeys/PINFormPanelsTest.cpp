@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +124,26 @@ TEST_F(CreatePINPanelTest, WhileLoadingTheRowsAreLockedAndCancelStillWorks) {
     EXPECT_FALSE(panel.robot().click("repeat_pin_visibility_toggle"));
     EXPECT_TRUE(panel.robot().click("cancel_button"));
     EXPECT_EQ(*calls, (std::vector<std::string>{"cancel"}));
+}
+
+// What a form's state leaves in its storage when it goes away. Short PINs
+// live inside the texts themselves, so the storage is all there is to look at.
+template <class State>
+std::string leftBehind(void (*fill)(State&)) {
+    alignas(State) unsigned char storage[sizeof(State)];
+    auto* state = new (storage) State;
+    fill(*state);
+    state->~State();
+    return std::string(reinterpret_cast<const char*>(storage), sizeof storage);
+}
+
+TEST_F(CreatePINPanelTest, GoingAwayWipesTheNewPINAndItsRepetition) {
+    const auto left = leftBehind<CreatePINPanel::State>([](CreatePINPanel::State& state) {
+        state.newPin = "qz7xv1";
+        state.repeatPin = "qz7xv2";
+    });
+    // Emptying a text only clears its first character.
+    EXPECT_EQ(left.find("z7xv"), std::string::npos);
 }
 
 // --- Change PIN ------------------------------------------------------------

@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"another_port", requestJSON("https://example.com:8443", kGetOptions)},
                       RefusedCase{"lookalike_text", requestJSON("https://example.com.evil.example", kGetOptions)},
                       RefusedCase{"no_host", requestJSON("https://", kGetOptions), {"https", "", 0}},
+                      RefusedCase{"user_information", requestJSON("https://user:pass@example.com", kGetOptions)},
+                      RefusedCase{"path", requestJSON("https://example.com/login", kGetOptions)},
+                      RefusedCase{"query", requestJSON("https://example.com?next=1", kGetOptions)},
+                      RefusedCase{"fragment", requestJSON("https://example.com#top", kGetOptions)},
                       RefusedCase{"not_a_secure_context",
                                   requestJSON("http://example.com", kGetOptions),
                                   {"http", "example.com", 0}}),
@@ -190,13 +194,16 @@ TEST_F(WebAuthnCoordinatorTest, ConsoleLinesAreLoggedEscapedAndBounded) {
     post("__webauthn_console__", platform::PropertyListValue("hello Zoë"));
     post("__webauthn_console__", platform::PropertyListValue("forged\nWebAuthn: line\x1b[31m"));
     post("__webauthn_console__", platform::PropertyListValue(std::string(5000, 'x')));
-    ASSERT_EQ(logger->lines.size(), 3u);
+    post("__webauthn_console__", platform::PropertyListValue("next\u0085line\u009b31m \u00a0\u00c2"));
+    ASSERT_EQ(logger->lines.size(), 4u);
     EXPECT_EQ(logger->lines[0].message, "WebAuthn: JS: hello Zoë");
     EXPECT_EQ(logger->lines[0].level, VXLogLevel::debug);
     EXPECT_EQ(logger->lines[0].category, "Application");
     EXPECT_EQ(logger->lines[1].message, "WebAuthn: JS: forged\\nWebAuthn: line\\x1b[31m");
     EXPECT_EQ(logger->lines[2].message,
               "WebAuthn: JS: " + std::string(VXWebAuthnCoordinator::consoleLineLimit, 'x') + "…");
+    // The C1 controls too; the letters beside them stay as they are.
+    EXPECT_EQ(logger->lines[3].message, "WebAuthn: JS: next\\u0085line\\u009b31m \u00a0\u00c2");
     EXPECT_EQ(coordinator->ceremonyGeneration(), 0u);
 }
 
@@ -232,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                 {"origin", "https://example.com"}})},
                       BadBodyCase{"none", std::nullopt},
                       BadBodyCase{"outside_the_alphabet", platform::PropertyListValue("AQID*A==")},
-                      BadBodyCase{"line_break_inside", platform::PropertyListValue("AQ\nID")}),
+                      BadBodyCase{"line_break_inside", platform::PropertyListValue("AQ\nID")},
+                      BadBodyCase{"padding_left_out", platform::PropertyListValue("AQI")}),
     testkit::NamedBy<&BadBodyCase::label>());
 
 TEST_F(WebAuthnCoordinatorTest, ARegistrationIsAnsweredWithOneCallbackCarryingTheResponse) {

@@ -23,6 +23,7 @@
 
 #include "BridgeFixture.h"
 #include <OrvexSDKKit/testing/softkey/SoftKey.h>
+#include <OrvexSDKKit/testing/softkey/SoftKeyCrypto.h>
 #include <OrvexSDKKit/testing/ViewRobot.h>
 
 namespace {
@@ -147,6 +148,56 @@ TEST_F(WebAuthnEndToEnd, ARegistrationAndThenAnAuthenticationWithTheKeysPIN) {
     EXPECT_EQ(clientData(authentication)["type"], "webauthn.get");
     EXPECT_EQ(clientData(authentication)["challenge"], "BQYHCA");
     EXPECT_FALSE(coordinator->fidoUI()->model()->isPresented.get());
+}
+
+// "a note the page keeps with the credential: 0123456789" in base64url.
+const std::string kBlob = "YSBub3RlIHRoZSBwYWdlIGtlZXBzIHdpdGggdGhlIGNyZWRlbnRpYWw6IDAxMjM0NTY3ODk";
+
+// A page's create asking for prf and a large blob, and then its get
+// evaluating prf and reading the blob: the results come back in the JSON the
+// page receives, byte for byte what the key's secrets give.
+TEST_F(WebAuthnEndToEnd, APageGetsPRFAndLargeBlobResultsThroughTheBridge) {
+    softkey::SoftKeyConfig config;
+    config.pin = "4321";
+    config.extensions = {"hmac-secret", "largeBlobKey"};
+    config.maxSerializedLargeBlobArray = 1024;
+    useKey(config);
+    auto create = kCreate;
+    create["request"]["extensions"] = {{"prf", {{"eval", {{"first", "AQID"}}}}},
+                                       {"largeBlob", {{"support", "required"}}}};
+    post("__webauthn_create__", create);
+    auto [created, createdJSON] = runUntilAnswered("4321");
+    ASSERT_EQ(created, "__webauthn_callback__") << createdJSON;
+    auto registration = json::parse(createdJSON);
+    EXPECT_EQ(registration["clientExtensionResults"],
+              json({{"prf", {{"enabled", true}}}, {"largeBlob", {{"supported", true}}}}));
+    auto authenticatorData = platform::fido::base64urlDecode(
+        registration["response"]["authenticatorData"].get<std::string>());
+    ASSERT_TRUE(authenticatorData);
+    const std::string hmacSecretOutput = "\xA1\x6Bhmac-secret\xF5";
+    EXPECT_EQ(std::string(authenticatorData->end() - 14, authenticatorData->end()), hmacSecretOutput);
+    ASSERT_EQ(key->credentials().size(), 1u);
+    const auto credential = key->credentials().front();
+    EXPECT_EQ(credential.largeBlobKey.size(), 32u);
+
+    auto get = getRequest(registration["id"].get<std::string>());
+    get["request"]["extensions"] = {{"prf", {{"eval", {{"first", "AQID"}}}}}, {"largeBlob", {{"write", kBlob}}}};
+    post("__webauthn_get__", get);
+    auto [written, writtenJSON] = runUntilAnswered("4321");
+    ASSERT_EQ(written, "__webauthn_callback__") << writtenJSON;
+    auto results = json::parse(writtenJSON)["clientExtensionResults"];
+    EXPECT_EQ(results["largeBlob"], json({{"written", true}}));
+    // prf's first result: HMAC-SHA-256 under the credential's random key for
+    // verified users of SHA-256("WebAuthn PRF", 0, the input 01 02 03).
+    softkey::Bytes salted{'W', 'e', 'b', 'A', 'u', 't', 'h', 'n', ' ', 'P', 'R', 'F', 0, 1, 2, 3};
+    const auto expected = softkey::hmacSha256(credential.credRandomWithUV, softkey::sha256(salted));
+    EXPECT_EQ(results["prf"], json({{"results", {{"first", platform::fido::base64urlEncode(expected)}}}}));
+
+    get["request"]["extensions"] = {{"largeBlob", {{"read", true}}}};
+    post("__webauthn_get__", get);
+    auto [read, readJSON] = runUntilAnswered("4321");
+    ASSERT_EQ(read, "__webauthn_callback__") << readJSON;
+    EXPECT_EQ(json::parse(readJSON)["clientExtensionResults"], json({{"largeBlob", {{"blob", kBlob}}}}));
 }
 
 TEST_F(WebAuthnEndToEnd, AWrongPINIsAskedAgainWithTheAttemptsLeftThenTheRightOneWorks) {

@@ -156,6 +156,56 @@ TEST(WebAuthnInterceptor, AnAuthenticationResolvesWithItsAssertionParts) {
     EXPECT_EQ(report["result"]["userHandle"], "user");
 }
 
+TEST(WebAuthnInterceptor, ACreateWithPRFAndLargeBlobPostsTheirJSONFormsAndReadsTheirResults) {
+    auto report = runScenario(std::string(kCreateOptions) + R"(
+  options.publicKey.extensions = { prf: { eval: { first: new Uint8Array([1, 2, 3]) } },
+                                   largeBlob: { support: "required" } };
+  var pending = navigator.credentials.create(options);
+  __webauthn_callback__(answer({ id: "AQI", rawId: "AQI", type: "public-key",
+    response: { clientDataJSON: "e30", attestationObject: "o2Nm", transports: ["usb"] },
+    clientExtensionResults: { largeBlob: { supported: true }, prf: { enabled: true } } }));
+  var credential = await pending;
+  return credential.getClientExtensionResults();
+)");
+    ASSERT_FALSE(report.contains("failure")) << report.dump();
+    auto request = decodeRequest(report["posts"][0]);
+    EXPECT_EQ(request["request"]["extensions"],
+              json({{"prf", {{"eval", {{"first", "AQID"}}}}}, {"largeBlob", {{"support", "required"}}}}));
+    EXPECT_EQ(report["result"], json({{"largeBlob", {{"supported", true}}}, {"prf", {{"enabled", true}}}}));
+}
+
+TEST(WebAuthnInterceptor, ExtensionInputsTravelAsTextAndByteResultsComeBackAsBuffers) {
+    auto report = runScenario(R"(
+  var pending = navigator.credentials.get({ publicKey: { challenge: new Uint8Array([0]),
+    allowCredentials: [{ type: "public-key", id: new Uint8Array([1, 2, 3, 4]) }],
+    extensions: { prf: { eval: { first: new Uint8Array([1, 2]), second: new Uint8Array([3]).buffer } },
+                  largeBlob: { read: true }, getCredBlob: true } } });
+  var results = { prf: { results: { first: "AAEC", second: "_w" } }, largeBlob: { blob: "YmxvYg" },
+                  getCredBlob: "" };
+  __webauthn_callback__(answer({ id: "AQIDBA", rawId: "AQIDBA", type: "public-key",
+    response: { clientDataJSON: "e30", authenticatorData: "AAEC", signature: "MEQ" },
+    clientExtensionResults: results }));
+  var credential = await pending;
+  var extensions = credential.getClientExtensionResults();
+  return { first: bytesOf(extensions.prf.results.first), second: bytesOf(extensions.prf.results.second),
+           blob: new TextDecoder().decode(extensions.largeBlob.blob), credBlob: bytesOf(extensions.getCredBlob),
+           isBuffer: extensions.prf.results.first instanceof ArrayBuffer,
+           json: credential.toJSON().clientExtensionResults };
+)");
+    ASSERT_FALSE(report.contains("failure")) << report.dump();
+    auto request = decodeRequest(report["posts"][0]);
+    EXPECT_EQ(request["request"]["extensions"], json({{"prf", {{"eval", {{"first", "AQI"}, {"second", "Aw"}}}}},
+                                                      {"largeBlob", {{"read", true}}},
+                                                      {"getCredBlob", true}}));
+    const auto& result = report["result"];
+    EXPECT_EQ(result["first"], json::array({0, 1, 2}));
+    EXPECT_EQ(result["second"], json::array({0xff}));
+    EXPECT_EQ(result["blob"], "blob");
+    EXPECT_EQ(result["credBlob"], json::array());
+    EXPECT_EQ(result["isBuffer"], true);
+    EXPECT_EQ(result["json"]["prf"]["results"]["first"], "AAEC");
+}
+
 TEST(WebAuthnInterceptor, ErrorsSupersededRequestsAndAbortsSettleEveryPromise) {
     auto report = runScenario(R"(
   var failed = outcome(navigator.credentials.get({ publicKey: { challenge: new Uint8Array([1]) } }));

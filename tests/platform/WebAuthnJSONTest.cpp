@@ -124,6 +124,14 @@ const BadOptionsCase badCreationCases[] = {
      "Member \"authenticatorSelection\" is not an object."},
     {"ExtensionsAList", R"({"challenge":"",)" RP "," USER "," PARAMS R"(,"extensions":[]})",
      "Member \"extensions\" is not an object."},
+    {"PRFInputNotBase64URL",
+     R"({"challenge":"",)" RP "," USER "," PARAMS R"(,"extensions":{"prf":{"eval":{"first":"a/b"}}}})",
+     "Member \"extensions.prf.eval.first\" is not base64url."},
+    {"CredBlobANumber", R"({"challenge":"",)" RP "," USER "," PARAMS R"(,"extensions":{"credBlob":1}})",
+     "Member \"extensions.credBlob\" is not a text."},
+    {"LargeBlobWriteAtCreation",
+     R"({"challenge":"",)" RP "," USER "," PARAMS R"(,"extensions":{"largeBlob":{"write":"AQ"}}})",
+     "Member \"extensions.largeBlob.write\" is not allowed in a registration."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CreationOptionsRefused, testing::ValuesIn(badCreationCases),
@@ -147,6 +155,9 @@ TEST(RequestOptionsJSON, ReadsMembersAndDefaults) {
     EXPECT_EQ(minimal.userVerification, UserVerificationRequirement::preferred);
 
     EXPECT_THROW(readRequestOptionsJSON(R"({"rpId":"example.com"})"), WebAuthnJSONError);
+    // A large-blob write names its one credential.
+    EXPECT_THROW(readRequestOptionsJSON(R"({"challenge":"AQI","extensions":{"largeBlob":{"write":"AQ"}}})"),
+                 WebAuthnJSONError);
     EXPECT_THROW(readRequestOptionsJSON(R"({"challenge":"AQI","rpId":7})"), WebAuthnJSONError);
     EXPECT_THROW(readRequestOptionsJSON(R"({"challenge":"AQI","allowCredentials":{}})"), WebAuthnJSONError);
 }

@@ -84,6 +84,24 @@ const OriginCase originCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, OriginParsing, testing::ValuesIn(originCases), testkit::NamedBy<&OriginCase::name>());
 
+// A page states its origin, never a URL: what a URL has beyond the origin
+// makes the text no origin rather than being dropped.
+TEST(OriginText, TakesSchemeHostAndPortOnly) {
+    EXPECT_EQ(WebAuthnOrigin::parseOrigin("https://Example.com:8443").origin, "https://example.com:8443");
+    EXPECT_EQ(WebAuthnOrigin::parseOrigin("http://[::1]:3000").host, "[::1]");
+    for (const char* text :
+         {"https://user:pass@example.com", "https://@example.com", "https://example.com/", "https://example.com/login",
+          "https://example.com?a", "https://example.com#a", "https://example.com\\x"}) {
+        try {
+            WebAuthnOrigin::parseOrigin(text);
+            ADD_FAILURE() << text << " parsed";
+        } catch (const WebAuthnOriginError& error) {
+            EXPECT_EQ(error.kind(), Kind::notAnOrigin) << text;
+        }
+    }
+    EXPECT_THROW(WebAuthnOrigin::parseOrigin("http://example.com"), WebAuthnOriginError);
+}
+
 TEST(OriginComparison, ComparesSchemeHostAndPortWithDefaultsAbsent) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"https://example.com", "https://example.com:443", true},

@@ -119,7 +119,33 @@ TEST(SoftKeyOpenTest, GetInfoAnswersWhatTheKeyIsConfiguredWith) {
     EXPECT_EQ(fido_cbor_info_minpinlen(info), 6u);
     EXPECT_TRUE(fido_cbor_info_new_pin_required(info));
     EXPECT_EQ(std::memcmp(fido_cbor_info_aaguid_ptr(info), config.aaguid.data(), 16), 0);
+    EXPECT_EQ(fido_cbor_info_maxcredbloblen(info), 0u) << "no credBlob, no limit of it";
+    EXPECT_EQ(fido_cbor_info_maxlargeblob(info), 0u);
     fido_cbor_info_free(&info);
+}
+
+TEST(SoftKeyOpenTest, GetInfoAnswersTheLimitsOfCredBlobsAndLargeBlobs) {
+    SoftKeyConfig config;
+    config.extensions = {"credBlob", "largeBlobKey"};
+    config.maxCredBlobLength = 48;
+    config.maxSerializedLargeBlobArray = 2048;
+    SoftKey key(config);
+    SoftKeyFidoDevice device(key);
+    ASSERT_EQ(device.openResult(), FIDO_OK);
+    fido_cbor_info_t* info = fido_cbor_info_new();
+    ASSERT_EQ(fido_dev_get_cbor_info(device.get(), info), FIDO_OK);
+    EXPECT_EQ(fido_cbor_info_maxcredbloblen(info), 48u);
+    EXPECT_EQ(fido_cbor_info_maxlargeblob(info), 2048u);
+    bool largeBlobs = false;
+    for (std::size_t i = 0; i < fido_cbor_info_options_len(info); ++i)
+        if (std::string(fido_cbor_info_options_name_ptr(info)[i]) == "largeBlobs")
+            largeBlobs = fido_cbor_info_options_value_ptr(info)[i];
+    EXPECT_TRUE(largeBlobs);
+    fido_cbor_info_free(&info);
+    // A fresh key holds the empty array with its digest.
+    const Bytes empty = {0x80, 0x76, 0xbe, 0x8b, 0x52, 0x8d, 0x00, 0x75, 0xf7,
+                         0xaa, 0xe9, 0x8d, 0x6f, 0xa5, 0x7a, 0x6d, 0x3c};
+    EXPECT_EQ(key.largeBlobArray(), empty);
 }
 
 struct AttestationCase {

@@ -9,11 +9,16 @@
 #include <mutex>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include <OrvexSDKKit/platform/fido/Base64URL.h>
 #include <OrvexSDKKit/platform/fido/ClientData.h>
 #include <OrvexSDKKit/platform/fido/FidoStatus.h>
 #include <OrvexSDKKit/platform/fido/KeyClientError.h>
 #include <OrvexSDKKit/platform/fido/KeySessionError.h>
 #include <OrvexSDKKit/platform/fido/RelyingPartyID.h>
+#include <OrvexSDKKit/platform/fido/WebAuthnJSON.h>
+#include <OrvexSDKKit/platform/fido/detail/ExtensionInputs.h>
 #include <OrvexSDKKit/platform/fido/detail/HidrawConnection.h>
 #include <OrvexSDKKit/platform/tasks/TaskHandle.h>
 
@@ -78,6 +83,13 @@ struct KeyFacts {
     bool builtInVerification = false;
     bool forcePINChange = false;
     bool residentKeys = false;
+    std::set<std::string> extensions;
+    bool largeBlobs = false;
+    std::uint64_t maxCredBlobLength = 0;
+    std::uint64_t maxLargeBlobArray = 0;
+
+    bool supports(const char* extension) const { return extensions.count(extension) != 0; }
+    bool storesLargeBlobs() const { return largeBlobs && supports("largeBlobKey"); }
 };
 
 enum class Verification { none, builtIn, pin };
@@ -201,8 +213,14 @@ KeyFacts readFacts(fido_dev_t* device) {
             facts.builtInVerification = values[i];
         } else if (name == "rk") {
             facts.residentKeys = values[i];
+        } else if (name == "largeBlobs") {
+            facts.largeBlobs = values[i];
         }
     }
+    char** extensions = fido_cbor_info_extensions_ptr(info);
+    for (std::size_t i = 0; i < fido_cbor_info_extensions_len(info); ++i) facts.extensions.insert(extensions[i]);
+    facts.maxCredBlobLength = fido_cbor_info_maxcredbloblen(info);
+    facts.maxLargeBlobArray = fido_cbor_info_maxlargeblob(info);
     facts.forcePINChange = fido_cbor_info_new_pin_required(info);
     fido_cbor_info_free(&info);
     return facts;
@@ -320,13 +338,48 @@ Task<Result> verifiedCall(std::shared_ptr<HidrawConnection> connection, const Re
     }
 }
 
+// The page's extension inputs, or the ceremony fails as an invalid request
+// before the key is asked.
+template <class Read>
+auto readExtensionInputs(Read read) {
+    try {
+        return read();
+    } catch (const WebAuthnJSONError& error) {
+        throw KeyClientError(KeyClientError::Kind::invalidRequest, error.what());
+    }
+}
+
+using ordered_json = nlohmann::ordered_json;
+
+std::string jsonText(const ordered_json& value) { return value.dump(); }
+
 struct RegistrationRequest {
     RegistrationOptions options;
     std::string rpId;
     Bytes clientDataJSON;
     Bytes clientDataHash;
     bool residentKey = false;
+    detail::RegistrationExtensionInputs extensions;
+    // What goes to the key: libfido2's extension flags, credProtect's level
+    // and the credBlob.
+    int keyExtensions = 0;
+    int protection = 0;
+    Bytes credBlob;
 };
+
+// The client's results of a registration, from what the key answered.
+ExtensionValues registrationResults(const fido_cred_t* cred, const RegistrationRequest& request,
+                                    const Bytes& authenticatorData) {
+    const auto& asked = request.extensions;
+    const auto outputs = detail::registrationExtensionOutputs(authenticatorData);
+    ExtensionValues results;
+    if (asked.credProps) results["credProps"] = jsonText({{"rk", request.residentKey}});
+    if (asked.prf) results["prf"] = jsonText({{"enabled", outputs.hmacSecret.value_or(false)}});
+    if (asked.credBlob) results["credBlob"] = jsonText(outputs.credBlob.value_or(false));
+    if (asked.largeBlob != detail::LargeBlobSupport::none)
+        results["largeBlob"] = jsonText({{"supported", fido_cred_largeblob_key_len(cred) > 0}});
+    return results;
+}
 
 RegistrationResponse readRegistration(const fido_cred_t* cred, const RegistrationRequest& request) {
     RegistrationResponse response;
@@ -348,6 +401,7 @@ RegistrationResponse readRegistration(const fido_cred_t* cred, const Registratio
     auto key = subjectPublicKeyInfo(fido_cred_pubkey_ptr(cred), fido_cred_pubkey_len(cred));
     if (!key.empty()) response.publicKey = std::move(key);
     response.publicKeyAlgorithm = es256;
+    response.clientExtensionResults = registrationResults(cred, request, response.authenticatorData);
     return response;
 }
 
@@ -366,6 +420,10 @@ RegistrationResponse makeCredentialOnKey(HidrawConnection& connection, const Reg
     if (builtIn) fido_cred_set_uv(cred, FIDO_OPT_TRUE);
     for (const auto& excluded : options.excludeCredentials)
         if (excluded.type == "public-key") fido_cred_exclude(cred, excluded.id.data(), excluded.id.size());
+    // The flags first: credProtect and credBlob add their own.
+    if (request.keyExtensions) fido_cred_set_extensions(cred, request.keyExtensions);
+    if (request.protection) fido_cred_set_prot(cred, request.protection);
+    if (!request.credBlob.empty()) fido_cred_set_blob(cred, request.credBlob.data(), request.credBlob.size());
     const int result = fido_dev_make_cred(connection.device(), cred, pin);
     if (result != FIDO_OK) {
         fido_cred_free(&cred);
@@ -376,12 +434,43 @@ RegistrationResponse makeCredentialOnKey(HidrawConnection& connection, const Reg
     return response;
 }
 
+// What of the page's extensions goes to this key. A key without an
+// extension makes the ceremony go on without it, except where the page
+// requires it.
+void chooseKeyExtensions(RegistrationRequest& request, const KeyFacts& key) {
+    using Kind = KeyClientError::Kind;
+    const auto& asked = request.extensions;
+    if (asked.prf && key.supports("hmac-secret")) request.keyExtensions |= FIDO_EXT_HMAC_SECRET;
+    if (asked.credProtect) {
+        if (key.supports("credProtect")) {
+            request.protection = *asked.credProtect;
+        } else if (asked.enforceCredProtect && *asked.credProtect > 1) {
+            throw KeyClientError(Kind::notSupported, "the key cannot protect the credential as the page requires");
+        }
+    }
+    if (asked.credBlob && !asked.credBlob->empty() && key.supports("credBlob")) {
+        if (asked.credBlob->size() > key.maxCredBlobLength)
+            throw KeyClientError(Kind::invalidRequest, "the credBlob is longer than the " +
+                                                           std::to_string(key.maxCredBlobLength) +
+                                                           " bytes the key stores");
+        request.credBlob = *asked.credBlob;
+    }
+    // Only a discoverable credential has a large blob.
+    const bool largeBlob = key.storesLargeBlobs() && request.residentKey;
+    if (asked.largeBlob == detail::LargeBlobSupport::required && !largeBlob)
+        throw KeyClientError(Kind::notSupported, "the key cannot store a large blob for this credential");
+    if (asked.largeBlob != detail::LargeBlobSupport::none && largeBlob) request.keyExtensions |= FIDO_EXT_LARGEBLOB_KEY;
+    if (asked.minPinLength && key.supports("minPinLength")) request.keyExtensions |= FIDO_EXT_MINPINLEN;
+}
+
 Task<RegistrationResponse> registration(std::shared_ptr<const Fido2WebAuthnClient::Context> context,
                                         RegistrationOptions options, CeremonyAuthorization authorization,
                                         CeremonyStatusStream<RegistrationResponse>::Producer producer) {
     if (!context->connection) throw notAvailable();
     RegistrationRequest request;
     request.rpId = validatedRelyingParty(*context, options.rp.id);
+    request.extensions = readExtensionInputs(
+        [&] { return detail::readRegistrationExtensions(options.extensions, context->allowedExtensions); });
     if (options.user.id.empty() || options.user.id.size() > 64)
         throw KeyClientError(KeyClientError::Kind::invalidRequest, "the user handle must have 1 to 64 bytes");
     if (!options.pubKeyCredParams.empty() &&
@@ -399,18 +488,12 @@ Task<RegistrationResponse> registration(std::shared_ptr<const Fido2WebAuthnClien
     if (selection.residentKey == ResidentKeyRequirement::required) request.residentKey = true;
     if (selection.residentKey == ResidentKeyRequirement::preferred) request.residentKey = key.residentKeys;
     if (selection.residentKey == ResidentKeyRequirement::discouraged) request.residentKey = false;
+    chooseKeyExtensions(request, key);
     // A key with a PIN set asks for it in every registration.
     const auto verification = chooseVerification(key, selection.userVerification, authorization.uv, true);
     request.options = std::move(options);
-    auto response = co_await verifiedCall<RegistrationResponse, RegistrationRequest>(
+    co_return co_await verifiedCall<RegistrationResponse, RegistrationRequest>(
         connection, request, key, verification, authorization, producer, &makeCredentialOnKey);
-    // The one extension the client answers by itself: whether the new
-    // credential is discoverable.
-    auto credProps = request.options.extensions.find("credProps");
-    if (credProps != request.options.extensions.end() && credProps->second == "true" &&
-        context->allowedExtensions.count("credProps"))
-        response.clientExtensionResults["credProps"] = request.residentKey ? "{\"rk\":true}" : "{\"rk\":false}";
-    co_return response;
 }
 
 struct AssertionRequest {
@@ -418,16 +501,127 @@ struct AssertionRequest {
     std::string rpId;
     Bytes clientDataJSON;
     Bytes clientDataHash;
+    detail::AuthenticationExtensionInputs extensions;
+    // libfido2's extension flags for the key.
+    int keyExtensions = 0;
 };
 
-std::vector<AuthenticationResponse> getAssertionOnKey(HidrawConnection& connection, const AssertionRequest& request,
-                                                      bool builtIn, const char* pin) {
+Bytes bytesOf(const unsigned char* data, std::size_t length) { return data ? Bytes(data, data + length) : Bytes{}; }
+
+// An assertion request for the key: the relying party, the client data and
+// the credentials the page allows (all of them, or only `only`).
+fido_assert_t* newAssertion(const AssertionRequest& request, const std::optional<Bytes>& only) {
     fido_assert_t* assertion = fido_assert_new();
     if (!assertion) throw KeyClientError::internalError("out of memory");
     fido_assert_set_clientdata_hash(assertion, request.clientDataHash.data(), request.clientDataHash.size());
     fido_assert_set_rp(assertion, request.rpId.c_str());
     for (const auto& allowed : request.options.allowCredentials)
-        if (allowed.type == "public-key") fido_assert_allow_cred(assertion, allowed.id.data(), allowed.id.size());
+        if (allowed.type == "public-key" && (!only || allowed.id == *only))
+            fido_assert_allow_cred(assertion, allowed.id.data(), allowed.id.size());
+    return assertion;
+}
+
+// Which of several allowed credentials the key holds, asked without the
+// user's presence, so that prf evaluates the inputs the page gave for it.
+std::optional<Bytes> credentialOnKey(HidrawConnection& connection, const AssertionRequest& request) {
+    fido_assert_t* probe = newAssertion(request, std::nullopt);
+    fido_assert_set_up(probe, FIDO_OPT_FALSE);
+    std::optional<Bytes> found;
+    if (fido_dev_get_assert(connection.device(), probe, nullptr) == FIDO_OK && fido_assert_count(probe) > 0)
+        found = bytesOf(fido_assert_id_ptr(probe, 0), fido_assert_id_len(probe, 0));
+    fido_assert_free(&probe);
+    return found;
+}
+
+// The prf evaluation for this assertion: the credential's own inputs when the
+// page gave some for the credential the key will use, else `eval`.
+struct PRFChoice {
+    const detail::PRFInputs* inputs = nullptr;
+    std::optional<Bytes> onlyCredential;
+};
+
+PRFChoice choosePRF(HidrawConnection& connection, const AssertionRequest& request) {
+    const auto& asked = request.extensions;
+    PRFChoice choice;
+    if (!(request.keyExtensions & FIDO_EXT_HMAC_SECRET)) return choice;
+    if (asked.prfEval) choice.inputs = &*asked.prfEval;
+    if (asked.prfByCredential.empty()) return choice;
+    const auto& allowed = request.options.allowCredentials;
+    choice.onlyCredential = allowed.size() == 1 ? std::optional(allowed.front().id)
+                                                : credentialOnKey(connection, request);
+    if (!choice.onlyCredential) return choice;
+    if (auto own = asked.prfByCredential.find(*choice.onlyCredential); own != asked.prfByCredential.end())
+        choice.inputs = &own->second;
+    return choice;
+}
+
+// The large-blob outputs of one assertion, read or written with the key the
+// assertion gave; a key that cannot do it answers no blob, or not written.
+std::string largeBlobResult(HidrawConnection& connection, const AssertionRequest& request, const Bytes& blobKey,
+                            const char* pin) {
+    const auto& asked = request.extensions;
+    ordered_json result = ordered_json::object();
+    if (asked.largeBlobRead && !blobKey.empty()) {
+        unsigned char* blob = nullptr;
+        std::size_t length = 0;
+        if (fido_dev_largeblob_get(connection.device(), blobKey.data(), blobKey.size(), &blob, &length) == FIDO_OK)
+            result["blob"] = base64urlEncode(bytesOf(blob, length));
+        if (blob) OPENSSL_cleanse(blob, length);
+        std::free(blob);
+    } else if (asked.largeBlobWrite) {
+        const auto& data = *asked.largeBlobWrite;
+        result["written"] = !blobKey.empty() &&
+                            fido_dev_largeblob_set(connection.device(), blobKey.data(), blobKey.size(), data.data(),
+                                                   data.size(), pin) == FIDO_OK;
+    }
+    return result.dump();
+}
+
+// The client's results of one assertion.
+ExtensionValues assertionResults(HidrawConnection& connection, const AssertionRequest& request,
+                                 const fido_assert_t* assertion, std::size_t index, const char* pin) {
+    const auto& asked = request.extensions;
+    ExtensionValues results;
+    if (asked.prf) {
+        ordered_json prf = ordered_json::object();
+        const Bytes secret = bytesOf(fido_assert_hmac_secret_ptr(assertion, index),
+                                     fido_assert_hmac_secret_len(assertion, index));
+        if (secret.size() == 32 || secret.size() == 64) {
+            prf["results"]["first"] = base64urlEncode(Bytes(secret.begin(), secret.begin() + 32));
+            if (secret.size() == 64)
+                prf["results"]["second"] = base64urlEncode(Bytes(secret.begin() + 32, secret.end()));
+        }
+        results["prf"] = prf.dump();
+    }
+    if (asked.getCredBlob && (request.keyExtensions & FIDO_EXT_CRED_BLOB))
+        results["getCredBlob"] = ordered_json(base64urlEncode(bytesOf(fido_assert_blob_ptr(assertion, index),
+                                                                      fido_assert_blob_len(assertion, index))))
+                                     .dump();
+    if (asked.largeBlob) {
+        const Bytes blobKey = bytesOf(fido_assert_largeblob_key_ptr(assertion, index),
+                                      fido_assert_largeblob_key_len(assertion, index));
+        results["largeBlob"] = largeBlobResult(connection, request, blobKey, pin);
+    }
+    return results;
+}
+
+std::vector<AuthenticationResponse> getAssertionOnKey(HidrawConnection& connection, const AssertionRequest& request,
+                                                      bool builtIn, const char* pin) {
+    const PRFChoice prf = choosePRF(connection, request);
+    fido_assert_t* assertion = newAssertion(request, prf.onlyCredential);
+    int keyExtensions = request.keyExtensions;
+    if (prf.inputs) {
+        Bytes salts = detail::prfSalt(prf.inputs->first);
+        if (prf.inputs->second) {
+            const Bytes second = detail::prfSalt(*prf.inputs->second);
+            salts.insert(salts.end(), second.begin(), second.end());
+        }
+        fido_assert_set_hmac_salt(assertion, salts.data(), salts.size());
+    } else {
+        // Nothing to evaluate for this credential.
+        keyExtensions &= ~FIDO_EXT_HMAC_SECRET;
+    }
+    if (keyExtensions) fido_assert_set_extensions(assertion, keyExtensions);
     if (builtIn) fido_assert_set_uv(assertion, FIDO_OPT_TRUE);
     const int result = fido_dev_get_assert(connection.device(), assertion, pin);
     if (result != FIDO_OK) {
@@ -451,6 +645,7 @@ std::vector<AuthenticationResponse> getAssertionOnKey(HidrawConnection& connecti
             if (const char* name = fido_assert_user_display_name(assertion, i)) user.displayName = name;
             response.user = std::move(user);
         }
+        response.clientExtensionResults = assertionResults(connection, request, assertion, i, pin);
         responses.push_back(std::move(response));
     }
     fido_assert_free(&assertion);
@@ -463,6 +658,10 @@ Task<std::vector<AuthenticationResponse>> authentication(
     if (!context->connection) throw notAvailable();
     AssertionRequest request;
     request.rpId = validatedRelyingParty(*context, options.rpId);
+    request.extensions = readExtensionInputs([&] {
+        return detail::readAuthenticationExtensions(options.extensions, context->allowedExtensions,
+                                                    options.allowCredentials);
+    });
     request.clientDataJSON = makeClientDataJSON(ClientDataType::get, options.challenge, context->origin.origin);
     request.clientDataHash = sha256(request.clientDataJSON);
     auto connection = context->connection;
@@ -470,6 +669,16 @@ Task<std::vector<AuthenticationResponse>> authentication(
     std::function<KeyFacts()> readKey = [on] { return readFacts(on->device()); };
     const KeyFacts key = co_await connection->onWorker<KeyFacts>(std::move(readKey));
     const auto verification = chooseVerification(key, options.userVerification, authorization.uv, false);
+    const auto& asked = request.extensions;
+    if (asked.prf && key.supports("hmac-secret")) request.keyExtensions |= FIDO_EXT_HMAC_SECRET;
+    if (asked.getCredBlob && key.supports("credBlob")) request.keyExtensions |= FIDO_EXT_CRED_BLOB;
+    if ((asked.largeBlobRead || asked.largeBlobWrite) && key.storesLargeBlobs()) {
+        if (asked.largeBlobWrite && asked.largeBlobWrite->size() > key.maxLargeBlobArray)
+            throw KeyClientError(KeyClientError::Kind::invalidRequest, "the large blob is longer than the " +
+                                                                           std::to_string(key.maxLargeBlobArray) +
+                                                                           " bytes the key stores");
+        request.keyExtensions |= FIDO_EXT_LARGEBLOB_KEY;
+    }
     request.options = std::move(options);
     co_return co_await verifiedCall<std::vector<AuthenticationResponse>, AssertionRequest>(
         connection, request, key, verification, authorization, producer, &getAssertionOnKey);
