@@ -95,7 +95,11 @@ template <class Integer>
 std::string integerText(const NumberFormatter& formatter, Integer number) {
     std::string text = std::to_string(number);
     const auto zeros = std::min(formatter.minimumFractionDigits(), fractionDigitsShown(formatter));
-    if (zeros > 0) text += "." + std::string(static_cast<std::size_t>(zeros), '0');
+    // In two steps: GCC 12 warns about the overlap of a single `+` at -O3.
+    if (zeros > 0) {
+        text += '.';
+        text.append(static_cast<std::size_t>(zeros), '0');
+    }
     return withGrouping(formatter, std::move(text));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,11 +34,22 @@ struct RegistrationExtensionInputs {
     bool minPinLength = false;
 };
 
+// Credential identifiers in order, byte by byte. A loop of our own: GCC 12
+// at -O3 takes the standard comparison's memcmp for an unbounded read.
+struct CredentialIDLess {
+    bool operator()(const Bytes& a, const Bytes& b) const {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (a[i] != b[i]) return a[i] < b[i];
+        return a.size() < b.size();
+    }
+};
+
 // The extension inputs of an authentication that the client acts on.
 struct AuthenticationExtensionInputs {
     bool prf = false;
     std::optional<PRFInputs> prfEval;
-    std::map<Bytes, PRFInputs> prfByCredential;
+    std::map<Bytes, PRFInputs, CredentialIDLess> prfByCredential;
     bool getCredBlob = false;
     bool largeBlob = false;
     bool largeBlobRead = false;
