@@ -604,6 +604,43 @@ TEST_P(EitherFancyField, ReplacingTheCopyButtonRewiresItAndMovesNothing) {
     EXPECT_DOUBLE_EQ(textWidth(), 200);
 }
 
+// New settings from an open generator popover write a password only into a
+// field the user may change: one made read-only or disabled since the
+// popover opened keeps its text.
+TEST_P(EitherFancyField, SettingsChangedInThePopoverFillOnlyAFieldThatCanBeEdited) {
+    auto delegate = std::make_shared<RecordingGeneratorDelegate>();
+    if (auto fancier = std::dynamic_pointer_cast<VXFancierPasswordField>(view_)) {
+        fancier->setGeneratorDelegate(delegate);
+    } else {
+        std::dynamic_pointer_cast<VXFancyPasswordField>(view_)->setGeneratorDelegate(delegate);
+    }
+    auto listener = std::dynamic_pointer_cast<VXPasswordGeneratorSettingsPopoverControllerDelegate>(view_);
+    ASSERT_TRUE(listener);
+    auto popover = std::make_shared<VXPasswordGeneratorSettingsPopoverController>(nullptr);
+    auto settings = std::make_shared<VXPasswordGeneratorSettings>(20, true, true, true, false);
+    auto text = [&] {
+        if (auto fancier = std::dynamic_pointer_cast<VXFancierPasswordField>(view_)) return fancier->stringValue();
+        return std::dynamic_pointer_cast<TextField>(view_)->stringValue();
+    };
+    const struct {
+        const char* name;
+        bool enabled, editable;
+        std::string text;
+    } steps[] = {{"editable", true, true, "generated-1"},
+                 {"read-only", true, false, "generated-1"},
+                 {"disabled", false, true, "generated-1"},
+                 {"editable again", true, true, "generated-2"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        field_->setEnabled(step.enabled);
+        field_->setEditable(step.editable);
+        listener->passwordGeneratorSettingsPopoverController(*popover, settings);
+        EXPECT_EQ(text(), step.text);
+    }
+    EXPECT_EQ(delegate->generated, 2);
+    EXPECT_EQ(delegate->kept.size(), 2u) << "settings kept only when they were used";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EitherFancyField,
                          ::testing::Values(FieldKind{"fancier",
                                                      [](View& container) -> std::shared_ptr<View> {
