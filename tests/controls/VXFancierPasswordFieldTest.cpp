@@ -13,8 +13,10 @@
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
 #include "testkit/ApplicationTest.h"
+#include "testkit/CaseNames.h"
 #include "testkit/MainLoopClock.h"
 #include "testkit/MarkingLocalizer.h"
 #include "testkit/Snapshot.h"
@@ -491,6 +493,75 @@ TEST(FancyFieldDefaults, ClassWideValuesAreCopiedAtCreationAndEachClassKeepsItsO
     EXPECT_TRUE(defaultFancyPasswordFieldResources()->toggleButtonImage()->isTemplate());
     EXPECT_EQ(defaultFancyPasswordFieldResources()->generatorButtonImage(), Image::named(Image::standardShareTemplate));
 }
+
+namespace {
+
+// The class-wide values of one fancy field class that every field needs,
+// and a field of that class with every button shown.
+struct ClassWideCase {
+    std::string name;
+    std::function<void()> setNone;
+    std::function<bool()> isTheDefault;
+    std::function<void()> restore;
+    std::function<std::shared_ptr<VXFancyPasswordFieldProtocol>()> makeField;
+};
+
+void PrintTo(const ClassWideCase& c, std::ostream* os) { *os << c.name; }
+
+template <class Field>
+ClassWideCase localizerCase(std::string name, std::function<std::shared_ptr<Field>()> make) {
+    auto saved = std::make_shared<VXLocalizerPtr>();
+    return {std::move(name),
+            [saved] {
+                *saved = Field::sharedLocalizer();
+                Field::setSharedLocalizer(nullptr);
+            },
+            [] { return Field::sharedLocalizer() == VXBundleLocalizer::main(); },
+            [saved] { Field::setSharedLocalizer(*saved); }, std::move(make)};
+}
+
+template <class Field>
+ClassWideCase resourcesCase(std::string name, std::function<std::shared_ptr<Field>()> make) {
+    auto saved = std::make_shared<VXFancyPasswordFieldResourcesPtr>();
+    return {std::move(name),
+            [saved] {
+                *saved = Field::sharedResources();
+                Field::setSharedResources(nullptr);
+            },
+            [] { return Field::sharedResources() == defaultFancyPasswordFieldResources(); },
+            [saved] { Field::setSharedResources(*saved); }, std::move(make)};
+}
+
+std::shared_ptr<VXFancierPasswordField> makeFancier() { return create<VXFancierPasswordField>(); }
+std::shared_ptr<VXFancyPasswordField> makeFancy() { return create<VXFancyPasswordField>(Rect{0, 0, 200, 22}); }
+
+class FancyFieldClassWideNone : public testkit::ApplicationTest, public ::testing::WithParamInterface<ClassWideCase> {};
+
+}  // namespace
+
+// Every field needs a localizer and resources: setting none puts the
+// starting value back, and the next field works.
+TEST_P(FancyFieldClassWideNone, PutsTheStartingValueBack) {
+    GetParam().setNone();
+    struct Restore {
+        const ClassWideCase& c;
+        ~Restore() { c.restore(); }
+    } restore{GetParam()};
+    ASSERT_TRUE(GetParam().isTheDefault());
+    auto field = GetParam().makeField();
+    field->setHasToggleButton(true);
+    field->setHasPasswordGeneratorButton(true);
+    EXPECT_EQ(field->toggleButton()->toolTip(), "Reveal Password");
+    EXPECT_TRUE(field->toggleButton()->image());
+    EXPECT_TRUE(field->passwordGeneratorButton()->image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FancyFieldClassWideNone,
+                         ::testing::Values(localizerCase<VXFancierPasswordField>("fancierLocalizer", makeFancier),
+                                           resourcesCase<VXFancierPasswordField>("fancierResources", makeFancier),
+                                           localizerCase<VXFancyPasswordField>("fancyLocalizer", makeFancy),
+                                           resourcesCase<VXFancyPasswordField>("fancyResources", makeFancy)),
+                         testkit::NamedBy<&ClassWideCase::name>());
 
 namespace {
 
