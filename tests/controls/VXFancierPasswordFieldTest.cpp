@@ -508,29 +508,21 @@ struct ClassWideCase {
 
 void PrintTo(const ClassWideCase& c, std::ostream* os) { *os << c.name; }
 
-template <class Field>
-ClassWideCase localizerCase(std::string name, std::function<std::shared_ptr<Field>()> make) {
-    auto saved = std::make_shared<VXLocalizerPtr>();
+// One class-wide value: its getter and setter, and the value it starts as.
+template <class Value>
+ClassWideCase noneCase(std::string name, Value (*get)(), void (*set)(Value), std::function<Value()> starting,
+                       std::function<std::shared_ptr<VXFancyPasswordFieldProtocol>()> make) {
+    auto saved = std::make_shared<Value>();
     return {std::move(name),
-            [saved] {
-                *saved = Field::sharedLocalizer();
-                Field::setSharedLocalizer(nullptr);
+            [=] {
+                *saved = get();
+                set(nullptr);
             },
-            [] { return Field::sharedLocalizer() == VXBundleLocalizer::main(); },
-            [saved] { Field::setSharedLocalizer(*saved); }, std::move(make)};
+            [=] { return get() == starting(); }, [=] { set(*saved); }, std::move(make)};
 }
 
-template <class Field>
-ClassWideCase resourcesCase(std::string name, std::function<std::shared_ptr<Field>()> make) {
-    auto saved = std::make_shared<VXFancyPasswordFieldResourcesPtr>();
-    return {std::move(name),
-            [saved] {
-                *saved = Field::sharedResources();
-                Field::setSharedResources(nullptr);
-            },
-            [] { return Field::sharedResources() == defaultFancyPasswordFieldResources(); },
-            [saved] { Field::setSharedResources(*saved); }, std::move(make)};
-}
+VXLocalizerPtr mainLocalizer() { return VXBundleLocalizer::main(); }
+VXFancyPasswordFieldResourcesPtr defaultResources() { return defaultFancyPasswordFieldResources(); }
 
 std::shared_ptr<VXFancierPasswordField> makeFancier() { return create<VXFancierPasswordField>(); }
 std::shared_ptr<VXFancyPasswordField> makeFancy() { return create<VXFancyPasswordField>(Rect{0, 0, 200, 22}); }
@@ -556,12 +548,21 @@ TEST_P(FancyFieldClassWideNone, PutsTheStartingValueBack) {
     EXPECT_TRUE(field->passwordGeneratorButton()->image());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FancyFieldClassWideNone,
-                         ::testing::Values(localizerCase<VXFancierPasswordField>("fancierLocalizer", makeFancier),
-                                           resourcesCase<VXFancierPasswordField>("fancierResources", makeFancier),
-                                           localizerCase<VXFancyPasswordField>("fancyLocalizer", makeFancy),
-                                           resourcesCase<VXFancyPasswordField>("fancyResources", makeFancy)),
-                         testkit::NamedBy<&ClassWideCase::name>());
+INSTANTIATE_TEST_SUITE_P(
+    Values, FancyFieldClassWideNone,
+    ::testing::Values(noneCase<VXLocalizerPtr>("fancierLocalizer", VXFancierPasswordField::sharedLocalizer,
+                                               VXFancierPasswordField::setSharedLocalizer, mainLocalizer, makeFancier),
+                      noneCase<VXFancyPasswordFieldResourcesPtr>("fancierResources",
+                                                                 VXFancierPasswordField::sharedResources,
+                                                                 VXFancierPasswordField::setSharedResources,
+                                                                 defaultResources, makeFancier),
+                      noneCase<VXLocalizerPtr>("fancyLocalizer", VXFancyPasswordField::sharedLocalizer,
+                                               VXFancyPasswordField::setSharedLocalizer, mainLocalizer, makeFancy),
+                      noneCase<VXFancyPasswordFieldResourcesPtr>("fancyResources",
+                                                                 VXFancyPasswordField::sharedResources,
+                                                                 VXFancyPasswordField::setSharedResources,
+                                                                 defaultResources, makeFancy)),
+    testkit::NamedBy<&ClassWideCase::name>());
 
 namespace {
 
