@@ -329,7 +329,7 @@ TEST_F(KeyRouting, ReturnPressesTheDefaultButtonBeforeTheFieldSeesIt) {
 }
 
 TEST(WindowUpdates, EveryKeyPressEndsWithAnUpdateAfterTheFieldTookTheText) {
-    auto window = std::make_shared<Window>(Rect{0, 0, 200, 100});
+    auto window = create<Window>(Rect{0, 0, 200, 100});
     window->setContentView(std::make_shared<View>(Rect{0, 0, 200, 100}));
     auto field = std::make_shared<TextField>(Rect{0, 0, 100, 22});
     window->contentView()->addSubview(field);

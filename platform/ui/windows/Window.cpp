@@ -26,11 +26,11 @@ std::int64_t nextWindowNumber() {
 
 }  // namespace
 
-Window::Window() : windowNumber_(nextWindowNumber()) {}
+Window::Window(CreationKey) : windowNumber_(nextWindowNumber()) {}
 
-Window::Window(Rect frame) : frame_(frame), windowNumber_(nextWindowNumber()) {}
+Window::Window(CreationKey, Rect frame) : frame_(frame), windowNumber_(nextWindowNumber()) {}
 
-Window::Window(Rect frame, std::uint64_t styleMask)
+Window::Window(CreationKey, Rect frame, std::uint64_t styleMask)
     : frame_(frame), styleMask_(styleMask), windowNumber_(nextWindowNumber()) {}
 
 ColorPtr Window::backgroundColor() const { return backgroundColor_ ? backgroundColor_ : Color::windowBackground(); }
