@@ -63,10 +63,10 @@ using ObjectPtr = std::shared_ptr<Object>;
 // so that an object of it, or of a subclass, is made only by create() and
 // never misses its set-up; a subclass takes the key and passes it on
 // (`using Base::Base;` does both).
-class CreationKey {
+class ORVEXSDKKIT_EXPORT CreationKey {
     CreationKey() = default;
     template <class T, class... Args>
-    friend std::shared_ptr<T> create(Args&&... args);
+    friend ORVEXSDKKIT_EXPORT std::shared_ptr<T> create(Args&&... args);
 };
 
 // Two-step creation: construct, then let the object's setUp() run.
