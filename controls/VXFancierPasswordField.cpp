@@ -16,11 +16,11 @@ detail::ClassDefaults& classDefaults() {
 
 VXLocalizerPtr VXFancierPasswordField::sharedLocalizer() { return classDefaults().localizer.load(); }
 void VXFancierPasswordField::setSharedLocalizer(VXLocalizerPtr localizer) {
-    classDefaults().localizer.store(std::move(localizer));
+    classDefaults().setLocalizer(std::move(localizer));
 }
 VXFancyPasswordFieldResourcesPtr VXFancierPasswordField::sharedResources() { return classDefaults().resources.load(); }
 void VXFancierPasswordField::setSharedResources(VXFancyPasswordFieldResourcesPtr resources) {
-    classDefaults().resources.store(std::move(resources));
+    classDefaults().setResources(std::move(resources));
 }
 VXFancyPasswordFieldGeneratorDelegatePtr VXFancierPasswordField::sharedGeneratorDelegate() {
     return classDefaults().generatorDelegate.load();

@@ -16,11 +16,11 @@ detail::ClassDefaults& classDefaults() {
 
 VXLocalizerPtr VXFancyPasswordField::sharedLocalizer() { return classDefaults().localizer.load(); }
 void VXFancyPasswordField::setSharedLocalizer(VXLocalizerPtr localizer) {
-    classDefaults().localizer.store(std::move(localizer));
+    classDefaults().setLocalizer(std::move(localizer));
 }
 VXFancyPasswordFieldResourcesPtr VXFancyPasswordField::sharedResources() { return classDefaults().resources.load(); }
 void VXFancyPasswordField::setSharedResources(VXFancyPasswordFieldResourcesPtr resources) {
-    classDefaults().resources.store(std::move(resources));
+    classDefaults().setResources(std::move(resources));
 }
 VXFancyPasswordFieldGeneratorDelegatePtr VXFancyPasswordField::sharedGeneratorDelegate() {
     return classDefaults().generatorDelegate.load();

@@ -62,6 +62,14 @@ ClassDefaults::ClassDefaults()
       resources(defaultFancyPasswordFieldResources()),
       generatorDelegate(defaultGeneratorDelegate()) {}
 
+void ClassDefaults::setLocalizer(VXLocalizerPtr value) {
+    localizer.store(value ? std::move(value) : VXBundleLocalizer::main());
+}
+
+void ClassDefaults::setResources(VXFancyPasswordFieldResourcesPtr value) {
+    resources.store(value ? std::move(value) : defaultFancyPasswordFieldResources());
+}
+
 void setUpPasswordField(VXPasswordField& field, const VXFancyPasswordFieldResources& resources) {
     field.setBackgroundColor(platform::Color::controlBackground());
     field.setShowStrength(true);

@@ -22,9 +22,13 @@ void registerButtonActions(platform::Object& field, std::function<void()> toggle
                            std::function<void()> copy);
 
 // The class-wide values of one fancy field class, starting from the shared
-// defaults; a host may set them from any thread.
+// defaults; a host may set them from any thread. Every field needs a
+// localizer and resources, so setting none of either puts the starting
+// value back; no generator delegate means nobody generates.
 struct ClassDefaults {
     ClassDefaults();
+    void setLocalizer(VXLocalizerPtr value);
+    void setResources(VXFancyPasswordFieldResourcesPtr value);
     std::atomic<VXLocalizerPtr> localizer;
     std::atomic<VXFancyPasswordFieldResourcesPtr> resources;
     std::atomic<VXFancyPasswordFieldGeneratorDelegatePtr> generatorDelegate;

@@ -12,7 +12,7 @@ namespace {
 // Takes the keyboard without becoming the application's main window.
 class AlertPanel final : public platform::Window {
 public:
-    AlertPanel(platform::Rect contentRect, std::uint64_t styleMask) : Window(contentRect, styleMask) {}
+    using Window::Window;
     bool canBecomeKeyWindow() const override { return true; }
     bool canBecomeMainWindow() const override { return false; }
 };

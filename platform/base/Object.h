@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -56,10 +57,27 @@ private:
 
 using ObjectPtr = std::shared_ptr<Object>;
 
+// The pass that only create() hands out. A class whose set-up must run
+// after construction (it reaches shared_from_this or its subclasses'
+// overrides) takes one as the first parameter of each of its constructors,
+// so that an object of it, or of a subclass, is made only by create() and
+// never misses its set-up; a subclass takes the key and passes it on
+// (`using Base::Base;` does both).
+class ORVEXSDKKIT_EXPORT CreationKey {
+    CreationKey() = default;
+    template <class T, class... Args>
+    friend ORVEXSDKKIT_EXPORT std::shared_ptr<T> create(Args&&... args);
+};
+
 // Two-step creation: construct, then let the object's setUp() run.
 template <class T, class... Args>
 std::shared_ptr<T> create(Args&&... args) {
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    std::shared_ptr<T> object;
+    if constexpr (std::is_constructible_v<T, CreationKey, Args&&...>) {
+        object = std::make_shared<T>(CreationKey{}, std::forward<Args>(args)...);
+    } else {
+        object = std::make_shared<T>(std::forward<Args>(args)...);
+    }
     object->setUp();
     return object;
 }

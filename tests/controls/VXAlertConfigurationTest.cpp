@@ -244,7 +244,17 @@ TEST_F(VXAlertMapping, TheCheckBoxCountsWhenOnOrMixed) {
     const std::pair<platform::ControlStateValue, bool> states[] = {
         {platform::controlStateOn, true}, {platform::controlStateMixed, true}, {platform::controlStateOff, false}};
     for (auto [state, expected] : states) {
-        user.will(platform::pressAlertButton(ModalResponse::alertFirstButton, state));
+        // A check box keeps the mixed state only when it allows it; the
+        // user's box shows exactly the state under test.
+        user.will({"set the check box, then press the first button",
+                   platform::ModalWindowAnswer{0, [state = state](platform::Window& window) {
+                                                   auto shown = platform::alertOfWindow(window);
+                                                   auto box = shown->suppressionButton();
+                                                   box->setAllowsMixedState(true);
+                                                   box->setState(state);
+                                                   EXPECT_EQ(box->state(), state);
+                                                   shown->buttons()[0]->performClick();
+                                               }}});
         EXPECT_EQ(alert->runModal()->suppressionButtonState(), expected) << state;
     }
 }

@@ -13,8 +13,10 @@
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
 #include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include <OrvexSDKKit/testing/gtest/CaseNames.h>
 #include <OrvexSDKKit/testing/MainLoopClock.h>
 #include <OrvexSDKKit/testing/MarkingLocalizer.h>
 #include <OrvexSDKKit/testing/Snapshot.h>
@@ -494,6 +496,76 @@ TEST(FancyFieldDefaults, ClassWideValuesAreCopiedAtCreationAndEachClassKeepsItsO
 
 namespace {
 
+// The class-wide values of one fancy field class that every field needs,
+// and a field of that class with every button shown.
+struct ClassWideCase {
+    std::string name;
+    std::function<void()> setNone;
+    std::function<bool()> isTheDefault;
+    std::function<void()> restore;
+    std::function<std::shared_ptr<VXFancyPasswordFieldProtocol>()> makeField;
+};
+
+void PrintTo(const ClassWideCase& c, std::ostream* os) { *os << c.name; }
+
+// One class-wide value: its getter and setter, and the value it starts as.
+template <class Value>
+ClassWideCase noneCase(std::string name, Value (*get)(), void (*set)(Value), std::function<Value()> starting,
+                       std::function<std::shared_ptr<VXFancyPasswordFieldProtocol>()> make) {
+    auto saved = std::make_shared<Value>();
+    return {std::move(name),
+            [=] {
+                *saved = get();
+                set(nullptr);
+            },
+            [=] { return get() == starting(); }, [=] { set(*saved); }, std::move(make)};
+}
+
+VXLocalizerPtr mainLocalizer() { return VXBundleLocalizer::main(); }
+VXFancyPasswordFieldResourcesPtr defaultResources() { return defaultFancyPasswordFieldResources(); }
+
+std::shared_ptr<VXFancierPasswordField> makeFancier() { return create<VXFancierPasswordField>(); }
+std::shared_ptr<VXFancyPasswordField> makeFancy() { return create<VXFancyPasswordField>(Rect{0, 0, 200, 22}); }
+
+class FancyFieldClassWideNone : public testkit::ApplicationTest, public ::testing::WithParamInterface<ClassWideCase> {};
+
+}  // namespace
+
+// Every field needs a localizer and resources: setting none puts the
+// starting value back, and the next field works.
+TEST_P(FancyFieldClassWideNone, PutsTheStartingValueBack) {
+    GetParam().setNone();
+    struct Restore {
+        const ClassWideCase& c;
+        ~Restore() { c.restore(); }
+    } restore{GetParam()};
+    ASSERT_TRUE(GetParam().isTheDefault());
+    auto field = GetParam().makeField();
+    field->setHasToggleButton(true);
+    field->setHasPasswordGeneratorButton(true);
+    EXPECT_EQ(field->toggleButton()->toolTip(), "Reveal Password");
+    EXPECT_TRUE(field->toggleButton()->image());
+    EXPECT_TRUE(field->passwordGeneratorButton()->image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FancyFieldClassWideNone,
+    ::testing::Values(noneCase<VXLocalizerPtr>("fancierLocalizer", VXFancierPasswordField::sharedLocalizer,
+                                               VXFancierPasswordField::setSharedLocalizer, mainLocalizer, makeFancier),
+                      noneCase<VXFancyPasswordFieldResourcesPtr>("fancierResources",
+                                                                 VXFancierPasswordField::sharedResources,
+                                                                 VXFancierPasswordField::setSharedResources,
+                                                                 defaultResources, makeFancier),
+                      noneCase<VXLocalizerPtr>("fancyLocalizer", VXFancyPasswordField::sharedLocalizer,
+                                               VXFancyPasswordField::setSharedLocalizer, mainLocalizer, makeFancy),
+                      noneCase<VXFancyPasswordFieldResourcesPtr>("fancyResources",
+                                                                 VXFancyPasswordField::sharedResources,
+                                                                 VXFancyPasswordField::setSharedResources,
+                                                                 defaultResources, makeFancy)),
+    testkit::NamedBy<&ClassWideCase::name>());
+
+namespace {
+
 // Both fancy fields, each in a container view of its own; what they share is
 // tested once through their common interface.
 struct FieldKind {
@@ -602,6 +674,43 @@ TEST_P(EitherFancyField, ReplacingTheCopyButtonRewiresItAndMovesNothing) {
     EXPECT_EQ(second->target(), nullptr);
     EXPECT_EQ(second->superview(), container_);
     EXPECT_DOUBLE_EQ(textWidth(), 200);
+}
+
+// New settings from an open generator popover write a password only into a
+// field the user may change: one made read-only or disabled since the
+// popover opened keeps its text.
+TEST_P(EitherFancyField, SettingsChangedInThePopoverFillOnlyAFieldThatCanBeEdited) {
+    auto delegate = std::make_shared<RecordingGeneratorDelegate>();
+    if (auto fancier = std::dynamic_pointer_cast<VXFancierPasswordField>(view_)) {
+        fancier->setGeneratorDelegate(delegate);
+    } else {
+        std::dynamic_pointer_cast<VXFancyPasswordField>(view_)->setGeneratorDelegate(delegate);
+    }
+    auto listener = std::dynamic_pointer_cast<VXPasswordGeneratorSettingsPopoverControllerDelegate>(view_);
+    ASSERT_TRUE(listener);
+    auto popover = std::make_shared<VXPasswordGeneratorSettingsPopoverController>(nullptr);
+    auto settings = std::make_shared<VXPasswordGeneratorSettings>(20, true, true, true, false);
+    auto text = [&] {
+        if (auto fancier = std::dynamic_pointer_cast<VXFancierPasswordField>(view_)) return fancier->stringValue();
+        return std::dynamic_pointer_cast<TextField>(view_)->stringValue();
+    };
+    const struct {
+        const char* name;
+        bool enabled, editable;
+        std::string text;
+    } steps[] = {{"editable", true, true, "generated-1"},
+                 {"read-only", true, false, "generated-1"},
+                 {"disabled", false, true, "generated-1"},
+                 {"editable again", true, true, "generated-2"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        field_->setEnabled(step.enabled);
+        field_->setEditable(step.editable);
+        listener->passwordGeneratorSettingsPopoverController(*popover, settings);
+        EXPECT_EQ(text(), step.text);
+    }
+    EXPECT_EQ(delegate->generated, 2);
+    EXPECT_EQ(delegate->kept.size(), 2u) << "settings kept only when they were used";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EitherFancyField,

@@ -128,6 +128,36 @@ TEST_F(SearchablePopUp, ClearingTheSearchShowsEverythingAgain) {
     EXPECT_EQ(all.size(), 8u);
 }
 
+// A process started under LANG=C has the POSIX locale as its current one.
+TEST_F(SearchablePopUp, CaseDoesNotCountInThePosixLocale) {
+    testkit::LocaleScope posix("en_US_POSIX");
+    search("zu");
+    EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"Zug", ""}));
+    inOpenMenu([&](Menu&, Window& window) {
+        for (const char* key : {"\x7f", "\x7f", "server"}) window.keyDown(key);
+        RunLoop::main().runFor(1);
+    });
+    EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"\u00C4RZTE-Server", ""}));
+}
+
+// The field shows the search that filters the menu: a search typed before
+// the menu closed is still there, in the field and in the filter, when it
+// opens again, and deleting it shows everything.
+TEST_F(SearchablePopUp, TheFieldAndTheFilterAgreeWhenTheMenuOpensAgain) {
+    search("zu");
+    ASSERT_EQ(visibleTitles(), (std::vector<std::string>{"Zug", ""}));
+    EXPECT_EQ(field()->stringValue(), "zu") << "closed";
+    inOpenMenu([&](Menu&, Window& window) {
+        EXPECT_EQ(field()->stringValue(), "zu");
+        EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"Zug", ""}));
+        // The focused field selects its text, so one key replaces it.
+        window.keyDown("\x7f");
+        RunLoop::main().runFor(1);
+    });
+    EXPECT_EQ(field()->stringValue(), "");
+    EXPECT_EQ(visibleTitles().size(), 8u);
+}
+
 TEST_F(SearchablePopUp, ReportsForAnotherMenuChangeNothing) {
     auto stray = std::make_shared<VXSearchMenuItemViewController>(nullptr);
     popUp->searchMenuItemViewController(*stray, "xyz");

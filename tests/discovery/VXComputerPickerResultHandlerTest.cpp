@@ -98,7 +98,7 @@ TEST_F(ResultHandler, WithoutAComputerNameFieldItsHookIsNotCalledEither) {
 constexpr const char* twoEntries = "a<Protocol>SSH</Protocol><Port>22</Port>\nb<Name></Name>rest";
 
 TEST_F(ResultHandler, SeveralEntriesOnAnExistingConnectionWarnAndChangeNothing) {
-    auto parent = std::make_shared<platform::Window>();
+    auto parent = platform::create<platform::Window>();
     parent->setUp();
     parent->orderFront();
     handler->handle(twoEntries, parent);
@@ -122,7 +122,7 @@ TEST_F(ResultHandler, SeveralEntriesOnAnExistingConnectionWarnAndChangeNothing) 
 }
 
 TEST_F(ResultHandler, WithoutAParentTheWarningGoesOnTheFrontmostWindow) {
-    auto front = std::make_shared<platform::Window>();
+    auto front = platform::create<platform::Window>();
     front->setUp();
     front->orderFront();
     handler->handle(twoEntries, nullptr);

@@ -82,6 +82,7 @@ protected:
 
 class NeverKey : public Window {
 public:
+    using Window::Window;
     bool canBecomeKeyWindow() const override { return false; }
 };
 

@@ -56,6 +56,12 @@ public:
     std::vector<std::shared_ptr<platform::Object>> senders;
 };
 
+// A manager whose set-up leaves the delegate's messages out.
+struct SilentFontManager : FontManager {
+    using FontManager::FontManager;
+    void setUp() override {}
+};
+
 TEST(FontManagerDelegate, SetAndReadThroughTheManagersOwnMessages) {
     auto manager = platform::create<FontManager>();
     EXPECT_EQ(vx_delegate(*manager), nullptr);
@@ -68,7 +74,7 @@ TEST(FontManagerDelegate, SetAndReadThroughTheManagersOwnMessages) {
     delegate.reset();
     EXPECT_EQ(vx_delegate(*manager), nullptr) << "held weakly";
 
-    auto silent = std::make_shared<FontManager>();  // never set up: answers neither message
+    auto silent = platform::create<SilentFontManager>();  // answers neither message
     setVx_delegate(*silent, std::make_shared<FontReceiver>(true));
     EXPECT_EQ(vx_delegate(*silent), nullptr);
 }

@@ -1,11 +1,57 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
+#include <OrvexSDKKit/platform/ui/panels/ColorPanel.h>
+#include <OrvexSDKKit/platform/ui/panels/FontPanel.h>
+#include <OrvexSDKKit/platform/ui/panels/SavePanel.h>
+#include <OrvexSDKKit/platform/ui/text/FontManager.h>
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/views/SplitView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
+
+// The types whose set-up must run after construction are made only by
+// create(): constructing one directly (std::make_shared, new, a member)
+// does not compile, so none can miss its set-up.
+static_assert(!std::is_default_constructible_v<ScrollView>);
+static_assert(!std::is_constructible_v<ScrollView, Rect>);
+static_assert(!std::is_default_constructible_v<Window>);
+static_assert(!std::is_constructible_v<Window, Rect>);
+static_assert(!std::is_constructible_v<Window, Rect, std::uint64_t>);
+static_assert(!std::is_default_constructible_v<SavePanel>);
+static_assert(!std::is_default_constructible_v<OpenPanel>);
+static_assert(!std::is_default_constructible_v<ColorPanel>);
+static_assert(!std::is_constructible_v<ColorSwatch, Rect>);
+static_assert(!std::is_default_constructible_v<FontManager>);
+static_assert(!std::is_constructible_v<FontPanel, std::shared_ptr<FontManager>>);
+static_assert(!std::is_default_constructible_v<CreationKey>);
+
+namespace {
+
+// A scroll view of a host's own, with the constructors it inherits.
+class HostScrollView : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+};
+
+}  // namespace
+
+TEST(ScrollViews, EveryScrollViewIsSetUpAndTakesADocument) {
+    auto document = std::make_shared<View>(Rect{0, 0, 300, 400});
+    for (const std::shared_ptr<ScrollView>& scrollView :
+         {create<ScrollView>(), create<ScrollView>(Rect{0, 0, 100, 100}),
+          std::static_pointer_cast<ScrollView>(create<HostScrollView>(Rect{0, 0, 100, 100}))}) {
+        ASSERT_TRUE(scrollView->contentView());
+        scrollView->setDocumentView(document);
+        EXPECT_EQ(scrollView->documentView(), document);
+        EXPECT_EQ(document->superview(), scrollView->contentView());
+    }
+}
 
 TEST(ClipViews, KeepTheVisiblePartWithinTheDocument) {
     auto scrollView = create<ScrollView>(Rect{0, 0, 100, 100});

@@ -88,6 +88,7 @@ struct ClickCase {
     ButtonType type;
     bool allowsMixed;
     std::vector<ControlStateValue> statesAfterClicks;
+    bool enabled = true;
     friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -97,6 +98,7 @@ TEST_P(ButtonClicks, MoveThroughTheStatesTheirTypeShows) {
     auto button = std::make_shared<Button>(Rect{0, 0, 80, 20});
     button->setButtonType(GetParam().type);
     button->setAllowsMixedState(GetParam().allowsMixed);
+    button->setEnabled(GetParam().enabled);
     std::vector<ControlStateValue> seen;
     for (std::size_t i = 0; i < GetParam().statesAfterClicks.size(); ++i) {
         button->performClick();
@@ -110,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Types, ButtonClicks,
                                            ClickCase{"checkBox", ButtonType::switch_, false, {1, 0, 1}},
                                            ClickCase{"checkBoxWithMixed", ButtonType::switch_, true, {1, -1, 0}},
                                            ClickCase{"radio", ButtonType::radio, false, {1, 1}},
-                                           ClickCase{"pushOnPushOff", ButtonType::pushOnPushOff, false, {1, 0}}),
+                                           ClickCase{"pushOnPushOff", ButtonType::pushOnPushOff, false, {1, 0}},
+                                           ClickCase{"disabledCheckBox", ButtonType::switch_, true, {0, 0}, false},
+                                           ClickCase{"disabledRadio", ButtonType::radio, false, {0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cells, CopiesHoldTheSameSettingsAndShareReferences) {
@@ -325,7 +329,7 @@ TEST_F(KeyRouting, ReturnPressesTheDefaultButtonBeforeTheFieldSeesIt) {
 }
 
 TEST(WindowUpdates, EveryKeyPressEndsWithAnUpdateAfterTheFieldTookTheText) {
-    auto window = std::make_shared<Window>(Rect{0, 0, 200, 100});
+    auto window = create<Window>(Rect{0, 0, 200, 100});
     window->setContentView(std::make_shared<View>(Rect{0, 0, 200, 100}));
     auto field = std::make_shared<TextField>(Rect{0, 0, 100, 22});
     window->contentView()->addSubview(field);

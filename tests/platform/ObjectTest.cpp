@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/values/UUID.h>
@@ -16,6 +18,21 @@ TEST(Object, CreateRunsSetUpOnce) {
     auto widget = platform::create<Widget>();
     EXPECT_EQ(widget->setUpCalls, 1);
     EXPECT_EQ(widget->className(), "Widget");
+}
+
+// A class that needs its set-up takes the key that only create() gives.
+class KeyedWidget : public Widget {
+public:
+    KeyedWidget(platform::CreationKey, int size) : size(size) {}
+    int size;
+};
+
+static_assert(!std::is_constructible_v<KeyedWidget, int>);
+
+TEST(Object, CreateHandsTheKeyToTheClassesThatTakeIt) {
+    auto widget = platform::create<KeyedWidget>(3);
+    EXPECT_EQ(widget->size, 3);
+    EXPECT_EQ(widget->setUpCalls, 1);
 }
 
 TEST(Object, SelectorTable) {

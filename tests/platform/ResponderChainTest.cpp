@@ -70,3 +70,47 @@ TEST(SystemImages, StandardNamedImagesAreDrawnByTheSystemAndUnknownNamesGiveNoth
     EXPECT_TRUE(share->isTemplate());
     EXPECT_EQ(Image::named("NoSuchStandardImage"), nullptr);
 }
+
+namespace {
+
+// Takes the focus and gives it up only when it lets go; counts the asks.
+struct Stubborn : View {
+    using View::View;
+    bool letsGo = false;
+    int asked = 0;
+    bool acceptsFirstResponder() const override { return true; }
+    bool resignFirstResponder() override {
+        ++asked;
+        return letsGo;
+    }
+};
+
+class Focus : public testkit::ApplicationTest {
+protected:
+    void SetUp() override {
+        for (const auto& view : {stubborn, other}) window->contentView()->addSubview(view);
+        ASSERT_TRUE(window->makeFirstResponder(stubborn));
+    }
+    WindowPtr window = create<Window>(Rect{0, 0, 200, 100});
+    std::shared_ptr<Stubborn> stubborn = std::make_shared<Stubborn>(Rect{0, 0, 50, 20});
+    std::shared_ptr<Stubborn> other = std::make_shared<Stubborn>(Rect{60, 0, 50, 20});
+};
+
+}  // namespace
+
+TEST_F(Focus, AResponderThatRefusesToGiveUpTheFocusKeepsIt) {
+    EXPECT_FALSE(window->makeFirstResponder(other));
+    EXPECT_FALSE(window->makeFirstResponder(nullptr)) << "not even to the window";
+    EXPECT_EQ(window->firstResponder(), stubborn);
+    EXPECT_EQ(stubborn->asked, 2);
+    stubborn->letsGo = true;
+    EXPECT_TRUE(window->makeFirstResponder(other));
+    EXPECT_EQ(window->firstResponder(), other);
+}
+
+TEST_F(Focus, AResponderThatLeavesTheWindowLosesTheFocusWhatEverItAnswers) {
+    stubborn->removeFromSuperview();
+    EXPECT_EQ(stubborn->asked, 1) << "asked, so that an editor can take its text";
+    EXPECT_EQ(window->firstResponder(), window);
+    EXPECT_TRUE(window->makeFirstResponder(other));
+}

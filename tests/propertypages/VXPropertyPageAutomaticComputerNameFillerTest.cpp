@@ -49,7 +49,7 @@ protected:
         window->update();
     }
 
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {400, 200}});
+    std::shared_ptr<platform::Window> window = platform::create<platform::Window>(platform::Rect{{0, 0}, {400, 200}});
     std::shared_ptr<TextField> displayName = std::make_shared<TextField>();
     std::shared_ptr<TextField> computerName = std::make_shared<TextField>();
     std::shared_ptr<TextField> other = std::make_shared<TextField>();
@@ -111,7 +111,7 @@ TEST_F(ComputerNameFilling, FieldsOutsideOneWindowGetNoFiller) {
     auto loose = std::make_shared<TextField>();
     EXPECT_FALSE(VXPropertyPageAutomaticComputerNameFiller::make(displayName, loose));
     EXPECT_FALSE(VXPropertyPageAutomaticComputerNameFiller::make(loose, computerName));
-    auto otherWindow = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {100, 100}});
+    auto otherWindow = platform::create<platform::Window>(platform::Rect{{0, 0}, {100, 100}});
     otherWindow->setContentView(std::make_shared<platform::View>());
     otherWindow->contentView()->addSubview(loose);
     EXPECT_FALSE(VXPropertyPageAutomaticComputerNameFiller::make(displayName, loose));
@@ -146,7 +146,7 @@ public:
 
 TEST(VXPropertyPageViewControllerFiller, EveryAppearanceInstallsAFreshFillerWhileBothFieldsAreNamed) {
     auto page = std::make_shared<ConnectionPage>();
-    auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {400, 200}});
+    auto window = platform::create<platform::Window>(platform::Rect{{0, 0}, {400, 200}});
     window->setContentViewController(page);
     window->orderFront();
     auto first = page->automaticComputerNameFiller();

@@ -118,7 +118,7 @@ protected:
                 platform::create<VXPropertyPageCollectionCategory>("More", std::vector<VXPropertyPagePtr>{advanced})},
             VXDataType::orvexDocument::remoteDesktopConnection());
         controller = std::make_shared<VXPropertyPageCollectionHostingViewController>(collection);
-        window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {720, 480}});
+        window = platform::create<platform::Window>(platform::Rect{{0, 0}, {720, 480}});
         container = std::make_shared<RecordingDataContainer>(VXDataType::orvexDocument::remoteDesktopConnection());
         container->setValue("Name", "office");
         container->setValue("Port", std::int32_t(3389));

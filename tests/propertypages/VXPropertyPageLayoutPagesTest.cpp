@@ -326,7 +326,7 @@ TEST(TablePagePicture, AHeaderAFormWithAPanelAndAFooter) {
         std::vector<VXPropertyPageCollectionCategoryPtr>{
             platform::create<VXPropertyPageCollectionCategory>("Connection", std::vector<VXPropertyPagePtr>{page})});
     auto controller = std::make_shared<VXPropertyPageCollectionHostingViewController>(collection);
-    auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {720, 480}});
+    auto window = platform::create<platform::Window>(platform::Rect{{0, 0}, {720, 480}});
     window->setContentViewController(controller);
     auto container = std::make_shared<testkit::RecordingDataContainer>();
     container->setValue("Name", "Office PC");

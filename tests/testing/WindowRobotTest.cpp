@@ -40,7 +40,7 @@ protected:
         testkit::ApplicationTest::TearDown();
     }
 
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {400, 200}});
+    std::shared_ptr<platform::Window> window = platform::create<platform::Window>(platform::Rect{{0, 0}, {400, 200}});
     std::shared_ptr<platform::TextField> server = std::make_shared<platform::TextField>(
         platform::Rect{{20, 150}, {200, 22}});
     std::shared_ptr<platform::SecureTextField> password = std::make_shared<platform::SecureTextField>(

@@ -34,7 +34,8 @@ constexpr double checkboxHeight = 18;
 // alert lives.
 class AlertWindow : public Window {
 public:
-    AlertWindow() : Window(Rect{0, 0, alertWidth, 150}, Window::titled | Window::docModalWindow) {}
+    explicit AlertWindow(CreationKey key)
+        : Window(key, Rect{0, 0, alertWidth, 150}, Window::titled | Window::docModalWindow) {}
     Alert* owner = nullptr;
     std::string className() const override { return "AlertWindow"; }
 };
@@ -85,8 +86,7 @@ FontPtr headlineFont() {
 
 }  // namespace
 
-Alert::Alert() : window_(std::make_shared<AlertWindow>()) {
-    window_->setUp();
+Alert::Alert() : window_(create<AlertWindow>()) {
     static_cast<AlertWindow&>(*window_).owner = this;
     registerSelector(buttonPressedAction, [this](const Arguments& arguments) -> std::any {
         buttonPressed(arguments.empty() ? nullptr : std::any_cast<std::shared_ptr<Object>>(arguments.front()));

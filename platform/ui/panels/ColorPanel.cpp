@@ -44,7 +44,8 @@ void ColorPanel::resetSharedColorPanel() {
     panel.reset();
 }
 
-ColorPanel::ColorPanel() : Window(Rect{0, 0, 228, 263}, titled | closable | resizable | utilityWindow) {}
+ColorPanel::ColorPanel(CreationKey key)
+    : Window(key, Rect{0, 0, 228, 263}, titled | closable | resizable | utilityWindow) {}
 
 void ColorPanel::setUp() {
     Window::setUp();

@@ -44,7 +44,7 @@ public:
     // Lets the shared panel go, so that the next test finds none.
     static void resetSharedColorPanel();
 
-    ColorPanel();
+    explicit ColorPanel(CreationKey key);
     void setUp() override;
 
     ColorPtr color() const { return color_; }
@@ -91,7 +91,8 @@ using ColorPanelPtr = std::shared_ptr<ColorPanel>;
 // it answers "updateSwatch" by taking the panel's colour again.
 class ORVEXSDKKIT_EXPORT ColorSwatch : public View {
 public:
-    using View::View;
+    // Made with create(): the set-up registers the message.
+    ColorSwatch(CreationKey, Rect frame) : View(frame) {}
     void setUp() override;
     std::size_t updateCount() const { return updates_; }
     void draw(Rect dirtyRect, GraphicsContext& context) override;

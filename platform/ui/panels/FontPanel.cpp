@@ -70,8 +70,8 @@ private:
 
 }  // namespace
 
-FontPanel::FontPanel(const std::shared_ptr<FontManager>& manager)
-    : Window(Rect{0, 0, 300, 240}, titled | closable | resizable | utilityWindow), manager_(manager) {}
+FontPanel::FontPanel(CreationKey key, const std::shared_ptr<FontManager>& manager)
+    : Window(key, Rect{0, 0, 300, 240}, titled | closable | resizable | utilityWindow), manager_(manager) {}
 
 void FontPanel::setUp() {
     Window::setUp();

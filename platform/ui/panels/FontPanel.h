@@ -19,7 +19,7 @@ class FontManager;
 // wherever the content is shown at the moment.
 class ORVEXSDKKIT_EXPORT FontPanel : public Window {
 public:
-    explicit FontPanel(const std::shared_ptr<FontManager>& manager);
+    FontPanel(CreationKey key, const std::shared_ptr<FontManager>& manager);
     void setUp() override;
 
     // The families and sizes the content offers.

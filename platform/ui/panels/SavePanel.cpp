@@ -27,7 +27,7 @@ std::string extensionOf(const std::string& path) {
 
 }  // namespace
 
-SavePanel::SavePanel() : Window(Rect{0, 0, 640, 420}, titled | resizable) { setTitle("Save"); }
+SavePanel::SavePanel(CreationKey key) : Window(key, Rect{0, 0, 640, 420}, titled | resizable) { setTitle("Save"); }
 
 ModalResponse SavePanel::runModal() {
     auto self = std::static_pointer_cast<Window>(shared_from_this());
@@ -76,7 +76,7 @@ void SavePanel::end(ModalResponse code) {
     }
 }
 
-OpenPanel::OpenPanel() {
+OpenPanel::OpenPanel(CreationKey key) : SavePanel(key) {
     setTitle("Open");
     setPrompt("Open");
     setCanCreateDirectories(false);

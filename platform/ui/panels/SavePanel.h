@@ -23,7 +23,7 @@ namespace platform {
 // or from userChooses / userCancels (sheets).
 class ORVEXSDKKIT_EXPORT SavePanel : public Window {
 public:
-    SavePanel();
+    explicit SavePanel(CreationKey key);
 
     // Empty allows every type.
     const std::vector<ContentType>& allowedContentTypes() const { return allowedContentTypes_; }
@@ -98,7 +98,7 @@ private:
 // The system's panel for choosing files or folders to open.
 class ORVEXSDKKIT_EXPORT OpenPanel : public SavePanel {
 public:
-    OpenPanel();
+    explicit OpenPanel(CreationKey key);
 
     bool canChooseFiles() const { return canChooseFiles_; }
     void setCanChooseFiles(bool value) { canChooseFiles_ = value; }

@@ -24,6 +24,8 @@ class ORVEXSDKKIT_EXPORT FontManager : public Object {
 public:
     static std::shared_ptr<FontManager> shared();
 
+    // Made with create(): the set-up registers the delegate's messages.
+    explicit FontManager(CreationKey) {}
     void setUp() override;
 
     // The platform's trait mask bits.

@@ -60,7 +60,9 @@ using ClipViewPtr = std::shared_ptr<ClipView>;
 // hide automatically, show only while the document is larger than the view.
 class ORVEXSDKKIT_EXPORT ScrollView : public View {
 public:
-    using View::View;
+    // Made with create(): the set-up puts the clip view in.
+    explicit ScrollView(CreationKey) {}
+    ScrollView(CreationKey, Rect frame) : View(frame) {}
     void setUp() override;
 
     std::shared_ptr<ClipView> contentView() const { return contentView_; }

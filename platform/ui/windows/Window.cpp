@@ -26,11 +26,11 @@ std::int64_t nextWindowNumber() {
 
 }  // namespace
 
-Window::Window() : windowNumber_(nextWindowNumber()) {}
+Window::Window(CreationKey) : windowNumber_(nextWindowNumber()) {}
 
-Window::Window(Rect frame) : frame_(frame), windowNumber_(nextWindowNumber()) {}
+Window::Window(CreationKey, Rect frame) : frame_(frame), windowNumber_(nextWindowNumber()) {}
 
-Window::Window(Rect frame, std::uint64_t styleMask)
+Window::Window(CreationKey, Rect frame, std::uint64_t styleMask)
     : frame_(frame), styleMask_(styleMask), windowNumber_(nextWindowNumber()) {}
 
 ColorPtr Window::backgroundColor() const { return backgroundColor_ ? backgroundColor_ : Color::windowBackground(); }
@@ -225,9 +225,12 @@ std::shared_ptr<TextView> Window::fieldEditor() {
 }
 
 void Window::viewWillLeaveWindow(const View& view) {
-    // A view that leaves the window cannot keep the focus.
+    // A view that leaves the window cannot keep the focus, whatever it
+    // answers; asking it first lets a field being edited take the typed
+    // text, as when the focus moves on.
     auto current = firstResponder_.lock();
     if (auto focused = std::dynamic_pointer_cast<View>(current); focused && focused->isDescendantOf(view)) {
+        focused->resignFirstResponder();
         firstResponder_.reset();
     }
 }

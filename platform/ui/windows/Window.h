@@ -65,9 +65,10 @@ public:
         double duration = 0.5;
     };
 
-    Window();
-    explicit Window(Rect frame);
-    Window(Rect frame, std::uint64_t styleMask);
+    // Made with create(): the set-up gives the window its content view.
+    explicit Window(CreationKey key);
+    Window(CreationKey key, Rect frame);
+    Window(CreationKey key, Rect frame, std::uint64_t styleMask);
 
     void setUp() override;
 

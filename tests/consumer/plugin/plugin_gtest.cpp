@@ -28,7 +28,7 @@ protected:
         content->addSubview(host);
         window->setContentView(content);
     }
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {300, 100}});
+    std::shared_ptr<platform::Window> window = platform::create<platform::Window>(platform::Rect{{0, 0}, {300, 100}});
 };
 
 TEST_P(PluginWindow, AMissingViewIsAFailureOfTheTestNamingTheWindowsViews) {

@@ -58,7 +58,7 @@ void editsThePageAndAnswersTheValidationAlert() {
             platform::create<VXPropertyPageCollectionCategory>("Connection", std::vector<VXPropertyPagePtr>{page})},
         VXDataType::orvexDocument::remoteDesktopConnection());
     auto controller = std::make_shared<VXPropertyPageCollectionHostingViewController>(collection);
-    auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {720, 480}});
+    auto window = platform::create<platform::Window>(platform::Rect{{0, 0}, {720, 480}});
     window->setContentViewController(controller);
     window->orderFront();
 
