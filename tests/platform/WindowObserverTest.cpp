@@ -26,9 +26,7 @@ struct RecordingObserver : WindowObserver {
     void windowFrameDidChange(Window& window) override { note("frame", window); }
     void windowTitleDidChange(Window& window) override { note("title", window); }
     void windowLevelDidChange(Window& window) override { note("level", window); }
-    void windowKeyStateDidChange(Window& window) override {
-        note(window.isKeyWindow() ? "key" : "not-key", window);
-    }
+    void windowKeyStateDidChange(Window& window) override { note(window.isKeyWindow() ? "key" : "not-key", window); }
     void windowNeedsDisplay(Window& window) override { note("display", window); }
 };
 

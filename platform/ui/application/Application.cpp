@@ -109,7 +109,8 @@ void Application::changeKeyWindow(const std::shared_ptr<Window>& window) {
     if (previous == window) return;
     for (const auto& changed : {previous, window})
         if (changed)
-            WindowObserver::notify([&changed](WindowObserver& observer) { observer.windowKeyStateDidChange(*changed); });
+            WindowObserver::notify(
+                [&changed](WindowObserver& observer) { observer.windowKeyStateDidChange(*changed); });
 }
 
 void Application::setMainWindow(const std::shared_ptr<Window>& window) {
