@@ -2,39 +2,53 @@
 
 #include <gtk/gtk.h>
 
-#include <OrvexSDKKit/platform/base/Error.h>
+#include <memory>
+
+#include <OrvexSDKKit/gtk/detail/DesktopPresenter.h>
 
 namespace orvex::gtk {
 
 namespace {
 
-bool presenting = false;
+// Main thread only, as the model's windows are.
+std::shared_ptr<detail::DesktopPresenter>& presenter() {
+    static auto& current = *new std::shared_ptr<detail::DesktopPresenter>;
+    return current;
+}
+
+gboolean wakeUp(gpointer) { return G_SOURCE_CONTINUE; }
 
 }  // namespace
 
 void present() {
-    if (presenting) return;
-    if (!gtk_init_check())
-        throw platform::Exception(presenterUnavailableException,
-                                  "The presenter cannot show windows: GTK found no display to connect to");
-    presenting = true;
+    if (!presenter()) presenter() = detail::DesktopPresenter::start();
 }
 
-bool isPresenting() { return presenting; }
+bool isPresenting() { return presenter() != nullptr; }
 
-void stopPresenting() { presenting = false; }
+void stopPresenting() {
+    if (auto current = std::move(presenter())) current->stop();
+}
 
 bool runUntil(const std::function<bool()>& done, double timeoutSeconds) {
     const gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(timeoutSeconds * G_USEC_PER_SEC);
-    while (!done()) {
-        if (g_get_monotonic_time() >= deadline) return false;
-        g_main_context_iteration(nullptr, FALSE);
-    }
-    return true;
+    // GLib sleeps until something happens; the tick bounds the sleep so
+    // that the condition is looked at again even when nothing does.
+    const guint tick = g_timeout_add(20, wakeUp, nullptr);
+    bool held;
+    while (!(held = done()) && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+    g_source_remove(tick);
+    return held;
 }
 
-std::optional<std::uint64_t> nativeWindowID(const platform::Window&) { return std::nullopt; }
+std::optional<std::uint64_t> nativeWindowID(const platform::Window& window) {
+    auto* real = presenter() ? presenter()->realWindow(window) : nullptr;
+    return real ? real->nativeWindowID() : std::nullopt;
+}
 
-std::optional<platform::Rect> contentRectInNativeWindow(const platform::Window&) { return std::nullopt; }
+std::optional<platform::Rect> contentRectInNativeWindow(const platform::Window& window) {
+    auto* real = presenter() ? presenter()->realWindow(window) : nullptr;
+    return real ? real->contentRectInNativeWindow() : std::nullopt;
+}
 
 }  // namespace orvex::gtk

@@ -9,13 +9,9 @@
 
 namespace testkit {
 
-namespace {
-
 std::filesystem::path snapshotPath(const std::string& name) {
     return std::filesystem::path(ORVEX_SNAPSHOT_DIR) / (name + ".png");
 }
-
-}  // namespace
 
 std::shared_ptr<platform::BitmapImageRep> writeSnapshot(platform::Window& window, const std::string& name) {
     auto bitmap = window.displayIntoBitmap();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace testkit {
+
+// Where the picture of the name goes: "<build>/snapshots/<name>.png".
+std::filesystem::path snapshotPath(const std::string& name);
 
 // Draws the window's content (the display pass) and writes it as PNG to
 // "<build>/snapshots/<name>.png", so that a person can open it and look.

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <OrvexSDKKit/controls/VXAlert.h>
+#include <OrvexSDKKit/controls/VXAlertConfiguration.h>
+#include <OrvexSDKKit/gtk/Presenter.h>
+#include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/application/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
+#include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
+
+#include "gtk/DesktopUser.h"
+#include "testkit/ActionCounter.h"
+#include "testkit/ApplicationTest.h"
+#include "testkit/Snapshot.h"
+
+using namespace platform;
+using gtktest::DesktopUser;
+
+namespace {
+
+class Presenting : public testkit::ApplicationTest {
+protected:
+    void SetUp() override { orvex::gtk::present(); }
+    void TearDown() override {
+        orvex::gtk::stopPresenting();
+        testkit::ApplicationTest::TearDown();
+    }
+};
+
+std::shared_ptr<Button> buttonTitled(const View& view, const std::string& title) {
+    for (const auto& subview : view.subviews()) {
+        if (auto button = std::dynamic_pointer_cast<Button>(subview); button && button->title() == title) return button;
+        if (auto found = buttonTitled(*subview, title)) return found;
+    }
+    return nullptr;
+}
+
+// A modal run that nobody ends fails the test instead of hanging it.
+class ModalWatchdog {
+public:
+    explicit ModalWatchdog(double seconds = 20)
+        : timer_(RunLoop::main().schedule(seconds, [] {
+              ADD_FAILURE() << "the modal run was not answered on the display";
+              ModalSession::abort();
+          })) {}
+    ~ModalWatchdog() { RunLoop::main().cancel(timer_); }
+    ModalWatchdog(const ModalWatchdog&) = delete;
+    ModalWatchdog& operator=(const ModalWatchdog&) = delete;
+
+private:
+    RunLoop::TimerID timer_;
+};
+
+// A window of a few controls, as property pages and dialogs have them.
+std::shared_ptr<Window> windowOfControls(const std::string& title) {
+    auto window = create<Window>(Rect{100, 200, 320, 160});
+    window->setTitle(title);
+    auto content = window->contentView();
+    auto name = std::make_shared<TextField>(Rect{20, 110, 280, 24});
+    name->setStringValue("server.example.com");
+    auto remember = Button::checkboxWithTitle("Remember me", nullptr, "remember:");
+    remember->setFrame({20, 70, 200, 20});
+    remember->setState(controlStateOn);
+    auto connect = Button::buttonWithTitle("Connect", nullptr, "connect:");
+    connect->setFrame({220, 20, 90, 28});
+    for (const auto& view : std::vector<ViewPtr>{name, remember, connect}) content->addSubview(view);
+    return window;
+}
+
+}  // namespace
+
+TEST_F(Presenting, AnAlertClickedOnItsSecondButtonAnswersThatButton) {
+    VXAlert alert(VXAlert::Configuration::warning("Delete the connection?", "Keep", "Delete"));
+    // The person looks at the alert once it is up, and clicks "Delete".
+    RunLoop::main().schedule(0.1, [] {
+        auto session = ModalSession::current();
+        ASSERT_TRUE(session);
+        auto window = session->window();
+        ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+        auto second = buttonTitled(*window->contentView(), "Delete");
+        ASSERT_TRUE(second);
+        DesktopUser::click(*second);
+    });
+    ModalWatchdog watchdog;
+    auto result = alert.runModal();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->pressedButtonIndex(), VXAlert::Button::Index::second);
+}
+
+TEST_F(Presenting, ARealWindowShowsWhatTheModelDraws) {
+    auto window = windowOfControls("Pictures");
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    auto model = testkit::writeSnapshot(*window, "presenter-model");
+    ASSERT_TRUE(model);
+    // The X server may still be catching up with the first frames.
+    std::shared_ptr<BitmapImageRep> real;
+    std::size_t differing = 0;
+    orvex::gtk::runUntil(
+        [&] {
+            real = DesktopUser::screenshot(*window, "presenter-real");
+            differing = real ? gtktest::differingPixels(*model, *real, 2) : SIZE_MAX;
+            return differing == 0;
+        },
+        5);
+    ASSERT_TRUE(real);
+    EXPECT_EQ(real->pixelsWide(), model->pixelsWide());
+    EXPECT_EQ(real->pixelsHigh(), model->pixelsHigh());
+    // Pixel for pixel, within 2 of 255 per channel.
+    EXPECT_EQ(differing, 0u) << "see " << testkit::snapshotPath("presenter-real") << " and "
+                             << testkit::snapshotPath("presenter-model");
+}
+
+TEST_F(Presenting, AClickOnAButtonOfARealWindowSendsItsAction) {
+    auto window = windowOfControls("Clicks");
+    auto counter = std::make_shared<testkit::ActionCounter>("connect:");
+    auto connect = buttonTitled(*window->contentView(), "Connect");
+    connect->setTarget(counter);
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    DesktopUser::click(*connect);
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return counter->count == 1; }, 5));
+    EXPECT_EQ(counter->lastSender, connect);
+}
+
+TEST_F(Presenting, TextTypedIntoARealWindowArrivesWholeInTheFocusedField) {
+    auto window = windowOfControls("Typing");
+    auto field = std::dynamic_pointer_cast<TextField>(window->contentView()->subviews().front());
+    field->setStringValue("");
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    DesktopUser::click(*field);
+    DesktopUser::type("db-01.example.org");
+    EXPECT_TRUE(orvex::gtk::runUntil(
+        [&] { return field->currentEditor() && field->currentEditor()->string() == "db-01.example.org"; }, 5));
+    // Tab ends the editing, which commits the text to the field.
+    DesktopUser::key("Tab");
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return field->stringValue() == "db-01.example.org"; }, 5))
+        << field->stringValue();
+}
+
+TEST_F(Presenting, ClicksAfterTheModelClosedAWindowReachNothing) {
+    auto window = windowOfControls("Closed");
+    auto counter = std::make_shared<testkit::ActionCounter>("connect:");
+    auto connect = buttonTitled(*window->contentView(), "Connect");
+    connect->setTarget(counter);
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    const auto id = orvex::gtk::nativeWindowID(*window);
+    const auto content = orvex::gtk::contentRectInNativeWindow(*window);
+    ASSERT_TRUE(id && content);
+    window->close();
+    EXPECT_FALSE(orvex::gtk::nativeWindowID(*window));
+    // Where the button was, on the root window now.
+    gtktest::runProgram({"xdotool", "mousemove", std::to_string(static_cast<int>(content->minX()) + 265),
+                         std::to_string(static_cast<int>(content->minY()) + 126), "click", "1"});
+    orvex::gtk::runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(counter->count, 0);
+}
+
+TEST_F(Presenting, AWindowClosedByThePersonDuringItsModalSessionEndsTheSessionAsAborted) {
+    auto window = windowOfControls("Modal");
+    RunLoop::main().schedule(0.1, [window] {
+        ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+        auto content = orvex::gtk::contentRectInNativeWindow(*window);
+        ASSERT_TRUE(content);
+        // The close button at the right end of the title bar GTK draws.
+        const int titleBar = static_cast<int>(content->minY());
+        gtktest::runProgram({"xdotool", "mousemove", "--window", std::to_string(*orvex::gtk::nativeWindowID(*window)),
+                             std::to_string(static_cast<int>(content->maxX()) - titleBar / 2),
+                             std::to_string(titleBar / 2), "click", "1"});
+    });
+    ModalWatchdog watchdog;
+    EXPECT_EQ(ModalSession::runModal(window), ModalResponse::abort);
+    EXPECT_TRUE(window->isClosed());
+    EXPECT_FALSE(ModalSession::current());
+}
+
+TEST(PresenterWithoutDisplay, RaisesAClearErrorAndLeavesTheModelHeadless) {
+    orvex::gtk::stopPresenting();
+    std::optional<std::string> display;
+    if (const char* name = std::getenv("DISPLAY")) display = name;
+    unsetenv("DISPLAY");
+    try {
+        orvex::gtk::present();
+        ADD_FAILURE() << "the presenter started without a display";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.name(), orvex::gtk::presenterUnavailableException);
+        EXPECT_NE(error.reason().find("DISPLAY"), std::string::npos) << error.reason();
+    }
+    if (display) setenv("DISPLAY", display->c_str(), 1);
+    EXPECT_FALSE(orvex::gtk::isPresenting());
+    EXPECT_FALSE(Application::shared()->liveUser());
+}
