@@ -87,7 +87,8 @@ std::shared_ptr<DesktopPresenter> DesktopPresenter::start() {
                                                 G_CALLBACK(onDesktopAppearance), presenter.get());
     presenter->darkHandler_ = g_signal_connect(presenter->settings_, "notify::gtk-application-prefer-dark-theme",
                                                G_CALLBACK(onDesktopAppearance), presenter.get());
-    presenter->runLoop_ = std::make_unique<RunLoopSource>();
+    presenter->clipboard_ = std::make_unique<DesktopClipboard>(gdk_display_get_default());
+    presenter->runLoop_ = std::make_unique<RunLoopSource>([raw = presenter.get()] { raw->modelMayHaveChanged(); });
     platform::WindowObserver::add(presenter);
     platform::Application::shared()->setLiveUser(presenter);
     // The windows on screen already, back to front.
@@ -106,6 +107,7 @@ void DesktopPresenter::stop() {
     if (application->liveUser().get() == this) application->setLiveUser(nullptr);
     windows_.clear();
     runLoop_.reset();
+    clipboard_.reset();
     if (settings_) {
         for (gulong handler : {themeHandler_, darkHandler_})
             if (handler) g_signal_handler_disconnect(settings_, handler);
@@ -200,6 +202,10 @@ void DesktopPresenter::personClosed(const std::shared_ptr<platform::Window>& win
     if (auto session = platform::ModalSession::current(); session && session->window() == window)
         platform::ModalSession::abort();
     window->close();
+}
+
+void DesktopPresenter::modelMayHaveChanged() {
+    if (clipboard_) clipboard_->publishModelChanges();
 }
 
 void DesktopPresenter::waitForInput() { g_main_context_iteration(nullptr, TRUE); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <OrvexSDKKit/gtk/detail/DesktopClipboard.h>
 #include <OrvexSDKKit/gtk/detail/RunLoopSource.h>
 #include <OrvexSDKKit/gtk/detail/RealWindow.h>
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
@@ -32,6 +33,9 @@ public:
     RealWindow* realWindow(const platform::Window& window) const;
     // The person at the display closed the window with its close button.
     void personClosed(const std::shared_ptr<platform::Window>& window);
+    // The model has taken an input event or run its loop: what it changed
+    // goes out to the desktop.
+    void modelMayHaveChanged();
 
     void windowDidOrderIn(platform::Window& window) override;
     void windowDidOrderOut(platform::Window& window) override;
@@ -53,6 +57,7 @@ private:
 
     std::map<const platform::Window*, std::unique_ptr<RealWindow>> windows_;
     std::unique_ptr<RunLoopSource> runLoop_;
+    std::unique_ptr<DesktopClipboard> clipboard_;
     std::vector<platform::ScreenPtr> modelScreens_;
     platform::AppearancePtr modelSystemAppearance_;
     GtkSettings* settings_ = nullptr;

@@ -225,6 +225,7 @@ void RealWindow::deliver(const Event& event) {
     window->sendEvent(event);
     // Input changes what the window shows; only this window draws again.
     queueDraw();
+    presenter_.modelMayHaveChanged();
 }
 
 void RealWindow::pointerPressed(int button, int clickCount, double x, double y) {
@@ -243,6 +244,7 @@ void RealWindow::pointerPressed(int button, int clickCount, double x, double y) 
         pressedView_ = view;
     }
     queueDraw();
+    presenter_.modelMayHaveChanged();
 }
 
 void RealWindow::pointerReleased(int button, int clickCount, double x, double y) {
@@ -259,6 +261,7 @@ void RealWindow::pointerReleased(int button, int clickCount, double x, double y)
     pressedView_.reset();
     if (button == GDK_BUTTON_PRIMARY && view && view == pressed) clickView(view);
     queueDraw();
+    presenter_.modelMayHaveChanged();
 }
 
 void RealWindow::clickView(const std::shared_ptr<platform::View>& view) {

@@ -12,6 +12,7 @@ namespace {
 struct Source {
     GSource base;
     gpointer descriptorTag;
+    const RunLoopSource* owner;
 };
 
 bool timerDue() {
@@ -40,8 +41,9 @@ gboolean check(GSource* source) {
     return (g_source_query_unix_fd(source, self->descriptorTag) & G_IO_IN) != 0 || timerDue();
 }
 
-gboolean dispatch(GSource*, GSourceFunc, gpointer) {
+gboolean dispatch(GSource* source, GSourceFunc, gpointer) {
     platform::RunLoop::main().runPending();
+    reinterpret_cast<Source*>(source)->owner->afterRun();
     return G_SOURCE_CONTINUE;
 }
 
@@ -49,8 +51,10 @@ GSourceFuncs functions = {prepare, check, dispatch, nullptr, nullptr, nullptr};
 
 }  // namespace
 
-RunLoopSource::RunLoopSource() : source_(g_source_new(&functions, sizeof(Source))) {
+RunLoopSource::RunLoopSource(std::function<void()> afterRun)
+    : source_(g_source_new(&functions, sizeof(Source))), afterRun_(std::move(afterRun)) {
     auto* self = reinterpret_cast<Source*>(source_);
+    self->owner = this;
     self->descriptorTag = g_source_add_unix_fd(source_, platform::RunLoop::main().pollDescriptor(), G_IO_IN);
     g_source_set_name(source_, "OrvexSDKKit main run loop");
     g_source_attach(source_, nullptr);

@@ -57,8 +57,10 @@ bool DesktopUser::clickAt(const platform::Window& window, platform::Point point)
     const double scale = content->width() / window.frame().width();
     const long x = std::lround(content->minX() + point.x * scale);
     const long y = std::lround(content->minY() + (window.frame().height() - point.y) * scale);
-    const int status = runProgram(
-        {"xdotool", "mousemove", "--window", hex(*id), std::to_string(x), std::to_string(y), "click", "1"});
+    // The test's X server runs no window manager: the window takes the
+    // keyboard as a click gives it under one.
+    const int status = runProgram({"xdotool", "windowfocus", hex(*id), "mousemove", "--window", hex(*id),
+                                   std::to_string(x), std::to_string(y), "click", "1"});
     EXPECT_EQ(status, 0) << "xdotool could not click";
     return status == 0;
 }

@@ -25,7 +25,8 @@ public:
 
     // Clicks the middle of the view (of a window shown by the presenter).
     static bool click(const platform::View& view);
-    // Clicks at a point of the window, in the model's window coordinates.
+    // Clicks at a point of the window, in the model's window coordinates;
+    // the window takes the keyboard, as with a click-to-focus window manager.
     static bool clickAt(const platform::Window& window, platform::Point point);
     // Types the text with real key presses, into whatever has the keyboard.
     static bool type(const std::string& text);

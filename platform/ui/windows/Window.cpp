@@ -88,7 +88,15 @@ void Window::deliverKeyDown(const std::string& characters, std::uint64_t modifie
         responder && responder.get() != this && responder->interpretKeyPress(characters, modifierFlags))
         return;
     auto text = std::dynamic_pointer_cast<TextView>(firstResponder());
-    if (!text || (modifierFlags & EventModifierFlag::command) != 0) return;
+    if (!text) return;
+    if ((modifierFlags & EventModifierFlag::command) != 0) {
+        // The standard editing shortcuts of the focused text.
+        static const std::pair<const char*, const char*> shortcuts[] = {
+            {"a", "selectAll:"}, {"c", "copy:"}, {"x", "cut:"}, {"v", "paste:"}};
+        for (const auto& [key, selector] : shortcuts)
+            if (characters == key) text->doCommandBySelector(selector);
+        return;
+    }
     static const std::pair<const char*, const char*> commands[] = {{"\r", "insertNewline:"},
                                                                    {"\x1b", "cancelOperation:"},
                                                                    {"\t", "insertTab:"},

@@ -119,7 +119,8 @@ public:
     // to the focused text: Return, Escape, Tab, Backspace and the arrow
     // keys (FunctionKey) as their commands ("insertNewline:",
     // "cancelOperation:", "insertTab:", "deleteBackward:", "moveUp:",
-    // "moveDown:", "moveLeft:", "moveRight:"), other keys as typed text.
+    // "moveDown:", "moveLeft:", "moveRight:"), Command-A, -C, -X and -V as
+    // "selectAll:", "copy:", "cut:" and "paste:", other keys as typed text.
     void keyDown(const std::string& characters, std::uint64_t modifierFlags = 0);
     // Posts the did-update notification; key presses and mouse events end
     // with it, and tests run it after moving the focus themselves.
