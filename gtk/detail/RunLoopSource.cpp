@@ -57,6 +57,9 @@ RunLoopSource::RunLoopSource(std::function<void()> afterRun)
     self->owner = this;
     self->descriptorTag = g_source_add_unix_fd(source_, platform::RunLoop::main().pollDescriptor(), G_IO_IN);
     g_source_set_name(source_, "OrvexSDKKit main run loop");
+    // Work of the loop may run a modal session, which waits in a nested
+    // GLib loop: the model's timers and posted work must run in it too.
+    g_source_set_can_recurse(source_, TRUE);
     g_source_attach(source_, nullptr);
 }
 

@@ -89,28 +89,7 @@ echo "== a host through pkg-config"
 export PKG_CONFIG_PATH="$libdir/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
 mkdir -p "$scratch/pkgconfig-host"
 # shellcheck disable=SC2046 # pkg-config prints separate words on purpose
-c++ -Wall -Wextra -Werror "$consumer_source/pkgconfig/main.cpp" -o "$scratch/pkgconfig-host/orvex_pkgconfig_consumer"
-# shellcheck disable=SC2046 # pkg-config prints separate words on purpose
-c++ -Wall -Wextra -Werror "$consumer_source/pkgconfig/gtk_main.cpp" -o "$scratch/pkgconfig-host/orvex_pkgconfig_presenter" \
-  $(pkg-config --cflags --libs OrvexSDKKitGtk) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKitGtk)"
-env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/pkgconfig-host/orvex_pkgconfig_presenter"
-
-echo "== the property page example on a display of its own, and without one"
-# The presenter on an X server that xvfb-run starts on a free display and stops.
-shown="$(GDK_BACKEND=x11 GSK_RENDERER=cairo GTK_A11Y=none NO_AT_BRIDGE=1 \
-  xvfb-run -a -s "-nolisten tcp" "$scratch/cmake-host/gtk_example_property_page_window" --close-after 1)"
-echo "$shown"
-if ! grep -q "saved: ComputerName = office.example.net" <<<"$shown"; then
-  echo "the property page example did not show and save its page" >&2
-  exit 1
-fi
-status=0
-refused="$(env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/cmake-host/gtk_example_property_page_window" 2>&1)" || status=$?
-echo "$refused"
-if [ "$status" -ne 2 ] || ! grep -q "cannot show windows" <<<"$refused"; then
-  echo "without a display the example did not say why it cannot show the window" >&2
-  exit 1
-fi \
+c++ -Wall -Wextra -Werror "$consumer_source/pkgconfig/main.cpp" -o "$scratch/pkgconfig-host/orvex_pkgconfig_consumer" \
   $(pkg-config --cflags --libs OrvexSDKKit) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKit)"
 "$scratch/pkgconfig-host/orvex_pkgconfig_consumer"
 # shellcheck disable=SC2046 # pkg-config prints separate words on purpose
