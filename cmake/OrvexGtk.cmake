@@ -23,7 +23,10 @@ target_link_libraries(OrvexSDKKitGtk PUBLIC OrvexSDKKit PRIVATE PkgConfig::GTK4 
 set_target_properties(OrvexSDKKitGtk PROPERTIES
   VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
   CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-  EXPORT_NAME Gtk)
+  EXPORT_NAME Gtk
+  # It finds the SDK library it stands on beside itself, wherever the two
+  # are installed (a host's own run path does not reach a library's needs).
+  INSTALL_RPATH "$ORIGIN")
 target_link_options(OrvexSDKKitGtk PRIVATE "-Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/OrvexSDKKitGtk.map")
 set_property(TARGET OrvexSDKKitGtk APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/OrvexSDKKitGtk.map)
 generate_export_header(OrvexSDKKitGtk

@@ -151,8 +151,9 @@ void DesktopPresenter::windowDidOrderIn(platform::Window& window) {
         if (auto* parentReal = realWindow(*parent)) real.syncParent(parentReal->gtkWindow(), true);
     } else if (auto parent = window.parentWindow()) {
         if (auto* parentReal = realWindow(*parent)) real.syncParent(parentReal->gtkWindow(), false);
-    } else if (window.level() > 0) {
-        // A floating window stays above the application's main window.
+    } else if (window.level() > 0 || window.styleMask() == platform::Window::borderless) {
+        // A floating window, a popover or an open menu stays above the
+        // application's main window.
         auto main = platform::Application::shared()->mainWindow();
         if (main && main.get() != &window)
             if (auto* mainReal = realWindow(*main)) real.syncParent(mainReal->gtkWindow(), false);

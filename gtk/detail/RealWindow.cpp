@@ -1,5 +1,6 @@
 #include <OrvexSDKKit/gtk/detail/RealWindow.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <OrvexSDKKit/gtk/detail/DesktopPresenter.h>
@@ -10,6 +11,7 @@
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
 
 namespace orvex::gtk::detail {
 
@@ -232,6 +234,12 @@ void RealWindow::pointerPressed(int button, int clickCount, double x, double y) 
     auto window = model();
     if (!window || !window->isVisible()) return;
     pointer_ = modelPoint(x, y);
+    // A press outside every popover closes the transient ones, as the
+    // scripted user's click outside does.
+    const auto popovers = platform::Popover::shownPopovers();
+    if (std::none_of(popovers.begin(), popovers.end(),
+                     [&](const auto& popover) { return popover->popoverWindow() == window; }))
+        platform::Popover::userClicksOutside();
     const auto type = button == GDK_BUTTON_PRIMARY     ? Event::Type::leftMouseDown
                       : button == GDK_BUTTON_SECONDARY ? Event::Type::rightMouseDown
                                                        : Event::Type::otherMouseDown;

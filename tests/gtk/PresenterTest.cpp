@@ -14,6 +14,8 @@
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/menus/Popover.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "gtk/DesktopUser.h"
@@ -199,4 +201,47 @@ TEST(PresenterWithoutDisplay, RaisesAClearErrorAndLeavesTheModelHeadless) {
     if (display) setenv("DISPLAY", display->c_str(), 1);
     EXPECT_FALSE(orvex::gtk::isPresenting());
     EXPECT_FALSE(Application::shared()->liveUser());
+}
+
+TEST_F(Presenting, APopoverComesUpAtItsViewAndAClickOutsideClosesIt) {
+    auto window = windowOfControls("Popover");
+    auto connect = buttonTitled(*window->contentView(), "Connect");
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    auto popover = std::make_shared<Popover>();
+    popover->setBehavior(Popover::Behavior::transient);
+    auto content = std::make_shared<ViewController>();
+    content->setView(std::make_shared<View>(Rect{0, 0, 160, 60}));
+    popover->setContentViewController(content);
+    popover->show(connect->bounds(), connect, RectEdge::maxY);
+    ASSERT_TRUE(popover->isShown());
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*popover->popoverWindow()));
+    // A click into the popover keeps it; one into the window beside it closes it.
+    DesktopUser::clickAt(*popover->popoverWindow(), {80, 30});
+    orvex::gtk::runUntil([] { return false; }, 0.3);
+    EXPECT_TRUE(popover->isShown());
+    DesktopUser::clickAt(*window, {10, 10});
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return !popover->isShown(); }, 5));
+}
+
+TEST_F(Presenting, ASheetClosedByThePersonEndsAsAbandonedAndTheParentHasTheKeyboardAgain) {
+    auto parent = windowOfControls("Parent");
+    parent->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*parent));
+    auto sheet = create<Window>(Rect{0, 0, 240, 100});
+    sheet->setTitle("Sheet");
+    std::optional<ModalResponse> ended;
+    parent->beginSheet(sheet, [&](ModalResponse code) { ended = code; });
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*sheet));
+    auto content = orvex::gtk::contentRectInNativeWindow(*sheet);
+    ASSERT_TRUE(content);
+    const int titleBar = static_cast<int>(content->minY());
+    gtktest::runProgram({"xdotool", "mousemove", "--window", std::to_string(*orvex::gtk::nativeWindowID(*sheet)),
+                         std::to_string(static_cast<int>(content->maxX()) - titleBar / 2), std::to_string(titleBar / 2),
+                         "click", "1"});
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return ended.has_value(); }, 5));
+    EXPECT_EQ(ended, ModalResponse::abort);
+    EXPECT_FALSE(parent->attachedSheet());
+    EXPECT_TRUE(sheet->isClosed());
+    EXPECT_TRUE(parent->isKeyWindow());
 }
