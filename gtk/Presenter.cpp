@@ -46,6 +46,11 @@ std::optional<std::uint64_t> nativeWindowID(const platform::Window& window) {
     return real ? real->nativeWindowID() : std::nullopt;
 }
 
+std::optional<std::uint64_t> drawCount(const platform::Window& window) {
+    auto* real = presenter() ? presenter()->realWindow(window) : nullptr;
+    return real ? std::optional<std::uint64_t>(real->drawCount()) : std::nullopt;
+}
+
 std::optional<platform::Rect> contentRectInNativeWindow(const platform::Window& window) {
     auto* real = presenter() ? presenter()->realWindow(window) : nullptr;
     return real ? real->contentRectInNativeWindow() : std::nullopt;

@@ -43,6 +43,10 @@ ORVEXSDKKITGTK_EXPORT bool runUntil(const std::function<bool()>& done, double ti
 // The window system's number for the real window showing the model's
 // window (the X11 window id), when it is shown on X11.
 ORVEXSDKKITGTK_EXPORT std::optional<std::uint64_t> nativeWindowID(const platform::Window& window);
+// How many times the real window has drawn the model's content (its
+// display pass) since it came up; nothing while it is not shown. For hosts
+// that measure their windows, and for tests.
+ORVEXSDKKITGTK_EXPORT std::optional<std::uint64_t> drawCount(const platform::Window& window);
 // Where the model's content lies in the real window, in device pixels from
 // its top-left corner (below the title bar GTK draws), once it is shown.
 ORVEXSDKKITGTK_EXPORT std::optional<platform::Rect> contentRectInNativeWindow(const platform::Window& window);

@@ -380,6 +380,7 @@ void RealWindow::draw(cairo_t* cr, int, int) {
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(surface);
+    ++drawCount_;
 }
 
 }  // namespace orvex::gtk::detail

@@ -42,6 +42,7 @@ public:
     void present();
 
     std::optional<std::uint64_t> nativeWindowID() const;
+    std::uint64_t drawCount() const { return drawCount_; }
     std::optional<platform::Rect> contentRectInNativeWindow() const;
 
     // Input as it comes from GTK; public for the C callbacks.
@@ -84,7 +85,7 @@ private:
     // While the model's own change is applied to the real window, the real
     // window's answer is not handed back.
     bool applyingModel_ = false;
-    guint lastKeyval_ = 0;
+    std::uint64_t drawCount_ = 0;
 };
 
 }  // namespace orvex::gtk::detail
