@@ -60,9 +60,16 @@ void onDesktopAppearance(GObject*, GParamSpec*, gpointer data) {
     static_cast<DesktopPresenter*>(data)->followDesktopAppearance();
 }
 
-gboolean freeRetired(gpointer data) {
-    delete static_cast<std::vector<std::unique_ptr<RealWindow>>*>(data);
-    return G_SOURCE_REMOVE;
+// What goes away once GTK is back in its loop: it may be in the middle of
+// delivering the input that made the model let go of it.
+template <class T>
+void retireLater(std::unique_ptr<T> retired) {
+    g_idle_add(
+        [](gpointer data) {
+            delete static_cast<T*>(data);
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        retired.release());
 }
 
 }  // namespace
@@ -106,6 +113,7 @@ void DesktopPresenter::stop() {
     auto application = platform::Application::shared();
     if (application->liveUser().get() == this) application->setLiveUser(nullptr);
     windows_.clear();
+    fileChoosers_.clear();
     runLoop_.reset();
     clipboard_.reset();
     if (settings_) {
@@ -144,7 +152,7 @@ void DesktopPresenter::dropWindowsTheModelLetGo() {
 }
 
 void DesktopPresenter::windowDidOrderIn(platform::Window& window) {
-    if (window.isClosed()) return;
+    if (window.isClosed() || showFileChooser(window)) return;
     auto& real = show(window);
     if (auto parent = window.sheetParent()) {
         // A sheet is modal to its parent.
@@ -163,19 +171,34 @@ void DesktopPresenter::windowDidOrderIn(platform::Window& window) {
 }
 
 void DesktopPresenter::windowDidOrderOut(platform::Window& window) {
+    dropFileChooser(window);
     if (auto* real = realWindow(window)) real->hide();
 }
 
+bool DesktopPresenter::showFileChooser(platform::Window& window) {
+    auto panel = std::dynamic_pointer_cast<platform::SavePanel>(shared(window));
+    if (!panel) return false;
+    if (fileChoosers_.count(&window)) return true;
+    auto parent = window.sheetParent() ? window.sheetParent() : platform::Application::shared()->mainWindow();
+    auto* parentReal = parent && parent.get() != &window ? realWindow(*parent) : nullptr;
+    fileChoosers_[&window] = std::make_unique<FileChooser>(panel, parentReal ? parentReal->gtkWindow() : nullptr);
+    return true;
+}
+
+void DesktopPresenter::dropFileChooser(const platform::Window& window) {
+    auto found = fileChoosers_.find(&window);
+    if (found == fileChoosers_.end()) return;
+    retireLater(std::move(found->second));
+    fileChoosers_.erase(found);
+}
+
 void DesktopPresenter::windowDidClose(platform::Window& window) {
+    dropFileChooser(window);
     auto found = windows_.find(&window);
     if (found == windows_.end()) return;
     found->second->hide();
-    // The real window may be in the middle of delivering the click that
-    // closed it: it goes once GTK is back in its loop.
-    auto* retired = new std::vector<std::unique_ptr<RealWindow>>;
-    retired->push_back(std::move(found->second));
+    retireLater(std::move(found->second));
     windows_.erase(found);
-    g_idle_add(freeRetired, retired);
 }
 
 void DesktopPresenter::windowFrameDidChange(platform::Window& window) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/gtk/detail/DesktopClipboard.h>
+#include <OrvexSDKKit/gtk/detail/FileChooser.h>
 #include <OrvexSDKKit/gtk/detail/RunLoopSource.h>
 #include <OrvexSDKKit/gtk/detail/RealWindow.h>
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
@@ -54,8 +55,12 @@ public:
 private:
     RealWindow& show(platform::Window& window);
     void dropWindowsTheModelLetGo();
+    // An open or save panel runs as the desktop's file chooser instead.
+    bool showFileChooser(platform::Window& window);
+    void dropFileChooser(const platform::Window& window);
 
     std::map<const platform::Window*, std::unique_ptr<RealWindow>> windows_;
+    std::map<const platform::Window*, std::unique_ptr<FileChooser>> fileChoosers_;
     std::unique_ptr<RunLoopSource> runLoop_;
     std::unique_ptr<DesktopClipboard> clipboard_;
     std::vector<platform::ScreenPtr> modelScreens_;
