@@ -123,8 +123,9 @@ void DesktopPresenter::stop() {
     }
     platform::Screen::setScreens(modelScreens_);
     application->setSystemAppearance(modelSystemAppearance_);
-    // Let GTK finish taking the windows down.
-    while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+    // Let GTK finish taking the windows down (bounded: a display that keeps
+    // sending events must not hold the caller).
+    for (int pass = 0; pass < 100 && g_main_context_pending(nullptr); ++pass) g_main_context_iteration(nullptr, FALSE);
 }
 
 void DesktopPresenter::followDesktopAppearance() {

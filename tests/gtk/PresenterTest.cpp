@@ -1,3 +1,5 @@
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -244,4 +246,30 @@ TEST_F(Presenting, ASheetClosedByThePersonEndsAsAbandonedAndTheParentHasTheKeybo
     EXPECT_FALSE(parent->attachedSheet());
     EXPECT_TRUE(sheet->isClosed());
     EXPECT_TRUE(parent->isKeyWindow());
+}
+
+TEST_F(Presenting, AViewThatNeedsDisplayRedrawsItsOwnWindowOnly) {
+    auto first = windowOfControls("First");
+    auto second = windowOfControls("Second");
+    second->setFrameOrigin({500, 200});
+    first->makeKeyAndOrderFront();
+    second->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*first));
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*second));
+    const auto firstDrawn = *orvex::gtk::drawCount(*first);
+    const auto secondDrawn = *orvex::gtk::drawCount(*second);
+    buttonTitled(*first->contentView(), "Connect")->setTitle("Connecting");
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return *orvex::gtk::drawCount(*first) > firstDrawn; }, 5));
+    orvex::gtk::runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(*orvex::gtk::drawCount(*second), secondDrawn);
+}
+
+TEST_F(Presenting, TheModelFollowsTheDesktopsDarkSetting) {
+    auto* settings = gtk_settings_get_default();
+    gboolean before = FALSE;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &before, nullptr);
+    g_object_set(settings, "gtk-application-prefer-dark-theme", TRUE, nullptr);
+    EXPECT_EQ(Application::shared()->systemAppearance()->name(), Appearance::darkAqua);
+    g_object_set(settings, "gtk-application-prefer-dark-theme", before, nullptr);
+    EXPECT_EQ(Application::shared()->systemAppearance()->name(), Appearance::aqua);
 }
