@@ -54,7 +54,10 @@ gboolean onCloseRequest(GtkWindow*, gpointer data) { return self(data).closeRequ
 
 void onResize(GtkDrawingArea*, gint width, gint height, gpointer data) { self(data).sizeChanged(width, height); }
 
-void onMap(GtkWidget*, gpointer data) { self(data).syncFrame(); }
+void onMap(GtkWidget*, gpointer data) {
+    self(data).syncFrame();
+    self(data).watchMoves();
+}
 
 void onDraw(GtkDrawingArea*, cairo_t* cr, int width, int height, gpointer data) { self(data).draw(cr, width, height); }
 
@@ -118,6 +121,7 @@ RealWindow::RealWindow(DesktopPresenter& presenter, const std::shared_ptr<platfo
 }
 
 RealWindow::~RealWindow() {
+    moves_.reset();
     for (const auto& [instance, handler] : handlers_) g_signal_handler_disconnect(instance, handler);
     gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(area_), nullptr, nullptr, nullptr);
     gtk_im_context_set_client_widget(inputMethod_, nullptr);
@@ -146,7 +150,8 @@ void RealWindow::syncTitle() {
 
 void RealWindow::syncFrame() {
     auto window = model();
-    if (!window) return;
+    // A move by the person is already where the model now says.
+    if (!window || applyingModel_) return;
     const int width = points(window->frame().width());
     const int height = points(window->frame().height());
     applyingModel_ = true;
@@ -181,6 +186,29 @@ void RealWindow::placeOnScreen() {
     const int x = points(frame.minX() - content->minX() / scale);
     const int y = points(screenHeight - frame.maxY() - content->minY() / scale);
     moveX11Surface(surface, x * static_cast<int>(scale), y * static_cast<int>(scale));
+}
+
+void RealWindow::watchMoves() {
+    if (moves_) return;
+    moves_ = std::make_unique<X11MoveWatch>(gtk_native_get_surface(GTK_NATIVE(window_)),
+                                            [this](int x, int y) { movedTo(x, y); });
+}
+
+void RealWindow::movedTo(int x, int y) {
+    auto window = model();
+    auto screens = platform::Screen::screens();
+    auto content = contentRectInNativeWindow();
+    if (!window || screens.empty() || !content || applyingModel_) return;
+    const double scale = gtk_widget_get_scale_factor(area_);
+    const auto frame = window->frame();
+    // The content's top-left corner on the root, in the model's bottom-up points.
+    const double left = (x + content->minX()) / scale;
+    const double top = (y + content->minY()) / scale;
+    const platform::Point origin{left, screens.front()->frame().height() - top - frame.height()};
+    if (points(origin.x) == points(frame.minX()) && points(origin.y) == points(frame.minY())) return;
+    applyingModel_ = true;
+    window->setFrameOrigin(origin);
+    applyingModel_ = false;
 }
 
 void RealWindow::syncParent(GtkWindow* parent, bool modal) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <OrvexSDKKit/gtk/detail/X11Surface.h>
 #include <OrvexSDKKit/platform/graphics/Geometry.h>
 #include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
@@ -56,6 +57,9 @@ public:
     void activeChanged();
     bool closeRequested();
     void sizeChanged(int width, int height);
+    // The window system put the window at the place (root pixels).
+    void movedTo(int x, int y);
+    void watchMoves();
     void draw(cairo_t* cr, int width, int height);
 
 private:
@@ -86,6 +90,7 @@ private:
     // window's answer is not handed back.
     bool applyingModel_ = false;
     std::uint64_t drawCount_ = 0;
+    std::unique_ptr<X11MoveWatch> moves_;
 };
 
 }  // namespace orvex::gtk::detail

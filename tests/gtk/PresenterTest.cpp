@@ -13,6 +13,7 @@
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/application/ModalSession.h>
+#include <OrvexSDKKit/platform/ui/application/Screen.h>
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
@@ -272,4 +273,46 @@ TEST_F(Presenting, TheModelFollowsTheDesktopsDarkSetting) {
     EXPECT_EQ(Application::shared()->systemAppearance()->name(), Appearance::darkAqua);
     g_object_set(settings, "gtk-application-prefer-dark-theme", before, nullptr);
     EXPECT_EQ(Application::shared()->systemAppearance()->name(), Appearance::aqua);
+}
+
+TEST_F(Presenting, APersonResizingTheRealWindowChangesTheModelsFrameAndSetFrameResizesTheRealOne) {
+    auto window = windowOfControls("Resizing");
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    // The model asks for a bigger window.
+    window->setFrame({window->frame().origin, {400, 220}});
+    EXPECT_TRUE(orvex::gtk::runUntil(
+        [&] {
+            auto content = orvex::gtk::contentRectInNativeWindow(*window);
+            return content && content->width() == 400 && content->height() == 220;
+        },
+        5));
+    // The person drags it bigger still (the window system resizes it).
+    auto content = orvex::gtk::contentRectInNativeWindow(*window);
+    ASSERT_TRUE(content);
+    const int chromeWidth = static_cast<int>(2 * content->minX());
+    const int chromeHeight = static_cast<int>(content->minY() + content->minX());
+    gtktest::runProgram({"xdotool", "windowsize", std::to_string(*orvex::gtk::nativeWindowID(*window)),
+                         std::to_string(500 + chromeWidth), std::to_string(300 + chromeHeight)});
+    EXPECT_TRUE(orvex::gtk::runUntil(
+        [&] {
+            return window->frame().size == Size{500, 300};
+        },
+        5))
+        << window->frame().width() << " x " << window->frame().height();
+    EXPECT_EQ(window->contentView()->frame().size, (Size{500, 300}));
+}
+
+TEST_F(Presenting, APersonMovingTheRealWindowMovesTheModelsFrame) {
+    auto window = windowOfControls("Moving");
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    auto content = orvex::gtk::contentRectInNativeWindow(*window);
+    ASSERT_TRUE(content);
+    gtktest::runProgram({"xdotool", "windowmove", std::to_string(*orvex::gtk::nativeWindowID(*window)), "300", "200"});
+    // The model measures from the bottom of the primary screen, to the content.
+    const double screenHeight = Screen::screens().front()->frame().height();
+    const Point expected{300 + content->minX(), screenHeight - (200 + content->minY()) - window->frame().height()};
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return window->frame().origin == expected; }, 5))
+        << window->frame().minX() << ", " << window->frame().minY();
 }
