@@ -316,3 +316,26 @@ TEST_F(Presenting, APersonMovingTheRealWindowMovesTheModelsFrame) {
     EXPECT_TRUE(orvex::gtk::runUntil([&] { return window->frame().origin == expected; }, 5))
         << window->frame().minX() << ", " << window->frame().minY();
 }
+
+namespace {
+
+// Adds up the scroll amounts it is given.
+struct ScrollRecorder : View {
+    using View::View;
+    double up = 0;
+    void scrollWheel(const Event& event) override { up += event.deltaY(); }
+};
+
+}  // namespace
+
+TEST_F(Presenting, TheScrollWheelOverAViewScrollsItUpAndDown) {
+    auto window = windowOfControls("Scrolling");
+    auto area = std::make_shared<ScrollRecorder>(Rect{0, 0, 15, 160});
+    window->contentView()->addSubview(area);
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    DesktopUser::clickAt(*window, {7, 80});
+    // Wheel buttons 4 and 5: three notches up, one down.
+    gtktest::runProgram({"xdotool", "click", "--repeat", "3", "4", "click", "5"});
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return area->up == 2; }, 5)) << area->up;
+}
