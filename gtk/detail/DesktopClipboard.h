@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orvex::gtk::detail {
 
@@ -12,7 +15,8 @@ namespace orvex::gtk::detail {
 // text, PNG images, file lists; text marked concealed is offered with the
 // hint clipboard managers honour to keep no history of it); what another
 // program, or a GTK widget of the host, puts on the clipboard comes into
-// the model's pasteboard as soon as it is announced.
+// the model's pasteboard as soon as it is announced (text, an image as PNG,
+// the first of a list of files).
 class DesktopClipboard {
 public:
     explicit DesktopClipboard(GdkDisplay* display);
@@ -24,7 +28,13 @@ public:
     // changed.
     void publishModelChanges();
     void desktopChanged();
-    void textArrived(const char* text, std::uint64_t announcement);
+    // What the desktop's clipboard held, read for the announcement.
+    struct Arrival {
+        std::optional<std::string> text;
+        std::optional<std::vector<std::uint8_t>> png;
+        std::optional<std::string> fileURL;
+    };
+    void arrived(const Arrival& content, std::uint64_t announcement);
 
 private:
     GdkClipboard* clipboard_;
@@ -32,8 +42,11 @@ private:
     std::int64_t seenChangeCount_;
     // The content we offered, to tell our own announcements from others'.
     GdkContentProvider* offered_ = nullptr;
-    // Which announcement an asynchronous read answers; older answers are dropped.
+    // Which announcement an asynchronous read answers; older answers are
+    // dropped, and so is an answer that arrives after the model wrote its
+    // own content (the model's change count when the desktop announced).
     std::uint64_t announcement_ = 0;
+    std::int64_t changeCountAtAnnouncement_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

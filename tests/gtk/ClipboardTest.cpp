@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <OrvexSDKKit/gtk/Presenter.h>
+#include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
@@ -105,4 +107,60 @@ TEST_F(DesktopClipboard, TextCopiedInAGTKEntryIsPastedIntoARealWindowOfTheModel)
     DesktopUser::key("Tab");
     EXPECT_TRUE(orvex::gtk::runUntil([&] { return target->stringValue() == "from the desktop"; }, 5))
         << target->stringValue();
+}
+
+TEST_F(DesktopClipboard, AnImageAndAFileOnTheDesktopsClipboardReachTheModelsPasteboard) {
+    auto* clipboard = gdk_display_get_clipboard(gdk_display_get_default());
+    // Two red pixels, as another program offers an image.
+    const guint8 red[] = {255, 0, 0, 255, 255, 0, 0, 255};
+    GBytes* bytes = g_bytes_new(red, sizeof red);
+    GdkTexture* texture = gdk_memory_texture_new(2, 1, GDK_MEMORY_R8G8B8A8, bytes, 8);
+    gdk_clipboard_set_texture(clipboard, texture);
+    g_object_unref(texture);
+    g_bytes_unref(bytes);
+    ASSERT_TRUE(
+        orvex::gtk::runUntil([] { return Pasteboard::general()->dataForType(Pasteboard::pngType).has_value(); }, 5));
+    auto image = BitmapImageRep::imageRepWithData(*Pasteboard::general()->dataForType(Pasteboard::pngType));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelsWide(), 2);
+    EXPECT_EQ(image->colorAt(1, 0), (Pixel{255, 0, 0, 255}));
+
+    GFile* file = g_file_new_for_path("/tmp/servers.txt");
+    GSList* files = g_slist_prepend(nullptr, file);
+    GdkFileList* list = gdk_file_list_new_from_list(files);
+    gdk_clipboard_set(clipboard, GDK_TYPE_FILE_LIST, list);
+    g_boxed_free(GDK_TYPE_FILE_LIST, list);
+    g_slist_free(files);
+    g_object_unref(file);
+    EXPECT_TRUE(orvex::gtk::runUntil(
+        [] { return Pasteboard::general()->stringForType(Pasteboard::fileURLType) == "file:///tmp/servers.txt"; }, 5));
+}
+
+TEST_F(DesktopClipboard, AnImageTheModelCopiesIsOnTheDesktopsClipboard) {
+    auto bitmap = BitmapImageRep::create(3, 2);
+    bitmap->bitmap()->fill({0, 0, 255, 255});
+    auto pasteboard = Pasteboard::general();
+    pasteboard->declareTypes({Pasteboard::pngType}, nullptr);
+    pasteboard->setData(*bitmap->representationUsingType(BitmapImageRep::FileType::png), Pasteboard::pngType);
+    // The presenter offers it once the model's loop has run.
+    RunLoop::main().post([] {});
+    auto* clipboard = gdk_display_get_clipboard(gdk_display_get_default());
+    EXPECT_TRUE(orvex::gtk::runUntil(
+        [&] {
+            auto* formats = gdk_clipboard_get_formats(clipboard);
+            return formats && gdk_content_formats_contain_mime_type(formats, "image/png");
+        },
+        5));
+    GdkTexture* texture = nullptr;
+    gdk_clipboard_read_texture_async(
+        clipboard, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            *static_cast<GdkTexture**>(data) = gdk_clipboard_read_texture_finish(GDK_CLIPBOARD(source), result,
+                                                                                 nullptr);
+        },
+        &texture);
+    ASSERT_TRUE(orvex::gtk::runUntil([&] { return texture != nullptr; }, 5));
+    EXPECT_EQ(gdk_texture_get_width(texture), 3);
+    EXPECT_EQ(gdk_texture_get_height(texture), 2);
+    g_object_unref(texture);
 }
