@@ -1,5 +1,6 @@
 #include "gtk/DesktopUser.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,16 +19,41 @@ extern char** environ;
 
 namespace gtktest {
 
-int runProgram(const std::vector<std::string>& arguments) {
+namespace {
+
+pid_t spawn(const std::vector<std::string>& arguments) {
     std::vector<std::string> copies = arguments;
     std::vector<char*> argv;
     for (auto& argument : copies) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// Runs the program while GLib's loop goes on, so that the process sees
+// what the program changes on the display as it happens.
+int runProgramWhileLooping(const std::vector<std::string>& arguments) {
+    const pid_t pid = spawn(arguments);
+    if (pid < 0) return -1;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    const bool ended = orvex::gtk::runUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 60);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return exitStatus(status);
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments) {
+    const pid_t pid = spawn(arguments);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return exitStatus(status);
 }
 
 namespace {
@@ -73,8 +99,11 @@ bool DesktopUser::click(const platform::View& view) {
     return clickAt(*window, {frame.midX(), frame.midY()});
 }
 
-bool DesktopUser::type(const std::string& text) {
-    const int status = runProgram({"xdotool", "type", "--delay", "30", "--", text});
+bool DesktopUser::type(const std::string& text, int millisecondsBetweenKeys) {
+    // xdotool maps keys for characters the keyboard lacks while it types:
+    // the toolkit must read each new map as it comes.
+    const int status = runProgramWhileLooping(
+        {"xdotool", "type", "--delay", std::to_string(millisecondsBetweenKeys), "--", text});
     EXPECT_EQ(status, 0) << "xdotool could not type";
     return status == 0;
 }

@@ -29,7 +29,10 @@ public:
     // the window takes the keyboard, as with a click-to-focus window manager.
     static bool clickAt(const platform::Window& window, platform::Point point);
     // Types the text with real key presses, into whatever has the keyboard.
-    static bool type(const std::string& text);
+    // A character that no key of the keyboard types is typed on a key that
+    // xdotool maps to it for the moment; GLib's loop runs meanwhile, so the
+    // toolkit reads each new map before the key comes.
+    static bool type(const std::string& text, int millisecondsBetweenKeys = 30);
     // Presses keys by their X names ("Return", "ctrl+c").
     static bool key(const std::string& keys);
 

@@ -339,3 +339,17 @@ TEST_F(Presenting, TheScrollWheelOverAViewScrollsItUpAndDown) {
     gtktest::runProgram({"xdotool", "click", "--repeat", "3", "4", "click", "5"});
     EXPECT_TRUE(orvex::gtk::runUntil([&] { return area->up == 2; }, 5)) << area->up;
 }
+
+TEST_F(Presenting, NonLatinTextTypedThroughTheInputMethodArrivesWhole) {
+    auto window = windowOfControls("Non-Latin");
+    auto field = std::dynamic_pointer_cast<TextField>(window->contentView()->subviews().front());
+    field->setStringValue("");
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    DesktopUser::click(*field);
+    DesktopUser::type("Z\u00FCrich \u6771\u4EAC \u0391\u03B8\u03AE\u03BD\u03B1", 150);
+    DesktopUser::key("Tab");
+    EXPECT_TRUE(orvex::gtk::runUntil(
+        [&] { return field->stringValue() == "Z\u00FCrich \u6771\u4EAC \u0391\u03B8\u03AE\u03BD\u03B1"; }, 5))
+        << field->stringValue();
+}
