@@ -12,6 +12,8 @@
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 
 namespace orvex::gtk::detail {
 
@@ -53,6 +55,10 @@ void onActive(GObject*, GParamSpec*, gpointer data) { self(data).activeChanged()
 gboolean onCloseRequest(GtkWindow*, gpointer data) { return self(data).closeRequested() ? TRUE : FALSE; }
 
 void onResize(GtkDrawingArea*, gint width, gint height, gpointer data) { self(data).sizeChanged(width, height); }
+
+gboolean onDrop(GtkDropTarget*, const GValue* value, gdouble x, gdouble y, gpointer data) {
+    return self(data).dropped(value, x, y) ? TRUE : FALSE;
+}
 
 void onMap(GtkWidget*, gpointer data) {
     self(data).syncFrame();
@@ -109,6 +115,12 @@ RealWindow::RealWindow(DesktopPresenter& presenter, const std::shared_ptr<platfo
     connect(inputMethod_, "commit", G_CALLBACK(onCommit));
     connect(key_, "key-pressed", G_CALLBACK(onKeyPressed));
     gtk_widget_add_controller(GTK_WIDGET(window_), key_);
+    // Drops of the types the model's views take: text and files.
+    GtkDropTarget* drop = gtk_drop_target_new(G_TYPE_INVALID, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE));
+    GType dropTypes[] = {GDK_TYPE_FILE_LIST, G_TYPE_STRING};
+    gtk_drop_target_set_gtypes(drop, dropTypes, G_N_ELEMENTS(dropTypes));
+    connect(drop, "drop", G_CALLBACK(onDrop));
+    gtk_widget_add_controller(area_, GTK_EVENT_CONTROLLER(drop));
     connect(window_, "notify::is-active", G_CALLBACK(onActive));
     connect(window_, "close-request", G_CALLBACK(onCloseRequest));
     connect(window_, "map", G_CALLBACK(onMap));
@@ -389,6 +401,41 @@ void RealWindow::sizeChanged(int width, int height) {
     if (points(frame.width()) == width && points(frame.height()) == height) return;
     // A person resized the window.
     window->setFrame({frame.origin, {static_cast<double>(width), static_cast<double>(height)}});
+}
+
+bool RealWindow::dropped(const GValue* value, double x, double y) {
+    auto window = model();
+    if (!window || !window->isVisible() || !window->contentView()) return false;
+    // The drag pasteboard holds what was let go, as the model's drops read it.
+    auto pasteboard = platform::Pasteboard::drag();
+    if (G_VALUE_HOLDS(value, GDK_TYPE_FILE_LIST)) {
+        GSList* files = gdk_file_list_get_files(static_cast<GdkFileList*>(g_value_get_boxed(value)));
+        if (!files) return false;
+        char* uri = g_file_get_uri(G_FILE(files->data));
+        pasteboard->declareTypes({platform::Pasteboard::fileURLType}, nullptr);
+        pasteboard->setString(uri, platform::Pasteboard::fileURLType);
+        g_free(uri);
+        g_slist_free(files);
+    } else if (G_VALUE_HOLDS(value, G_TYPE_STRING) && g_value_get_string(value)) {
+        pasteboard->declareTypes({platform::Pasteboard::stringType}, nullptr);
+        pasteboard->setString(g_value_get_string(value), platform::Pasteboard::stringType);
+    } else {
+        return false;
+    }
+    // The deepest view at the place that takes one of the types.
+    auto types = pasteboard->types();
+    for (auto view = window->contentView()->hitTest(modelPoint(x, y)); view; view = view->superview()) {
+        const auto& taken = view->registeredDraggedTypes();
+        if (std::any_of(types.begin(), types.end(), [&](const auto& type) {
+                return std::find(taken.begin(), taken.end(), type) != taken.end();
+            })) {
+            const bool performed = platform::userDrops(pasteboard, view);
+            queueDraw();
+            presenter_.modelMayHaveChanged();
+            return performed;
+        }
+    }
+    return false;
 }
 
 void RealWindow::draw(cairo_t* cr, int, int) {

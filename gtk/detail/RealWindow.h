@@ -57,6 +57,8 @@ public:
     void activeChanged();
     bool closeRequested();
     void sizeChanged(int width, int height);
+    // Something dragged from anywhere on the desktop was let go over the window.
+    bool dropped(const GValue* value, double x, double y);
     // The window system put the window at the place (root pixels).
     void movedTo(int x, int y);
     void watchMoves();

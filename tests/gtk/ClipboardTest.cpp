@@ -9,6 +9,7 @@
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
@@ -29,6 +30,7 @@ protected:
     void TearDown() override {
         if (entryWindow) gtk_window_destroy(GTK_WINDOW(entryWindow));
         Pasteboard::general()->clearContents();
+        Pasteboard::drag()->clearContents();
         orvex::gtk::stopPresenting();
         testkit::ApplicationTest::TearDown();
     }
@@ -163,4 +165,59 @@ TEST_F(DesktopClipboard, AnImageTheModelCopiesIsOnTheDesktopsClipboard) {
     EXPECT_EQ(gdk_texture_get_width(texture), 3);
     EXPECT_EQ(gdk_texture_get_height(texture), 2);
     g_object_unref(texture);
+}
+
+namespace {
+
+// Takes dropped text and keeps it.
+struct DropRecorder : View {
+    using View::View;
+    std::string dropped;
+    std::uint64_t draggingEntered(const DraggingInfo&) override { return DragOperations::copy; }
+    bool performDragOperation(const DraggingInfo& info) override {
+        dropped = info.draggingPasteboard()->stringForType(Pasteboard::stringType).value_or("");
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(DesktopClipboard, TextDraggedFromAGTKLabelAndDroppedOnAViewOfARealWindowReachesIt) {
+    auto window = create<Window>(Rect{{400, 300}, {300, 200}});
+    window->setTitle("Drop here");
+    auto target = std::make_shared<DropRecorder>(Rect{0, 0, 300, 200});
+    target->registerForDraggedTypes({Pasteboard::stringType});
+    window->contentView()->addSubview(target);
+    window->makeKeyAndOrderFront();
+    windows.push_back(window);
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+
+    // A label of the test's own that can be dragged, at the top left of the screen.
+    entryWindow = gtk_window_new();
+    gtk_window_set_title(GTK_WINDOW(entryWindow), "Drag source");
+    auto* label = gtk_label_new("dragged text");
+    GtkDragSource* source = gtk_drag_source_new();
+    GdkContentProvider* content = gdk_content_provider_new_typed(G_TYPE_STRING, "dragged text");
+    gtk_drag_source_set_content(source, content);
+    g_object_unref(content);
+    gtk_widget_add_controller(label, GTK_EVENT_CONTROLLER(source));
+    gtk_window_set_child(GTK_WINDOW(entryWindow), label);
+    gtk_window_set_default_size(GTK_WINDOW(entryWindow), 200, 60);
+    gtk_window_present(GTK_WINDOW(entryWindow));
+    orvex::gtk::runUntil([&] { return gtk_widget_get_mapped(label); }, 10);
+    orvex::gtk::runUntil([] { return false; }, 0.3);
+
+    // Press on the label, move across in steps, let go over the view.
+    auto id = orvex::gtk::nativeWindowID(*window);
+    ASSERT_TRUE(id);
+    gtktest::runProgram(
+        {"xdotool", "search", "--name", "Drag source", "mousemove", "--window", "%1", "100", "30", "mousedown", "1"});
+    orvex::gtk::runUntil([] { return false; }, 0.2);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {60, 40}, {120, 80}, {150, 100}}) {
+        gtktest::runProgram(
+            {"xdotool", "mousemove", "--window", std::to_string(*id), std::to_string(x), std::to_string(y)});
+        orvex::gtk::runUntil([] { return false; }, 0.15);
+    }
+    gtktest::runProgram({"xdotool", "mouseup", "1"});
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return target->dropped == "dragged text"; }, 5)) << target->dropped;
 }
