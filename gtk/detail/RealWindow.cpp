@@ -5,6 +5,7 @@
 
 #include <OrvexSDKKit/gtk/detail/DesktopPresenter.h>
 #include <OrvexSDKKit/gtk/detail/KeyTranslation.h>
+#include <OrvexSDKKit/gtk/detail/PasteboardContent.h>
 #include <OrvexSDKKit/gtk/detail/X11Surface.h>
 #include <OrvexSDKKit/platform/graphics/BitmapImageRep.h>
 #include <OrvexSDKKit/platform/ui/application/Screen.h>
@@ -13,6 +14,7 @@
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingSession.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 
 namespace orvex::gtk::detail {
@@ -341,7 +343,36 @@ void RealWindow::pointerMoved(double x, double y) {
     auto event = Event::mouseEvent(buttonDown_ ? Event::Type::leftMouseDragged : Event::Type::mouseMoved, pointer_,
                                    currentFlags(motion_), eventTime(motion_), window->windowNumber(), ++eventNumber_,
                                    0, buttonDown_ ? 1.0f : 0.0f);
-    if (event) deliver(*event);
+    if (!event) return;
+    const auto dragsBefore = platform::DraggingSession::startedSessions().size();
+    deliver(*event);
+    // A view began a drag: the desktop carries it on from here.
+    if (buttonDown_ && platform::DraggingSession::startedSessions().size() > dragsBefore) beginDesktopDrag(x, y);
+}
+
+void RealWindow::beginDesktopDrag(double x, double y) {
+    GdkContentProvider* content = contentProviderFor(*platform::Pasteboard::drag());
+    GdkDevice* device = gtk_event_controller_get_current_event_device(motion_);
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(window_));
+    if (!content || !device || !surface) {
+        if (content) g_object_unref(content);
+        return;
+    }
+    // The drag starts where the pointer is, in the surface's coordinates.
+    graphene_point_t inArea = GRAPHENE_POINT_INIT(static_cast<float>(x), static_cast<float>(y));
+    graphene_point_t inWindow;
+    if (!gtk_widget_compute_point(area_, GTK_WIDGET(window_), &inArea, &inWindow)) inWindow = inArea;
+    double surfaceX = 0;
+    double surfaceY = 0;
+    gtk_native_get_surface_transform(GTK_NATIVE(window_), &surfaceX, &surfaceY);
+    GdkDrag* drag = gdk_drag_begin(surface, device, content, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE),
+                                   inWindow.x + surfaceX, inWindow.y + surfaceY);
+    g_object_unref(content);
+    if (drag) g_object_unref(drag);
+    // The press now belongs to the drag.
+    buttonDown_ = false;
+    pressedView_.reset();
+    gtk_event_controller_reset(click_);
 }
 
 void RealWindow::pointerLeft() {

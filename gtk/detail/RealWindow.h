@@ -73,6 +73,9 @@ private:
     // gives it: a button performs its click, a text field takes the focus.
     void clickView(const std::shared_ptr<platform::View>& view);
     void placeOnScreen();
+    // Hands a drag a view of the model began to the desktop, with the drag
+    // pasteboard's content, so it can be let go over any window.
+    void beginDesktopDrag(double x, double y);
 
     DesktopPresenter& presenter_;
     std::weak_ptr<platform::Window> model_;

@@ -10,6 +10,8 @@
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/DraggingSession.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/PasteboardItem.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
@@ -220,4 +222,52 @@ TEST_F(DesktopClipboard, TextDraggedFromAGTKLabelAndDroppedOnAViewOfARealWindowR
     }
     gtktest::runProgram({"xdotool", "mouseup", "1"});
     EXPECT_TRUE(orvex::gtk::runUntil([&] { return target->dropped == "dragged text"; }, 5)) << target->dropped;
+}
+
+namespace {
+
+// Begins a drag of its text once the pointer is dragged over it.
+struct DragSourceView : View {
+    using View::View;
+    void mouseDragged(const Event& event) override {
+        if (began) return;
+        began = true;
+        auto item = std::make_shared<PasteboardItem>();
+        item->setData(Data::fromString("from the model"), Pasteboard::stringType);
+        beginDraggingSession({std::make_shared<DraggingItem>(item)}, event, nullptr);
+    }
+    bool began = false;
+};
+
+}  // namespace
+
+TEST_F(DesktopClipboard, ADragAViewOfOneRealWindowBeginsIsDroppedOnAViewOfAnother) {
+    auto sourceWindow = create<Window>(Rect{{100, 400}, {200, 150}});
+    sourceWindow->setTitle("Drag from");
+    auto source = std::make_shared<DragSourceView>(Rect{0, 0, 200, 150});
+    sourceWindow->contentView()->addSubview(source);
+    auto targetWindow = create<Window>(Rect{{500, 400}, {200, 150}});
+    targetWindow->setTitle("Drop onto");
+    auto target = std::make_shared<DropRecorder>(Rect{0, 0, 200, 150});
+    target->registerForDraggedTypes({Pasteboard::stringType});
+    targetWindow->contentView()->addSubview(target);
+    for (const auto& window : {sourceWindow, targetWindow}) {
+        window->makeKeyAndOrderFront();
+        windows.push_back(window);
+    }
+    for (const auto& window : windows) ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+
+    const auto from = std::to_string(*orvex::gtk::nativeWindowID(*sourceWindow));
+    const auto onto = std::to_string(*orvex::gtk::nativeWindowID(*targetWindow));
+    gtktest::runProgram({"xdotool", "mousemove", "--window", from, "100", "100", "mousedown", "1"});
+    orvex::gtk::runUntil([] { return false; }, 0.2);
+    for (const auto& [window, x] :
+         std::vector<std::pair<std::string, int>>{{from, 110}, {from, 130}, {onto, 40}, {onto, 100}}) {
+        gtktest::runProgram({"xdotool", "mousemove", "--window", window, std::to_string(x), "100"});
+        orvex::gtk::runUntil([] { return false; }, 0.15);
+    }
+    gtktest::runProgram({"xdotool", "mouseup", "1"});
+    EXPECT_TRUE(source->began);
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return target->dropped == "from the model"; }, 5)) << target->dropped;
+    DraggingSession::resetStartedSessions();
 }
