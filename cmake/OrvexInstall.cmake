@@ -15,6 +15,22 @@ foreach(header IN LISTS ORVEX_PUBLIC_HEADERS)
 endforeach()
 install(FILES ${ORVEX_INCLUDE_ROOT}/OrvexSDKKit/OrvexSDKKit.h ${ORVEX_INCLUDE_ROOT}/OrvexSDKKit/OrvexSDKKitExport.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit)
+if(ORVEX_GTK)
+  install(TARGETS OrvexSDKKitGtk EXPORT OrvexSDKKitGtkTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  foreach(header IN LISTS ORVEX_GTK_PUBLIC_HEADERS)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${header})
+    get_filename_component(dir ${rel} DIRECTORY)
+    install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit/${dir})
+  endforeach()
+  install(FILES ${ORVEX_INCLUDE_ROOT}/OrvexSDKKit/OrvexSDKKitGtkExport.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvexSDKKit)
+  # A component of its own: find_package(OrvexSDKKit COMPONENTS Gtk).
+  install(EXPORT OrvexSDKKitGtkTargets NAMESPACE OrvexSDKKit::
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvexSDKKit)
+endif()
 install(DIRECTORY ${ORVEX_BUNDLE_DIR}/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/${ORVEX_BUNDLE_NAME})
 install(EXPORT OrvexSDKKitTargets NAMESPACE OrvexSDKKit::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvexSDKKit)
@@ -78,4 +94,8 @@ if(TARGET OrvexSDKKitTesting)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/${pc}.pc.in ${CMAKE_BINARY_DIR}/${pc}.pc @ONLY)
     install(FILES ${CMAKE_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Testing)
   endforeach()
+endif()
+if(ORVEX_GTK)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/OrvexSDKKitGtk.pc.in ${CMAKE_BINARY_DIR}/OrvexSDKKitGtk.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/OrvexSDKKitGtk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endif()

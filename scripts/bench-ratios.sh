@@ -31,7 +31,13 @@ RESULTS="$BUILD/results"
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
 for program in "${PROGRAMS[@]}"; do
-  "$BUILD/bin/$program" --benchmark_min_time="$MIN_TIME" --benchmark_repetitions="$REPETITIONS" \
+  # The presenter draws on an X server of its own, which xvfb-run starts on
+  # a free display and stops.
+  display=()
+  if [ "$program" = bench_presenter ]; then
+    display=(env GDK_BACKEND=x11 GTK_A11Y=none NO_AT_BRIDGE=1 xvfb-run -a -s "-nolisten tcp")
+  fi
+  "${display[@]}" "$BUILD/bin/$program" --benchmark_min_time="$MIN_TIME" --benchmark_repetitions="$REPETITIONS" \
     --benchmark_enable_random_interleaving=true \
     --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$RESULTS/$program.json" >/dev/null

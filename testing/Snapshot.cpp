@@ -21,8 +21,6 @@ std::filesystem::path& chosenDirectory() {
     return directory;
 }
 
-std::filesystem::path snapshotPath(const std::string& name) { return snapshotDirectory() / (name + ".png"); }
-
 }  // namespace
 
 std::filesystem::path snapshotDirectory() {
@@ -34,6 +32,8 @@ std::filesystem::path snapshotDirectory() {
         return fromEnvironment;
     return std::filesystem::current_path() / "snapshots";
 }
+
+std::filesystem::path snapshotPath(const std::string& name) { return snapshotDirectory() / (name + ".png"); }
 
 void setSnapshotDirectory(std::filesystem::path directory) {
     std::lock_guard lock(directoryMutex());

@@ -16,6 +16,9 @@ namespace testkit {
 std::filesystem::path snapshotDirectory();
 void setSnapshotDirectory(std::filesystem::path directory);
 
+// Where the picture of the name goes: "<snapshot directory>/<name>.png".
+std::filesystem::path snapshotPath(const std::string& name);
+
 // Draws the window's content (the display pass) and writes it as PNG to
 // "<snapshot directory>/<name>.png", so that a person can open it and look.
 // Returns the bitmap drawn; fails the test when nothing could be written.

@@ -42,7 +42,7 @@ fi
 echo "== public headers free of the libraries behind the SDK"
 # A host builds against the SDK alone: none of the libraries the SDK uses
 # inside may reach it through an installed header.
-third_party='^\s*#\s*include\s*[<"](boost|nlohmann|pugixml|cairo|openssl|unicode|plist|avahi-[a-z]+|libudev|tiff|jpeglib|fido|cbor|glib)[/.]'
+third_party='^\s*#\s*include\s*[<"](boost|nlohmann|pugixml|cairo|openssl|unicode|plist|avahi-[a-z]+|libudev|tiff|jpeglib|fido|cbor|glib|gtk|gdk|gio|webkit|X11)[/.]'
 if grep -rnE "$third_party" "$prefix/include" --exclude-dir=testing; then
   echo "an installed header includes a library that the SDK uses inside" >&2
   exit 1
@@ -50,6 +50,26 @@ fi
 
 echo "== exported names"
 python3 "$house/check_exported_symbols.py" "$library"
+
+echo "== the presenter library apart from the SDK's"
+presenter="$(find "$prefix" -name 'libOrvexSDKKitGtk.so.*.*' -type f | head -n 1)"
+if [ -z "$presenter" ]; then
+  echo "the presenter library OrvexSDKKitGtk was not installed" >&2
+  exit 1
+fi
+# A host that shows nothing on screen never loads GTK.
+if readelf -d "$library" | grep -E 'NEEDED.*lib(gtk|gdk|X11)'; then
+  echo "the SDK library needs GTK or X11" >&2
+  exit 1
+fi
+readelf -d "$presenter" | grep -E 'NEEDED.*(gtk-4|OrvexSDKKit)'
+foreign="$(nm -DC --defined-only "$presenter" | awk '{ $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
+  grep -vE '^((typeinfo name for|typeinfo for|vtable for|guard variable for|non-virtual thunk to) )?orvex::gtk::' || true)"
+if [ -n "$foreign" ]; then
+  echo "the presenter library exports names that are not its own:" >&2
+  echo "$foreign" | head -20 >&2
+  exit 1
+fi
 
 echo "== a CMake host through find_package"
 cmake -S "$consumer_source" -B "$scratch/cmake-host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -73,6 +93,27 @@ mkdir -p "$scratch/pkgconfig-host"
 c++ -Wall -Wextra -Werror "$consumer_source/pkgconfig/main.cpp" -o "$scratch/pkgconfig-host/orvex_pkgconfig_consumer" \
   $(pkg-config --cflags --libs OrvexSDKKit) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKit)"
 "$scratch/pkgconfig-host/orvex_pkgconfig_consumer"
+# shellcheck disable=SC2046 # pkg-config prints separate words on purpose
+c++ -Wall -Wextra -Werror "$consumer_source/pkgconfig/gtk_main.cpp" -o "$scratch/pkgconfig-host/orvex_pkgconfig_presenter" \
+  $(pkg-config --cflags --libs OrvexSDKKitGtk) -Wl,-rpath,"$(pkg-config --variable=libdir OrvexSDKKitGtk)"
+env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/pkgconfig-host/orvex_pkgconfig_presenter"
+
+echo "== the property page example on a display of its own, and without one"
+# The presenter on an X server that xvfb-run starts on a free display and stops.
+shown="$(GDK_BACKEND=x11 GSK_RENDERER=cairo GTK_A11Y=none NO_AT_BRIDGE=1 \
+  xvfb-run -a -s "-nolisten tcp" "$scratch/cmake-host/gtk_example_property_page_window" --close-after 1)"
+echo "$shown"
+if ! grep -q "saved: ComputerName = office.example.net" <<<"$shown"; then
+  echo "the property page example did not show and save its page" >&2
+  exit 1
+fi
+status=0
+refused="$(env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/cmake-host/gtk_example_property_page_window" 2>&1)" || status=$?
+echo "$refused"
+if [ "$status" -ne 2 ] || ! grep -q "cannot show windows" <<<"$refused"; then
+  echo "without a display the example did not say why it cannot show the window" >&2
+  exit 1
+fi
 
 echo "== nothing of the test kit in the SDK library"
 # The kit is for test programs: the library neither holds nor reaches it.

@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/menus/Menu.h>
 #include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
@@ -181,3 +182,58 @@ TEST_F(MenuTracking, StepsThatCloseTheMenuLeaveNothingToChoose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A person at a display who, look by look, clicks a row of the open menu
+// (counted from the top, 22 points each) or dismisses it (no row).
+struct MenuPerson : platform::LiveUser {
+    std::shared_ptr<Menu> menu;
+    std::vector<std::optional<int>> clicks;
+    std::size_t looks = 0;
+    void waitForInput() override {
+        if (looks >= clicks.size()) return;
+        const auto row = clicks[looks++];
+        auto window = menu->trackingWindow();
+        ASSERT_TRUE(window);
+        if (!row) {
+            menu->personChoosesItem(nullptr);
+            return;
+        }
+        const platform::Point point{40, window->frame().height() - (*row * 22 + 11)};
+        for (auto type : {platform::Event::Type::leftMouseDown, platform::Event::Type::leftMouseUp})
+            window->sendEvent(*platform::Event::mouseEvent(type, point, 0, 0, window->windowNumber(), 0, 1, 1));
+    }
+};
+
+class MenuTrackingByAPerson : public MenuTracking {
+protected:
+    void SetUp() override {
+        MenuTracking::SetUp();
+        person->menu = menu;
+        platform::Application::shared()->setLiveUser(person);
+    }
+    void TearDown() override {
+        platform::Application::shared()->setLiveUser(nullptr);
+        MenuTracking::TearDown();
+    }
+    std::shared_ptr<MenuPerson> person = std::make_shared<MenuPerson>();
+};
+
+}  // namespace
+
+TEST_F(MenuTrackingByAPerson, AClickOnAnEnabledRowChoosesItsItem) {
+    person->clicks = {0};
+    EXPECT_TRUE(menu->popUpMenuPositioningItem(nullptr, {}, nullptr));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin, tracking", "end", "copy:"}));
+    EXPECT_EQ(menu->lastChosenItem()->title(), "Copy");
+    EXPECT_FALSE(menu->trackingWindow());
+}
+
+TEST_F(MenuTrackingByAPerson, AClickOnADisabledRowChoosesNothingUntilThePersonDismissesTheMenu) {
+    person->clicks = {1, std::nullopt};
+    EXPECT_FALSE(menu->popUpMenuPositioningItem(nullptr, {}, nullptr));
+    EXPECT_EQ(person->looks, 2u);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin, tracking", "end"}));
+    EXPECT_FALSE(menu->lastChosenItem());
+}

@@ -5,8 +5,11 @@
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/WindowObserver.h>
 
 namespace platform {
+
+LiveUser::~LiveUser() = default;
 
 std::shared_ptr<Application> Application::shared() {
     static auto& application = *new std::shared_ptr<Application>([] {
@@ -91,13 +94,23 @@ void Application::windowDidOrderOut(const std::shared_ptr<Window>& window) {
             if (candidate != window && candidate->isVisible() && ((*candidate).*canTake)()) return candidate;
         return nullptr;
     };
-    if (keyWindow() == window) keyWindow_ = successor(&Window::canBecomeKeyWindow);
     if (mainWindow() == window) mainWindow_ = successor(&Window::canBecomeMainWindow);
+    if (keyWindow() == window) changeKeyWindow(successor(&Window::canBecomeKeyWindow));
 }
 
 void Application::setKeyWindow(const std::shared_ptr<Window>& window) {
     remember(window);
+    changeKeyWindow(window);
+}
+
+void Application::changeKeyWindow(const std::shared_ptr<Window>& window) {
+    auto previous = keyWindow();
     keyWindow_ = window;
+    if (previous == window) return;
+    for (const auto& changed : {previous, window})
+        if (changed)
+            WindowObserver::notify(
+                [&changed](WindowObserver& observer) { observer.windowKeyStateDidChange(*changed); });
 }
 
 void Application::setMainWindow(const std::shared_ptr<Window>& window) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <OrvexSDKKit/platform/graphics/Appearance.h>
+#include <OrvexSDKKit/platform/ui/application/LiveUser.h>
 #include <OrvexSDKKit/platform/ui/application/Responder.h>
 #include <OrvexSDKKit/platform/ui/application/ScriptedUser.h>
 
@@ -71,6 +72,13 @@ public:
 
     // Who answers the modal runs: menus popped up, modal alerts, panels.
     ScriptedUser& user() { return user_; }
+    // The person at a real display, when a presenter shows the model on
+    // one; none in a headless application.
+    std::shared_ptr<LiveUser> liveUser() const { return liveUser_; }
+    void setLiveUser(std::shared_ptr<LiveUser> user) { liveUser_ = std::move(user); }
+    // Whether a modal run waits for the person now: there is one, and
+    // nothing is scripted to answer first.
+    bool waitsForLiveUser() const { return liveUser_ && user_.pendingActionCount() == 0; }
 
     std::string className() const override { return "Application"; }
 
@@ -81,6 +89,7 @@ private:
     void windowDidOrderOut(const std::shared_ptr<Window>& window);
     void remember(const std::shared_ptr<Window>& window);
     void setKeyWindow(const std::shared_ptr<Window>& window);
+    void changeKeyWindow(const std::shared_ptr<Window>& window);
     void setMainWindow(const std::shared_ptr<Window>& window);
 
     std::vector<std::weak_ptr<Window>> windows_;  // front to back
@@ -94,6 +103,7 @@ private:
     bool active_ = true;
     std::size_t beepCount_ = 0;
     ScriptedUser user_;
+    std::shared_ptr<LiveUser> liveUser_;
 };
 
 using ApplicationPtr = std::shared_ptr<Application>;

@@ -69,9 +69,19 @@ void ModalSession::stop(ModalResponse code) {
 ModalResponse ModalSession::runModal(const std::shared_ptr<Window>& window) {
     auto session = begin(window);
     ModalResponse code;
-    while ((code = session->runOnce()) == ModalResponse::continue_) RunLoop::main().runOnceWaiting();
+    while ((code = session->runOnce()) == ModalResponse::continue_) session->waitForNextPass();
     session->end();
     return code;
+}
+
+void ModalSession::waitForNextPass() {
+    // A scripted answer on its way comes from the main loop's timers; the
+    // person at a display comes through theirs.
+    auto application = Application::shared();
+    if (!pendingAction_ && application->waitsForLiveUser())
+        application->liveUser()->waitForInput();
+    else
+        RunLoop::main().runOnceWaiting();
 }
 
 ModalResponse ModalSession::runOnce() {
@@ -80,8 +90,10 @@ ModalResponse ModalSession::runOnce() {
     auto& loop = RunLoop::main();
     loop.runOnce();
     if (stopCode_) return *stopCode_;
-    // The user acts when the application waits for nobody but them.
-    if (!pendingAction_ && loop.pendingTimerCount() == 0) takeUsersAction();
+    // The user acts when the application waits for nobody but them; a
+    // person at a display acts by themselves.
+    if (!pendingAction_ && loop.pendingTimerCount() == 0 && !Application::shared()->waitsForLiveUser())
+        takeUsersAction();
     return ModalResponse::continue_;
 }
 

@@ -52,7 +52,8 @@ public:
     // nothing is left for the loop to wait for, the user's next action is
     // taken (the scripted user must have one: a session with nothing
     // scripted stops the program with a message naming the window instead
-    // of waiting). Answers "continue" while the session goes on, else the
+    // of waiting, unless a person at a display answers: Application's
+    // liveUser). Answers "continue" while the session goes on, else the
     // code it was stopped with.
     ModalResponse runOnce();
     // Ends the session; an action the user has not carried out yet is dropped.
@@ -66,6 +67,7 @@ public:
 
 private:
     void takeUsersAction();
+    void waitForNextPass();
 
     std::weak_ptr<Window> window_;
     std::optional<ModalResponse> stopCode_;

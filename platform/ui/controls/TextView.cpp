@@ -4,6 +4,7 @@
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
 #include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
 
 namespace platform {
 
@@ -60,6 +61,32 @@ bool TextView::doCommandBySelector(const Selector& selector) {
             selectedRange_ = {selectedRange_.location - last, last};
         }
         if (selectedRange_.length > 0) insertText("");
+        return true;
+    }
+    if (selector == "selectAll:" && isSelectable()) {
+        selectedRange_ = {0, length()};
+        return true;
+    }
+    if (selector == "copy:" || selector == "cut:") {
+        // The text of a password field never leaves it.
+        if (fieldEditor_ && std::dynamic_pointer_cast<SecureTextField>(delegate())) return true;
+        if (selectedRange_.length == 0) return true;
+        const std::u16string units = utf16(string_);
+        auto selected = utf8(std::u16string_view(units).substr(std::size_t(selectedRange_.location),
+                                                               std::size_t(selectedRange_.length)));
+        auto pasteboard = Pasteboard::general();
+        pasteboard->declareTypes({Pasteboard::stringType}, nullptr);
+        pasteboard->setString(selected, Pasteboard::stringType);
+        if (selector == "cut:" && editable_) insertText("");
+        return true;
+    }
+    if (selector == "paste:") {
+        if (!editable_) return true;
+        if (auto text = Pasteboard::general()->stringForType(Pasteboard::stringType)) {
+            // A single-line field takes the text up to its first line break.
+            if (fieldEditor_) text = text->substr(0, text->find_first_of("\r\n"));
+            insertText(*text);
+        }
         return true;
     }
     if (fieldEditor_ && (selector == "moveUp:" || selector == "moveDown:")) {

@@ -55,7 +55,10 @@ public:
     // "insertTab:", "deleteBackward:"...): a field editor offers it to its
     // field first. The arrow commands move the caret: left and right by a
     // character (or to the selection's edge); in a field editor, up and
-    // down to the start and the end of the text. Returns whether it was handled.
+    // down to the start and the end of the text. "selectAll:", "copy:",
+    // "cut:" and "paste:" go through the general pasteboard as plain text
+    // (a password field's editor copies nothing; a field editor pastes the
+    // first line). Returns whether it was handled.
     bool doCommandBySelector(const Selector& selector);
 
     bool acceptsFirstResponder() const override { return isSelectable(); }

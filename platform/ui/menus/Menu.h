@@ -170,6 +170,11 @@ public:
     void cancelTrackingWithoutAnimation();
     // The same; the model does not animate a menu's closing.
     void cancelTracking() { cancelTrackingWithoutAnimation(); }
+    // A person at a real display (the application's live user) answers the
+    // tracking instead of the scripted user when nothing is scripted: a
+    // click on an enabled item of the open menu chooses it (none dismisses
+    // the menu).
+    void personChoosesItem(const std::shared_ptr<MenuItem>& item);
     const std::optional<PopUp>& lastPopUp() const { return lastPopUp_; }
     // The item the user chose when the menu last popped up; none when the
     // menu was dismissed.
@@ -178,6 +183,8 @@ public:
 private:
     friend class MenuItem;
     std::shared_ptr<MenuItem> track(PopUp popUp);
+    // Ends the tracking with the item chosen (none: dismissed) and sends its action.
+    std::shared_ptr<MenuItem> finishTracking(const std::shared_ptr<MenuItem>& chosen);
     void openTrackingWindow();
     void arrangeTrackingWindow();
     void closeTrackingWindow();
@@ -190,6 +197,9 @@ private:
     FontPtr font_;
     bool tracking_ = false;
     bool trackingCancelled_ = false;
+    // While a person answers the tracking: whether and what they chose.
+    bool personAnswered_ = false;
+    std::shared_ptr<MenuItem> personChoice_;
     std::shared_ptr<Window> trackingWindow_;
     // Titles measured while tracking, with the title each width is for.
     std::unordered_map<const MenuItem*, std::pair<std::string, double>> trackingTitleWidths_;

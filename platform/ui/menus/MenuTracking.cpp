@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/platform/ui/menus/MenuTracking.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
@@ -79,6 +80,21 @@ class MenuContentView final : public View {
 public:
     MenuContentView(const std::shared_ptr<Menu>& menu, Rect frame) : View(frame), menu_(menu) {}
     bool isFlipped() const override { return true; }
+    bool acceptsFirstMouse(const Event*) const override { return true; }
+
+    // A person's click on a row of the open menu chooses its item.
+    void mouseUp(const Event& event) override {
+        auto menu = menu_.lock();
+        if (!menu || !menu->isTracking()) return;
+        const Point point = convertPointFromView(event.locationInWindow(), nullptr);
+        const FontPtr font = menu->font() ? menu->font() : Font::menuFont(0);
+        for (const auto& row : menuRows(*menu, *font, widths_))
+            if (row.frame.contains(point) && !row.item->view() && !row.item->isSeparatorItem() &&
+                row.item->isEnabled()) {
+                menu->personChoosesItem(row.item);
+                return;
+            }
+    }
 
     void draw(Rect, GraphicsContext&) override {
         auto menu = menu_.lock();
@@ -187,6 +203,14 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
         Menu& menu;
         ~CloseWindow() { menu.closeTrackingWindow(); }
     } closeWindow{*this};
+    if (auto application = Application::shared(); application->waitsForLiveUser()) {
+        // A person at the display answers in the open menu.
+        personAnswered_ = false;
+        personChoice_.reset();
+        while (tracking_ && !trackingCancelled_ && !personAnswered_) application->liveUser()->waitForInput();
+        if (trackingCancelled_ || !tracking_) return nullptr;
+        return finishTracking(std::exchange(personChoice_, nullptr));
+    }
     auto answer = Application::shared()->user().next<MenuTrackingAnswer>(run);
     if (answer.whileOpen) {
         answer.whileOpen(*this);
@@ -199,13 +223,23 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
             fatal("The scripted user cannot choose \"" + *answer.itemTitle + "\" in " + run + ": no such enabled item");
         highlightedItem_ = chosen;
     }
+    return finishTracking(chosen);
+}
+
+std::shared_ptr<MenuItem> Menu::finishTracking(const std::shared_ptr<MenuItem>& chosen) {
     tracking_ = false;
     highlightedItem_.reset();
     lastChosenItem_ = chosen;
     closeTrackingWindow();
-    center.post(didEndTrackingNotification, self);
+    NotificationCenter::defaultCenter().post(didEndTrackingNotification, shared_from_this());
     if (chosen) chosen->performAction();
     return chosen;
+}
+
+void Menu::personChoosesItem(const std::shared_ptr<MenuItem>& item) {
+    if (!tracking_) return;
+    personAnswered_ = true;
+    personChoice_ = item;
 }
 
 void Menu::cancelTrackingWithoutAnimation() {

@@ -50,17 +50,25 @@ bool SavePanel::allowsPath(const std::string& path) const {
                        [&](const ContentType& allowed) { return type->conformsTo(allowed.identifier()); });
 }
 
-void SavePanel::checkChoice(const std::vector<std::string>& paths) const {
-    if (paths.size() != 1) fatal("The scripted user cannot save to " + std::to_string(paths.size()) + " places");
-    if (namesFolder(paths.front())) fatal("The scripted user cannot save as the folder \"" + paths.front() + "\"");
+std::optional<std::string> SavePanel::refusalOf(const std::vector<std::string>& paths) const {
+    if (paths.size() != 1) return "The scripted user cannot save to " + std::to_string(paths.size()) + " places";
+    if (namesFolder(paths.front())) return "The scripted user cannot save as the folder \"" + paths.front() + "\"";
+    return std::nullopt;
 }
 
 void SavePanel::takeChoice(const std::vector<std::string>& paths) { url_ = URL::fileURL(paths.front()); }
 
 void SavePanel::userChooses(const std::vector<std::string>& paths) {
-    checkChoice(paths);
+    if (auto refusal = refusalOf(paths)) fatal(*refusal);
     takeChoice(paths);
     end(ModalResponse::OK);
+}
+
+bool SavePanel::personChooses(const std::vector<std::string>& paths) {
+    if (refusalOf(paths)) return false;
+    takeChoice(paths);
+    end(ModalResponse::OK);
+    return true;
 }
 
 void SavePanel::userCancels() { end(ModalResponse::cancel); }
@@ -82,16 +90,17 @@ OpenPanel::OpenPanel(CreationKey key) : SavePanel(key) {
     setCanCreateDirectories(false);
 }
 
-void OpenPanel::checkChoice(const std::vector<std::string>& paths) const {
+std::optional<std::string> OpenPanel::refusalOf(const std::vector<std::string>& paths) const {
     const std::string choice = "The scripted user cannot open " + joined(paths) + ": ";
-    if (paths.empty()) fatal(choice + "nothing chosen");
-    if (paths.size() > 1 && !allowsMultipleSelection_) fatal(choice + "the panel takes one item");
+    if (paths.empty()) return choice + "nothing chosen";
+    if (paths.size() > 1 && !allowsMultipleSelection_) return choice + "the panel takes one item";
     for (const auto& path : paths) {
-        if (namesFolder(path) && !canChooseDirectories_) fatal(choice + "the panel takes no folders");
-        if (!namesFolder(path) && !canChooseFiles_) fatal(choice + "the panel takes no files");
+        if (namesFolder(path) && !canChooseDirectories_) return choice + "the panel takes no folders";
+        if (!namesFolder(path) && !canChooseFiles_) return choice + "the panel takes no files";
         if (!namesFolder(path) && !allowsPath(path))
-            fatal(choice + "\"" + path + "\" is not among the panel's file types");
+            return choice + "\"" + path + "\" is not among the panel's file types";
     }
+    return std::nullopt;
 }
 
 void OpenPanel::takeChoice(const std::vector<std::string>& paths) {

@@ -68,12 +68,16 @@ public:
     // the user make stops the program with a message naming it.
     void userChooses(const std::vector<std::string>& paths);
     void userCancels();
+    // The same for a person at a real display, whose choice comes from the
+    // desktop's file chooser: a choice the panel would not let them make is
+    // refused (false) and the panel goes on running.
+    bool personChooses(const std::vector<std::string>& paths);
 
     std::string className() const override { return "SavePanel"; }
 
 protected:
-    // Stops the program when the panel's settings forbid the choice.
-    virtual void checkChoice(const std::vector<std::string>& paths) const;
+    // Why the panel's settings forbid the choice; nothing when they allow it.
+    virtual std::optional<std::string> refusalOf(const std::vector<std::string>& paths) const;
     virtual void takeChoice(const std::vector<std::string>& paths);
     bool allowsPath(const std::string& path) const;
 
@@ -117,7 +121,7 @@ public:
 
 protected:
     // A path ending in "/" names a folder.
-    void checkChoice(const std::vector<std::string>& paths) const override;
+    std::optional<std::string> refusalOf(const std::vector<std::string>& paths) const override;
     void takeChoice(const std::vector<std::string>& paths) override;
 
 private:

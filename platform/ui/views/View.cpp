@@ -17,6 +17,7 @@
 #include <OrvexSDKKit/platform/ui/views/LayoutGuide.h>
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/WindowObserver.h>
 
 namespace platform {
 
@@ -24,6 +25,13 @@ void View::registerForDraggedTypes(const std::vector<PasteboardType>& types) {
     for (const auto& type : types)
         if (std::find(draggedTypes_.begin(), draggedTypes_.end(), type) == draggedTypes_.end())
             draggedTypes_.push_back(type);
+}
+
+void View::setNeedsDisplay(bool value) {
+    needsDisplay_ = value;
+    if (!value) return;
+    if (auto window = this->window())
+        WindowObserver::notify([&window](WindowObserver& observer) { observer.windowNeedsDisplay(*window); });
 }
 
 void View::setFrame(Rect frame) {

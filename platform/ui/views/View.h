@@ -119,7 +119,8 @@ public:
     double alphaValue() const { return alphaValue_; }
     void setAlphaValue(double alpha) { alphaValue_ = alpha; }
     bool needsDisplay() const { return needsDisplay_; }
-    void setNeedsDisplay(bool value) { needsDisplay_ = value; }
+    // Asking for display tells the window's observers that it must draw again.
+    void setNeedsDisplay(bool value);
     bool needsLayout() const { return needsLayout_; }
     void setNeedsLayout(bool value) { needsLayout_ = value; }
 

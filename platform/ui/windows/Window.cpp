@@ -14,6 +14,7 @@
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/windows/WindowObserver.h>
 
 namespace platform {
 
@@ -87,7 +88,15 @@ void Window::deliverKeyDown(const std::string& characters, std::uint64_t modifie
         responder && responder.get() != this && responder->interpretKeyPress(characters, modifierFlags))
         return;
     auto text = std::dynamic_pointer_cast<TextView>(firstResponder());
-    if (!text || (modifierFlags & EventModifierFlag::command) != 0) return;
+    if (!text) return;
+    if ((modifierFlags & EventModifierFlag::command) != 0) {
+        // The standard editing shortcuts of the focused text.
+        static const std::pair<const char*, const char*> shortcuts[] = {
+            {"a", "selectAll:"}, {"c", "copy:"}, {"x", "cut:"}, {"v", "paste:"}};
+        for (const auto& [key, selector] : shortcuts)
+            if (characters == key) text->doCommandBySelector(selector);
+        return;
+    }
     static const std::pair<const char*, const char*> commands[] = {{"\r", "insertNewline:"},
                                                                    {"\x1b", "cancelOperation:"},
                                                                    {"\t", "insertTab:"},
@@ -133,8 +142,24 @@ void Window::setUp() {
 }
 
 void Window::setFrame(Rect frame) {
+    const bool changed = frame != frame_;
     frame_ = frame;
     if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
+    if (changed) WindowObserver::notify([this](WindowObserver& observer) { observer.windowFrameDidChange(*this); });
+}
+
+void Window::setFrameOrigin(Point origin) { setFrame({origin, frame_.size}); }
+
+void Window::setTitle(std::string title) {
+    if (title == title_) return;
+    title_ = std::move(title);
+    WindowObserver::notify([this](WindowObserver& observer) { observer.windowTitleDidChange(*this); });
+}
+
+void Window::setLevel(std::int64_t level) {
+    if (level == level_) return;
+    level_ = level;
+    WindowObserver::notify([this](WindowObserver& observer) { observer.windowLevelDidChange(*this); });
 }
 
 void Window::center() {
@@ -252,6 +277,7 @@ void Window::orderFront() {
     visible_ = true;
     Application::shared()->windowDidOrderFront(self());
     if (appearing && contentViewController_) contentViewController_->viewDidAppearOnScreen();
+    WindowObserver::notify([this](WindowObserver& observer) { observer.windowDidOrderIn(*this); });
 }
 
 void Window::orderOut() {
@@ -260,11 +286,14 @@ void Window::orderOut() {
     visible_ = false;
     Application::shared()->windowDidOrderOut(self());
     if (disappearing && contentViewController_) contentViewController_->viewDidDisappearFromScreen();
+    if (disappearing) WindowObserver::notify([this](WindowObserver& observer) { observer.windowDidOrderOut(*this); });
 }
 
 void Window::close() {
     orderOut();
+    if (closed_) return;
     closed_ = true;
+    WindowObserver::notify([this](WindowObserver& observer) { observer.windowDidClose(*this); });
 }
 
 bool Window::isKeyWindow() const { return Application::shared()->keyWindow().get() == this; }

@@ -24,7 +24,8 @@ class Event;
 class TextView;
 
 // A window: a frame on screen, a content view and the first responder that
-// receives keyboard input.
+// receives keyboard input. What happens to it is told to the window
+// observers (WindowObserver).
 class ORVEXSDKKIT_EXPORT Window : public Responder {
 public:
     // The platform's style mask bits; 0 is a borderless window.
@@ -74,12 +75,12 @@ public:
 
     Rect frame() const { return frame_; }
     void setFrame(Rect frame);
-    void setFrameOrigin(Point origin) { frame_.origin = origin; }
+    void setFrameOrigin(Point origin);
     // Centres the window on the main screen's visible frame; nothing
     // without a screen.
     void center();
     const std::string& title() const { return title_; }
-    void setTitle(std::string title) { title_ = std::move(title); }
+    void setTitle(std::string title);
     std::uint64_t styleMask() const { return styleMask_; }
     void setStyleMask(std::uint64_t mask) { styleMask_ = mask; }
     // The colour behind the content view (the window background colour
@@ -92,7 +93,7 @@ public:
     // own shadow, hides while the application is inactive, and moves when
     // its background is dragged.
     std::int64_t level() const { return level_; }
-    void setLevel(std::int64_t level) { level_ = level; }
+    void setLevel(std::int64_t level);
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
     bool hasShadow() const { return hasShadow_; }
@@ -119,7 +120,8 @@ public:
     // to the focused text: Return, Escape, Tab, Backspace and the arrow
     // keys (FunctionKey) as their commands ("insertNewline:",
     // "cancelOperation:", "insertTab:", "deleteBackward:", "moveUp:",
-    // "moveDown:", "moveLeft:", "moveRight:"), other keys as typed text.
+    // "moveDown:", "moveLeft:", "moveRight:"), Command-A, -C, -X and -V as
+    // "selectAll:", "copy:", "cut:" and "paste:", other keys as typed text.
     void keyDown(const std::string& characters, std::uint64_t modifierFlags = 0);
     // Posts the did-update notification; key presses and mouse events end
     // with it, and tests run it after moving the focus themselves.
