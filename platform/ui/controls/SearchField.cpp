@@ -27,6 +27,8 @@ SearchField::SearchField() : TextField(Rect{}, searchCell()) {}
 
 SearchField::SearchField(Rect frame) : TextField(frame, searchCell()) {}
 
+SearchField::SearchField(ArchiveDecoder& decoder) : TextField(decoder, searchCell()) {}
+
 void SearchField::userTypes(const std::string& text) {
     if (!isEnabled() || !isEditable()) return;
     auto editor = currentEditor();
