@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPageCollectionHostingViewController.h>
 #include <OrvexSDKKit/propertypages/detail/TopDownView.h>
 #include <OrvexSDKKit/propertypages/metadata/VXOrvexObjectMetadataView.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherConfigViewController.h>
@@ -19,6 +20,8 @@ void vx_registerPropertyPagesArchiveClasses() {
         ArchiveClasses::addIfAbsent<VXSSHCipherCategoryTableCellView>("VXSSHCipherCategoryTableCellView");
         ArchiveClasses::addIfAbsent<VXSSHCipherTableCellView>("VXSSHCipherTableCellView");
         ArchiveClasses::addIfAbsent<VXReplacementTokensOutlineView>("VXReplacementTokensOutlineView");
+        ArchiveClasses::addIfAbsent<VXPropertyPageCollectionHostingOutlineView>(
+            "VXPropertyPageCollectionHostingOutlineView");
         ArchiveClasses::addIfAbsent<VXOrvexObjectMetadataView>("VXOrvexObjectMetadataView");
         // The pages' flipped container, for the framework's own files.
         ArchiveClasses::addIfAbsent<detail::TopDownView>("TopDownView");

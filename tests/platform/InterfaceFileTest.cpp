@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -143,8 +145,13 @@ TEST(FrameworkInterfaceFiles, AreReadableArchivesInTheFrameworksBundle) {
     auto bundle = Bundle::framework();
     ASSERT_TRUE(bundle);
     for (const char* name : {"VXSearchMenuItemView", "VXPasswordGeneratorSettingsView", "VXSSHCipherConfigView",
-                             "VXReplacementTokensView"}) {
+                             "VXReplacementTokensView", "VXPropertyPageCollectionHostingView"}) {
         auto path = bundle->pathForResource(name, InterfaceFile::fileExtension);
         ASSERT_TRUE(path) << name;
+        std::ifstream file(*path);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto root = ArchiveText::read(text, name);
+        ASSERT_TRUE(root->find("view")) << name << " has its top view";
+        EXPECT_EQ(*ArchiveText::read(ArchiveText::write(*root), name), *root) << name;
     }
 }
