@@ -9,6 +9,7 @@
 #include <OrvexSDKKit/controls/VXFancyPasswordField.h>
 #include <OrvexSDKKit/controls/VXHyperlinkTextField.h>
 #include <OrvexSDKKit/controls/VXIconChooserButton.h>
+#include <OrvexSDKKit/controls/VXNamedImageCollectionView.h>
 #include <OrvexSDKKit/controls/VXPasswordField.h>
 #include <OrvexSDKKit/controls/VXPasswordFieldCells.h>
 #include <OrvexSDKKit/controls/VXScrollableLabel.h>
@@ -39,6 +40,7 @@ void vx_registerControlsArchiveClasses() {
         ArchiveClasses::addIfAbsent<VXTextFieldAccessoryButtonCell>("VXTextFieldAccessoryButtonCell");
         ArchiveClasses::addIfAbsent<VXDataTableGridViewCell>("VXDataTableGridViewCell");
         ArchiveClasses::addIfAbsent<VXScrollableLabel>("VXScrollableLabel");
+        ArchiveClasses::addIfAbsent<VXNamedImageCollectionView>("VXNamedImageCollectionView");
         // Built in code only.
         if (!ArchiveClasses::contains("VXSearchMenuItemViewController"))
             ArchiveClasses::addRefused("VXSearchMenuItemViewController", "init(coder:) has not been implemented");

@@ -144,8 +144,9 @@ TEST_F(InterfaceFiles, AnOversizedFileInABundleIsRefusedWithoutReadingItWhole) {
 TEST(FrameworkInterfaceFiles, AreReadableArchivesInTheFrameworksBundle) {
     auto bundle = Bundle::framework();
     ASSERT_TRUE(bundle);
-    for (const char* name : {"VXSearchMenuItemView", "VXPasswordGeneratorSettingsView", "VXSSHCipherConfigView",
-                             "VXReplacementTokensView", "VXPropertyPageCollectionHostingView"}) {
+    for (const char* name :
+         {"VXSearchMenuItemView", "VXPasswordGeneratorSettingsView", "VXSSHCipherConfigView", "VXReplacementTokensView",
+          "VXPropertyPageCollectionHostingView", "VXNamedImageCollectionView"}) {
         auto path = bundle->pathForResource(name, InterfaceFile::fileExtension);
         ASSERT_TRUE(path) << name;
         std::ifstream file(*path);

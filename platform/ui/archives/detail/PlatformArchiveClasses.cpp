@@ -8,6 +8,7 @@
 #include <OrvexSDKKit/platform/ui/controls/SearchField.h>
 #include <OrvexSDKKit/platform/ui/controls/Slider.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 #include <OrvexSDKKit/platform/ui/lists/ComboBox.h>
 #include <OrvexSDKKit/platform/ui/lists/OutlineView.h>
 #include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
@@ -40,6 +41,7 @@ void addPlatformArchiveClasses(NamedBuilderTable<ArchiveClasses::Factory>& table
     put<TableView>(table, "TableView");
     put<OutlineView>(table, "OutlineView");
     put<TableColumn>(table, "TableColumn");
+    put<CollectionView>(table, "CollectionView");
     put<SplitView>(table, "SplitView");
     put<StackView>(table, "StackView");
     put<VisualEffectView>(table, "VisualEffectView");
