@@ -7,6 +7,11 @@ using namespace platform;
 
 void VXComboBox::setUp() {
     ComboBox::setUp();
+    if (!isFromArchive_) setUpPopUpObservation();
+}
+
+void VXComboBox::awakeFromNib() {
+    ComboBox::awakeFromNib();
     setUpPopUpObservation();
 }
 

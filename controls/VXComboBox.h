@@ -18,7 +18,12 @@
 class ORVEXSDKKIT_EXPORT VXComboBox : public platform::ComboBox {
 public:
     using ComboBox::ComboBox;
+    // From an archive: the combo box's keys only; it observes its list from
+    // awakeFromNib() on, once the interface file it came from is loaded.
+    explicit VXComboBox(platform::ArchiveDecoder& decoder) : ComboBox(decoder), isFromArchive_(true) {}
+    // Observes the list at once, unless the combo box came from an archive.
     void setUp() override;
+    void awakeFromNib() override;
 
     // Observes the list opening and closing; runs once.
     void setUpPopUpObservation();
@@ -48,6 +53,7 @@ private:
     std::shared_ptr<platform::TableView> popUpTableView() const;
 
     bool isInitialized_ = false;
+    bool isFromArchive_ = false;
     bool isPopUpOpen_ = false;
     std::weak_ptr<platform::TableViewDelegate> tableViewDelegate_;
     platform::NotificationCenter::ObservationPtr willPopUpObservation_;

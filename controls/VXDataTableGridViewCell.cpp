@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
@@ -34,6 +35,8 @@ VXDataTableGridViewCell::VXDataTableGridViewCell() { buildSubcells(); }
 VXDataTableGridViewCell::VXDataTableGridViewCell(std::string textCell) : Cell(std::move(textCell)) { buildSubcells(); }
 
 VXDataTableGridViewCell::VXDataTableGridViewCell(ImagePtr imageCell) : Cell(std::move(imageCell)) { buildSubcells(); }
+
+VXDataTableGridViewCell::VXDataTableGridViewCell(platform::ArchiveDecoder& decoder) : Cell(decoder) { buildSubcells(); }
 
 VXDataTableGridViewCell::VXDataTableGridViewCell(const VXDataTableGridViewCell& other)
     : Cell(other),

@@ -24,6 +24,8 @@ public:
     VXDataTableGridViewCell();
     explicit VXDataTableGridViewCell(std::string textCell);
     explicit VXDataTableGridViewCell(platform::ImagePtr imageCell);
+    // From an archive: the cell's keys, then the same sub-cells.
+    explicit VXDataTableGridViewCell(platform::ArchiveDecoder& decoder);
 
     // A new cell at every call.
     static std::shared_ptr<VXDataTableGridViewCell> cell();

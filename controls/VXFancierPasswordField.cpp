@@ -1,6 +1,7 @@
 #include <OrvexSDKKit/controls/VXFancierPasswordField.h>
 
 #include <OrvexSDKKit/controls/detail/FancyPasswordFieldSupport.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace detail = VXFancyPasswordFieldDetail;
@@ -29,11 +30,13 @@ void VXFancierPasswordField::setSharedGeneratorDelegate(VXFancyPasswordFieldGene
     classDefaults().generatorDelegate.store(std::move(delegate));
 }
 
-VXFancierPasswordField::VXFancierPasswordField()
-    : passwordField_(platform::create<VXPasswordField>(platform::Rect{})),
-      localizer_(sharedLocalizer()),
-      resources_(sharedResources()),
-      generatorDelegate_(sharedGeneratorDelegate()) {
+VXFancierPasswordField::VXFancierPasswordField() { registerActions(); }
+
+VXFancierPasswordField::VXFancierPasswordField(platform::ArchiveDecoder& decoder) : StackView(decoder) {
+    registerActions();
+}
+
+void VXFancierPasswordField::registerActions() {
     detail::registerButtonActions(
         *this, [this] { toggleShowingBullets(); }, [this] { showPasswordGeneratorSettings(); }, [this] { copyText(); });
 }

@@ -23,6 +23,8 @@ class ORVEXSDKKIT_EXPORT VXFancierPasswordField : public platform::StackView,
                                                   public VXPasswordGeneratorSettingsPopoverControllerDelegate {
 public:
     VXFancierPasswordField();
+    // From an archive: the stack view's keys, then what the plain form does.
+    explicit VXFancierPasswordField(platform::ArchiveDecoder& decoder);
     // Puts the inner field in with the strength display on; run by
     // platform::create.
     void setUp() override;
@@ -115,16 +117,17 @@ public:
     std::string className() const override { return "VXFancierPasswordField"; }
 
 private:
+    void registerActions();
     platform::ButtonPtr makeAccessoryButton(const std::string& toolTip, const platform::ImagePtr& image,
                                             platform::ControlStateValue state);
     void applyShowingBullets(bool showingBullets);
     void updatePasswordGeneratorButtonEnabled(bool value, bool otherFlag);
     void copyText();
 
-    VXPasswordFieldPtr passwordField_;
-    VXLocalizerPtr localizer_;
-    VXFancyPasswordFieldResourcesPtr resources_;
-    std::weak_ptr<VXFancyPasswordFieldGeneratorDelegate> generatorDelegate_;
+    VXPasswordFieldPtr passwordField_ = platform::create<VXPasswordField>(platform::Rect{});
+    VXLocalizerPtr localizer_ = sharedLocalizer();
+    VXFancyPasswordFieldResourcesPtr resources_ = sharedResources();
+    std::weak_ptr<VXFancyPasswordFieldGeneratorDelegate> generatorDelegate_ = sharedGeneratorDelegate();
     std::atomic<bool> isShowingBullets_{true};
     platform::ButtonPtr toggleButton_;
     platform::ButtonPtr passwordGeneratorButton_;

@@ -1,6 +1,7 @@
 #include <OrvexSDKKit/controls/VXFancyPasswordField.h>
 
 #include <OrvexSDKKit/controls/detail/FancyPasswordFieldSupport.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace detail = VXFancyPasswordFieldDetail;
@@ -31,11 +32,9 @@ void VXFancyPasswordField::setSharedGeneratorDelegate(VXFancyPasswordFieldGenera
 
 VXFancyPasswordField::VXFancyPasswordField() : VXFancyPasswordField(platform::Rect{}) {}
 
-VXFancyPasswordField::VXFancyPasswordField(platform::Rect frame)
-    : VXPasswordField(frame),
-      localizer_(sharedLocalizer()),
-      resources_(sharedResources()),
-      generatorDelegate_(sharedGeneratorDelegate()) {
+VXFancyPasswordField::VXFancyPasswordField(platform::Rect frame) : VXPasswordField(frame) { registerActions(); }
+
+VXFancyPasswordField::VXFancyPasswordField(platform::ArchiveDecoder& decoder) : VXPasswordField(decoder) {
     registerActions();
 }
 

@@ -23,6 +23,8 @@ class ORVEXSDKKIT_EXPORT VXFancyPasswordField : public VXPasswordField,
 public:
     VXFancyPasswordField();
     explicit VXFancyPasswordField(platform::Rect frame);
+    // From an archive: the password field's keys, then what the frame form does.
+    explicit VXFancyPasswordField(platform::ArchiveDecoder& decoder);
     void setUp() override;
     ~VXFancyPasswordField() override;
 
@@ -88,9 +90,9 @@ private:
     platform::ButtonPtr makeAccessoryButton(const std::string& toolTip, const platform::ImagePtr& image,
                                             platform::ControlStateValue state);
 
-    VXLocalizerPtr localizer_;
-    VXFancyPasswordFieldResourcesPtr resources_;
-    std::weak_ptr<VXFancyPasswordFieldGeneratorDelegate> generatorDelegate_;
+    VXLocalizerPtr localizer_ = sharedLocalizer();
+    VXFancyPasswordFieldResourcesPtr resources_ = sharedResources();
+    std::weak_ptr<VXFancyPasswordFieldGeneratorDelegate> generatorDelegate_ = sharedGeneratorDelegate();
     std::atomic<bool> isShowingBullets_{true};
     platform::ButtonPtr toggleButton_;
     platform::ButtonPtr passwordGeneratorButton_;

@@ -5,6 +5,7 @@
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/processes/Workspace.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/text/LayoutManager.h>
 #include <OrvexSDKKit/extensions/LayoutManagerExtensions.h>
@@ -66,7 +67,11 @@ std::vector<VXHyperlinkTextField::HyperlinkInfo> linksIn(const VXHyperlinkTextFi
 
 VXHyperlinkTextField::VXHyperlinkTextField() : VXHyperlinkTextField(Rect{}) {}
 
-VXHyperlinkTextField::VXHyperlinkTextField(Rect frame) : TextField(frame) {
+VXHyperlinkTextField::VXHyperlinkTextField(Rect frame) : TextField(frame) { makeStatic(); }
+
+VXHyperlinkTextField::VXHyperlinkTextField(platform::ArchiveDecoder& decoder) : TextField(decoder) { makeStatic(); }
+
+void VXHyperlinkTextField::makeStatic() {
     setEditable(false);
     setSelectable(false);
 }

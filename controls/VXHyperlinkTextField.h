@@ -31,6 +31,9 @@ public:
 
     VXHyperlinkTextField();
     explicit VXHyperlinkTextField(platform::Rect frame);
+    // From an archive: the field's keys, then not editable and not
+    // selectable whatever the archive says.
+    explicit VXHyperlinkTextField(platform::ArchiveDecoder& decoder);
 
     static platform::ColorPtr hyperlinkLinkColor();
 
@@ -61,4 +64,7 @@ public:
     std::optional<HyperlinkInfo> hyperlinkInfo(platform::Point point) const;
 
     std::string className() const override { return "VXHyperlinkTextField"; }
+
+private:
+    void makeStatic();
 };

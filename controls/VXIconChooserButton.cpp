@@ -7,6 +7,7 @@
 #include <OrvexSDKKit/controls/VXOpenPanel.h>
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/panels/Alert.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
@@ -14,6 +15,7 @@
 #include <OrvexSDKKit/platform/ui/pasteboard/PasteboardImage.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
+#include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 #include <OrvexSDKKit/runtime/services/VXSDKLocalizationService.h>
 #include <OrvexSDKKit/runtime/services/VXSDKUIService.h>
 
@@ -48,13 +50,16 @@ const std::vector<VXFilePanel::FileTypePtr>& VXIconChooserButton::supportedImage
 }
 
 VXIconChooserButton::VXIconChooserButton(platform::Rect frame, std::shared_ptr<VXLocalizer> localizer)
-    : platform::Button(frame),
-      imagePlaygroundPopoverController_(std::make_shared<VXImagePlaygroundPopoverController>(
-          platform::Size{32, 32}, VXImagePlaygroundPopoverController::Style::icon)),
-      localizer_(std::move(localizer)) {}
+    : platform::Button(frame), localizer_(std::move(localizer)) {}
 
 VXIconChooserButton::VXIconChooserButton(platform::Rect frame)
     : VXIconChooserButton(frame, VXSDKServices::shared()->localizationService()->localizer()) {}
+
+VXIconChooserButton::VXIconChooserButton(platform::ArchiveDecoder& decoder, std::shared_ptr<VXLocalizer> localizer)
+    : platform::Button(decoder), localizer_(std::move(localizer)) {}
+
+VXIconChooserButton::VXIconChooserButton(platform::ArchiveDecoder& decoder)
+    : VXIconChooserButton(decoder, VXBundleLocalizer::main()) {}
 
 VXIconChooserButton::~VXIconChooserButton() {
     unregisterDraggedTypes();

@@ -37,6 +37,10 @@ public:
     // With the host's localizer from the published service registry, which
     // must be there.
     explicit VXIconChooserButton(platform::Rect frame);
+    // From an archive: the button's keys, with the given localizer, or
+    // with VXBundleLocalizer::main() (the main bundle's texts) without one.
+    VXIconChooserButton(platform::ArchiveDecoder& decoder, std::shared_ptr<VXLocalizer> localizer);
+    explicit VXIconChooserButton(platform::ArchiveDecoder& decoder);
     ~VXIconChooserButton() override;
     void setUp() override;
 
@@ -108,7 +112,9 @@ private:
 
     platform::PopoverPtr popoverLibrary_;
     VXNamedImageCollectionViewControllerPtr namedImageCollectionViewController_;
-    std::shared_ptr<VXImagePlaygroundPopoverController> imagePlaygroundPopoverController_;
+    std::shared_ptr<VXImagePlaygroundPopoverController> imagePlaygroundPopoverController_ =
+        std::make_shared<VXImagePlaygroundPopoverController>(platform::Size{32, 32},
+                                                             VXImagePlaygroundPopoverController::Style::icon);
     bool didConfigureDefaultDelegate_ = false;
     bool iconLibraryWasShown_ = false;
     std::shared_ptr<VXLocalizer> localizer_;

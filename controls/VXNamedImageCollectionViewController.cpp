@@ -1,68 +1,25 @@
 #include <OrvexSDKKit/controls/VXNamedImageCollectionViewController.h>
 
 #include <algorithm>
-#include <mutex>
 
+#include <OrvexSDKKit/controls/VXControlsArchiveClasses.h>
 #include <OrvexSDKKit/controls/VXNamedImageCollectionView.h>
 #include <OrvexSDKKit/extensions/StringExtensions.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/panels/ImageGenerationController.h>
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/controls/SymbolImage.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using Controller = VXNamedImageCollectionViewController;
-using platform::Rect;
 
 namespace {
 
 constexpr const char* ellipsis = "\u2026";
-
-// The library's interface: the search field and the actions button above
-// the scrolling grid of icons.
-std::shared_ptr<platform::View> buildLibraryView(platform::ViewController& owner) {
-    auto* controller = dynamic_cast<Controller*>(&owner);
-    auto root = std::make_shared<platform::View>(Rect{0, 0, 336, 300});
-
-    auto search = platform::create<platform::SearchField>(Rect{8, 268, 280, 24});
-    search->setSendsSearchStringImmediately(true);
-    search->setPlaceholderString("Search");
-    search->setTarget(owner.shared_from_this());
-    search->setAction(Controller::searchFieldAction);
-    search->setAutoresizingMask(platform::View::widthSizable | platform::View::minYMargin);
-    root->addSubview(search);
-
-    auto actions = platform::create<platform::PopUpButton>(Rect{294, 268, 36, 24}, true);
-    actions->menu()->addItem(std::make_shared<platform::MenuItem>("", ""));
-    actions->setAutoresizingMask(platform::View::minXMargin | platform::View::minYMargin);
-    root->addSubview(actions);
-
-    auto scroll = platform::create<platform::ScrollView>(Rect{0, 0, 336, 260});
-    scroll->setAutoresizingMask(platform::View::widthSizable | platform::View::heightSizable);
-    auto grid = platform::create<VXNamedImageCollectionView>(Rect{0, 0, 336, 260});
-    grid->setItemSize({44, 44});
-    grid->setMinimumInteritemSpacing(4);
-    grid->setMinimumLineSpacing(4);
-    grid->setSectionInset({8, 8, 8, 8});
-    grid->setSelectable(true);
-    grid->setItemMaker([] {
-        auto item = std::make_shared<VXNamedImageCollectionViewItem>();
-        item->loadViewIfNeeded();
-        return item;
-    });
-    scroll->setDocumentView(grid);
-    root->addSubview(scroll);
-
-    if (controller) {
-        controller->setSearchField(search);
-        controller->setPopupButtonActions(actions);
-        controller->setCollectionView(grid);
-        actions->menu()->setDelegate(std::dynamic_pointer_cast<platform::MenuDelegate>(owner.shared_from_this()));
-    }
-    return root;
-}
 
 std::string stringOf(const std::any& object) {
     auto* text = std::any_cast<std::string>(&object);
@@ -85,16 +42,19 @@ bool imageGenerationAvailable() {
 Controller::VXNamedImageCollectionViewController(std::shared_ptr<VXLocalizer> localizer,
                                                  std::vector<std::string> styleNames,
                                                  std::vector<VXNamedImagePtr> namedImages)
-    : platform::ViewController(interfaceName),
+    : platform::ViewController(interfaceName, platform::Bundle::framework()),
       collectionViewItem_(std::make_shared<VXNamedImageCollectionViewItem>()),
       localizer_(std::move(localizer)),
       styleNames_(std::move(styleNames)),
       namedImages_(std::move(namedImages)) {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        if (!platform::InterfaceBuilders::contains(interfaceName))
-            platform::InterfaceBuilders::add(interfaceName, buildLibraryView);
-    });
+    vx_registerControlsArchiveClasses();
+    using platform::InterfaceFile;
+    InterfaceFile::registerOutlet<platform::SearchField>(*this, "searchField",
+                                                         [this](auto field) { setSearchField(field); });
+    InterfaceFile::registerOutlet<platform::PopUpButton>(*this, "popupButtonActions",
+                                                         [this](auto button) { setPopupButtonActions(button); });
+    InterfaceFile::registerOutlet<platform::CollectionView>(*this, "collectionView",
+                                                            [this](auto view) { setCollectionView(view); });
     registerSelector(searchFieldAction, [this](const platform::Arguments&) -> std::any {
         updateNamedImages();
         return {};
@@ -150,11 +110,17 @@ std::shared_ptr<Controller> Controller::self() { return std::static_pointer_cast
 void Controller::viewDidLoad() {
     auto grid = collectionView();
     if (!grid) return;
+    grid->setItemMaker([] {
+        auto item = std::make_shared<VXNamedImageCollectionViewItem>();
+        item->loadViewIfNeeded();
+        return item;
+    });
     grid->setBackgroundColors({platform::Color::clear()});
     grid->setDelegate(self());
     auto actions = popupButtonActions();
     if (!actions) platform::fatal("The actions pop-up button of the " + interfaceName + " interface is not connected");
     actions->setToolTip(localizer_->localize("Actions"));
+    actions->menu()->setDelegate(self());
 }
 
 void Controller::clearFilters() {

@@ -7,6 +7,7 @@
 #include <OrvexSDKKit/extensions/WindowExtensions.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
@@ -91,11 +92,9 @@ platform::TextAttributes VXPasswordField::strengthLabelAttributes(platform::Colo
 
 VXPasswordField::VXPasswordField() : VXPasswordField(Rect{}) {}
 
-VXPasswordField::VXPasswordField(Rect frame)
-    : SecureTextField(frame),
-      strengthColors_(VXPasswordFieldStrengthColors::default_()),
-      strengthLabels_(VXPasswordFieldStrengthLabels::default_()),
-      strengthOfPassword_(&VXPasswordField::defaultStrengthOfPassword) {}
+VXPasswordField::VXPasswordField(Rect frame) : SecureTextField(frame) {}
+
+VXPasswordField::VXPasswordField(platform::ArchiveDecoder& decoder) : SecureTextField(decoder) {}
 
 void VXPasswordField::setUp() {
     SecureTextField::setUp();

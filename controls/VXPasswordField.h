@@ -33,6 +33,8 @@ public:
 
     VXPasswordField();
     explicit VXPasswordField(platform::Rect frame);
+    // From an archive: the secure field's keys, then the same set-up.
+    explicit VXPasswordField(platform::ArchiveDecoder& decoder);
     // Puts in the field's own secure cell and starts listening to its text
     // changes; run by platform::create.
     void setUp() override;
@@ -128,14 +130,14 @@ private:
     void drawStrengthLabel(platform::Rect frame, const std::string& label, VXPasswordStrength strength) const;
     void exchangeCellForShowsText();
 
-    std::shared_ptr<VXPasswordFieldStrengthColors> strengthColors_;
-    std::shared_ptr<VXPasswordFieldStrengthLabels> strengthLabels_;
+    std::shared_ptr<VXPasswordFieldStrengthColors> strengthColors_ = VXPasswordFieldStrengthColors::default_();
+    std::shared_ptr<VXPasswordFieldStrengthLabels> strengthLabels_ = VXPasswordFieldStrengthLabels::default_();
     bool showStrength_ = false;
     bool showStrengthLabel_ = false;
     bool drawsStrengthLabelBackground_ = true;
     bool usesVariableStrengthLabelWidth_ = false;
     bool showsText_ = false;
-    VXPasswordStrengthFunction strengthOfPassword_;
+    VXPasswordStrengthFunction strengthOfPassword_ = &VXPasswordField::defaultStrengthOfPassword;
     bool becomesFirstResponderWhenToggled_ = true;
     std::string strengthLabel_;
     std::optional<VXPasswordStrength> strength_;

@@ -11,6 +11,7 @@ class ORVEXSDKKIT_EXPORT VXPasswordSecureTextFieldCell : public platform::Secure
 public:
     VXPasswordSecureTextFieldCell() = default;
     explicit VXPasswordSecureTextFieldCell(std::string text) : SecureTextFieldCell(std::move(text)) {}
+    explicit VXPasswordSecureTextFieldCell(platform::ArchiveDecoder& decoder) : SecureTextFieldCell(decoder) {}
     // Every setting of another text field cell.
     explicit VXPasswordSecureTextFieldCell(const platform::TextFieldCell& settings) : SecureTextFieldCell(settings) {}
 
@@ -24,6 +25,7 @@ class ORVEXSDKKIT_EXPORT VXPasswordTextFieldCell : public platform::TextFieldCel
 public:
     VXPasswordTextFieldCell() = default;
     explicit VXPasswordTextFieldCell(std::string text) : TextFieldCell(std::move(text)) {}
+    explicit VXPasswordTextFieldCell(platform::ArchiveDecoder& decoder) : TextFieldCell(decoder) {}
     explicit VXPasswordTextFieldCell(const platform::TextFieldCell& settings) : TextFieldCell(settings) {}
 
     platform::CellPtr copy() const override;

@@ -1,15 +1,16 @@
 #include <OrvexSDKKit/controls/VXPasswordGeneratorSettingsViewController.h>
 
 #include <cmath>
-#include <mutex>
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/ui/controls/SymbolImage.h>
 #include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 using platform::Rect;
@@ -27,67 +28,11 @@ const platform::Selector toggleAdvancedAction = "toggleAdvanced:";
 const platform::Selector toggleCustomSymbolsAction = "toggleCustomSymbols:";
 const platform::Selector toggleExcludedCharactersAction = "toggleExcludedCharacters:";
 
-// The interface definition's size: the length row above four check boxes.
-constexpr double viewWidth = 248;
+// The interface file's size: the length row above four check boxes.
 constexpr double viewHeight = 129;
 constexpr double contentWidth = 248;
 constexpr double advancedSideInset = 20;
 constexpr double advancedOptionsWidth = contentWidth - 2 * advancedSideInset;
-
-// A frame given by its distance from the top of the unflipped view.
-Rect fromTop(double x, double top, double width, double height) {
-    return {x, viewHeight - top - height, width, height};
-}
-
-platform::ViewPtr buildSettingsView(platform::ViewController& owner) {
-    auto target = owner.shared_from_this();
-    auto view = std::make_shared<platform::View>(Rect{0, 0, viewWidth, viewHeight});
-
-    auto lengthLabel = platform::TextField::labelWithString("Length");
-    lengthLabel->setFrame(fromTop(20, 18, 60, 17));
-    auto slider = platform::Slider::sliderWithValue(12, Controller::minimumLength, Controller::maximumLength, target,
-                                                    sliderLengthAction);
-    slider->setFrame(fromTop(82, 16, 112, 21));
-    auto lengthValue = platform::TextField::labelWithString("12");
-    lengthValue->setFrame(fromTop(198, 18, 30, 17));
-    lengthValue->setAlignment(platform::TextAlignment::right);
-
-    struct Box {
-        const char* title;
-        const platform::Selector& action;
-    };
-    const Box boxes[] = {{"Include uppercase letters", checkBoxUseMixedCaseLettersAction},
-                         {"Include digits", checkBoxIncludeDigitsAction},
-                         {"Include symbols", checkBoxIncludeSymbolsAction},
-                         {"Avoid ambiguous characters", checkBoxAvoidAmbigousCharactersAction}};
-    std::vector<platform::ButtonPtr> checkBoxes;
-    double top = 45;
-    for (const auto& box : boxes) {
-        auto checkBox = platform::Button::checkboxWithTitle(box.title, target, box.action);
-        checkBox->setFrame(fromTop(20, top, 224, 16));
-        checkBoxes.push_back(checkBox);
-        top += 16;
-    }
-
-    for (const auto& control : std::initializer_list<platform::ViewPtr>{lengthLabel, slider, lengthValue, checkBoxes[0],
-                                                                        checkBoxes[1], checkBoxes[2], checkBoxes[3]})
-        view->addSubview(control);
-    view->addConstraints({lengthLabel->topAnchor().constraintEqualToAnchor(view->topAnchor(), 18),
-                          std::make_shared<platform::LayoutConstraint>(view, Attribute::bottom,
-                                                                       platform::LayoutConstraint::Relation::equal,
-                                                                       checkBoxes[3], Attribute::bottom, 1, 20)});
-
-    if (auto controller = dynamic_cast<Controller*>(&owner)) {
-        controller->setTextFieldLengthLabel(lengthLabel);
-        controller->setSliderLength(slider);
-        controller->setTextFieldLength(lengthValue);
-        controller->setCheckBoxUseMixedCaseLetters(checkBoxes[0]);
-        controller->setCheckBoxIncludeDigits(checkBoxes[1]);
-        controller->setCheckBoxIncludeSymbols(checkBoxes[2]);
-        controller->setCheckBoxAvoidAmbigousCharacters(checkBoxes[3]);
-    }
-    return view;
-}
 
 platform::ControlStateValue stateFor(bool on) { return on ? platform::controlStateOn : platform::controlStateOff; }
 
@@ -104,8 +49,28 @@ public:
     std::string className() const override { return "VXPasswordGeneratorSettingsViewController.ContentView"; }
 };
 
+// The interface file connects its outlets through their setters' selectors.
+void Controller::registerOutlets() {
+    using platform::InterfaceFile;
+    using platform::TextField;
+    InterfaceFile::registerOutlet<TextField>(*this, "textFieldLengthLabel",
+                                             [this](auto field) { setTextFieldLengthLabel(field); });
+    InterfaceFile::registerOutlet<platform::Slider>(*this, "sliderLength",
+                                                    [this](auto slider) { setSliderLength(slider); });
+    InterfaceFile::registerOutlet<TextField>(*this, "textFieldLength",
+                                             [this](auto field) { setTextFieldLength(field); });
+    const std::pair<const char*, void (Controller::*)(const platform::ButtonPtr&)> boxes[] = {
+        {"checkBoxUseMixedCaseLetters", &Controller::setCheckBoxUseMixedCaseLetters},
+        {"checkBoxIncludeDigits", &Controller::setCheckBoxIncludeDigits},
+        {"checkBoxIncludeSymbols", &Controller::setCheckBoxIncludeSymbols},
+        {"checkBoxAvoidAmbigousCharacters", &Controller::setCheckBoxAvoidAmbigousCharacters}};
+    for (const auto& [outlet, set] : boxes)
+        InterfaceFile::registerOutlet<platform::Button>(*this, outlet,
+                                                        [this, set = set](auto box) { (this->*set)(box); });
+}
+
 Controller::VXPasswordGeneratorSettingsViewController(VXLocalizerPtr localizer, VXPasswordGeneratorSettingsPtr settings)
-    : platform::ViewController(interfaceName),
+    : platform::ViewController(interfaceName, platform::Bundle::framework()),
       localizer_(std::move(localizer)),
       settings_(std::move(settings)),
       advancedButton_(std::make_shared<platform::Button>()),
@@ -115,11 +80,7 @@ Controller::VXPasswordGeneratorSettingsViewController(VXLocalizerPtr localizer, 
       excludedCharactersField_(std::make_shared<platform::TextField>()),
       advancedOptions_(std::make_shared<platform::StackView>()),
       errorLabel_(platform::TextField::wrappingLabelWithString("")) {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        if (!platform::InterfaceBuilders::contains(interfaceName))
-            platform::InterfaceBuilders::add(interfaceName, buildSettingsView);
-    });
+    registerOutlets();
     auto changed = [this](const platform::Arguments&) -> std::any {
         settingsDidChangeInControls();
         return {};

@@ -95,6 +95,7 @@ public:
     std::string className() const override { return "VXPasswordGeneratorSettingsViewController"; }
 
 private:
+    void registerOutlets();
     class ContentView;
 
     void localizeTexts();

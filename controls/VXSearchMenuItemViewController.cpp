@@ -1,42 +1,18 @@
 #include <OrvexSDKKit/controls/VXSearchMenuItemViewController.h>
 
-#include <mutex>
-
+#include <OrvexSDKKit/controls/VXControlsArchiveClasses.h>
 #include <OrvexSDKKit/extensions/MenuExtensions.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/menus/Menu.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
-using platform::Rect;
-
-namespace {
-
-constexpr Rect viewFrame{0, 0, 240, 30};
-constexpr Rect fieldFrame{10, 4, 220, 22};
-
-// The search item: a search field across a view of menu-item height, with
-// the controller as its owner and the field's delegate.
-std::shared_ptr<platform::View> buildSearchMenuItemView(platform::ViewController& owner) {
-    auto view = std::make_shared<VXSearchMenuItemView>(viewFrame);
-    auto field = std::make_shared<platform::SearchField>(fieldFrame);
-    field->setAutoresizingMask(platform::View::widthSizable);
-    view->addSubview(field);
-    if (auto controller = std::dynamic_pointer_cast<VXSearchMenuItemViewController>(owner.shared_from_this())) {
-        controller->setSearchField(field);
-        field->setDelegate(controller);
-    }
-    return view;
-}
-
-}  // namespace
-
 VXSearchMenuItemViewController::VXSearchMenuItemViewController(VXLocalizerPtr localizer)
-    : platform::ViewController(interfaceName), localizer_(std::move(localizer)) {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        if (!platform::InterfaceBuilders::contains(interfaceName))
-            platform::InterfaceBuilders::add(interfaceName, buildSearchMenuItemView);
-    });
+    : platform::ViewController(interfaceName, platform::Bundle::framework()), localizer_(std::move(localizer)) {
+    vx_registerControlsArchiveClasses();
+    platform::InterfaceFile::registerOutlet<platform::SearchField>(*this, "searchField",
+                                                                   [this](auto field) { setSearchField(field); });
 }
 
 VXSearchMenuItemViewController::~VXSearchMenuItemViewController() {
@@ -51,11 +27,6 @@ std::shared_ptr<platform::View> VXSearchMenuItemViewController::loadedView() {
 std::string VXSearchMenuItemViewController::searchText() const {
     auto field = searchField();
     return field ? field->stringValue() : std::string();
-}
-
-void VXSearchMenuItemViewController::loadView() {
-    platform::ViewController::loadView();
-    awakeFromNib();
 }
 
 void VXSearchMenuItemViewController::awakeFromNib() {

@@ -14,7 +14,8 @@
 #include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
 // Owns the search field of a menu's search item, whose view it loads from
-// the interface "VXSearchMenuItemView". Opening the menu puts the focus
+// the interface file "VXSearchMenuItemView" of the framework's bundle (the
+// outlet "searchField" is set through "setSearchField:"). Opening the menu puts the focus
 // into the field; a text that stays unchanged for a quarter of a second
 // after a change goes to the delegate; the up and down arrows move the
 // menu's highlight over the items that can be chosen. Made with
@@ -41,12 +42,10 @@ public:
     // The field's text; empty without a field.
     std::string searchText() const;
 
-    // The set-up once the interface has loaded: the controller becomes its
-    // view's delegate and the field gets its localised placeholder. Runs
+    // The set-up once the interface file has loaded: the controller becomes
+    // its view's delegate and the field gets its localised placeholder. Runs
     // once.
-    void awakeFromNib();
-    // Loads the interface, then sets it up.
-    void loadView() override;
+    void awakeFromNib() override;
 
     void viewDidMoveToWindow(platform::View& view) override;
     void controlTextDidChange(platform::TextField& field) override;

@@ -21,6 +21,9 @@ class ORVEXSDKKIT_EXPORT VXSearchablePopUpButton : public platform::PopUpButton,
 public:
     explicit VXSearchablePopUpButton(platform::Rect frame) : PopUpButton(frame, false) {}
     VXSearchablePopUpButton(platform::Rect frame, bool pullsDown) : PopUpButton(frame, pullsDown) {}
+    // From an archive: the pop-up's keys; the search item goes in front of
+    // the items the archive holds.
+    explicit VXSearchablePopUpButton(platform::ArchiveDecoder& decoder) : PopUpButton(decoder) {}
     ~VXSearchablePopUpButton() override;
 
     // Puts the search item at the top of the menu; runs once.

@@ -1,10 +1,15 @@
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButton.h>
 
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 
 VXTextFieldAccessoryButton::VXTextFieldAccessoryButton() { VXTextFieldAccessoryButton::installAccessoryButtonCell(); }
 
 VXTextFieldAccessoryButton::VXTextFieldAccessoryButton(platform::Rect frame) : Button(frame) {
+    VXTextFieldAccessoryButton::installAccessoryButtonCell();
+}
+
+VXTextFieldAccessoryButton::VXTextFieldAccessoryButton(platform::ArchiveDecoder& decoder) : Button(decoder) {
     VXTextFieldAccessoryButton::installAccessoryButtonCell();
 }
 

@@ -13,6 +13,9 @@ class ORVEXSDKKIT_EXPORT VXTextFieldAccessoryButton : public platform::Button {
 public:
     VXTextFieldAccessoryButton();
     explicit VXTextFieldAccessoryButton(platform::Rect frame);
+    // From an archive: the button's keys, then the accessory cell in place
+    // of a plain button cell.
+    explicit VXTextFieldAccessoryButton(platform::ArchiveDecoder& decoder);
 
     // Subclasses that override installAccessoryButtonCell() are made with
     // platform::create, so that their step runs too.

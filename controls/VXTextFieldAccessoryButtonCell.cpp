@@ -3,6 +3,7 @@
 #include <OrvexSDKKit/extensions/StringExtensions.h>
 #include <OrvexSDKKit/extensions/ViewExtensions.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
@@ -32,6 +33,9 @@ VXTextFieldAccessoryButtonCell::VXTextFieldAccessoryButtonCell(platform::ImagePt
 
 VXTextFieldAccessoryButtonCell::VXTextFieldAccessoryButtonCell(std::string textCell)
     : ButtonCell(std::move(textCell)), imageCell_(makeImageCell()) {}
+
+VXTextFieldAccessoryButtonCell::VXTextFieldAccessoryButtonCell(platform::ArchiveDecoder& decoder)
+    : ButtonCell(decoder), imageCell_(makeImageCell()) {}
 
 VXTextFieldAccessoryButtonCell::VXTextFieldAccessoryButtonCell(const platform::ButtonCell& regular)
     : VXTextFieldAccessoryButtonCell() {

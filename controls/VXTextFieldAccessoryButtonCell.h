@@ -18,6 +18,8 @@ public:
     VXTextFieldAccessoryButtonCell();
     explicit VXTextFieldAccessoryButtonCell(platform::ImagePtr imageCell);
     explicit VXTextFieldAccessoryButtonCell(std::string textCell);
+    // From an archive: the button cell's keys.
+    explicit VXTextFieldAccessoryButtonCell(platform::ArchiveDecoder& decoder);
     // A cell that takes over the given cell's configuration: its image (or
     // its title when it has none), alternate image, image scaling, position
     // and dimming, titles and attributed titles, key equivalent and mask,

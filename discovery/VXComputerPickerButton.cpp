@@ -2,12 +2,15 @@
 
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerController.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/runtime/VXSDKServices.h>
 
 VXComputerPickerButton::VXComputerPickerButton() { installCell(); }
 
 VXComputerPickerButton::VXComputerPickerButton(platform::Rect frame) : Button(frame) { installCell(); }
+
+VXComputerPickerButton::VXComputerPickerButton(platform::ArchiveDecoder& decoder) : Button(decoder) { installCell(); }
 
 VXComputerPickerButton::VXComputerPickerButton(platform::Rect frame, platform::CellPtr cell) : Button(frame) {
     Control::setCell(std::move(cell));

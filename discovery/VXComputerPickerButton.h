@@ -22,6 +22,8 @@ public:
 
     VXComputerPickerButton();
     explicit VXComputerPickerButton(platform::Rect frame);
+    // From an archive: the button's keys, then the same cell set-up.
+    explicit VXComputerPickerButton(platform::ArchiveDecoder& decoder);
     // As made from an interface definition with this cell: a plain button
     // cell is turned into an accessory button cell made from it, an
     // accessory cell stays, and anything else (or none) gives way to a new

@@ -1,54 +1,21 @@
 #include "VXPropertyPageCollectionHostingViewController.h"
 
-#include <mutex>
 #include <string>
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/ui/panels/Alert.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 #include <OrvexSDKKit/propertypages/VXPropertyPageCollectionCategory.h>
-#include <OrvexSDKKit/propertypages/detail/TopDownView.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPagesArchiveClasses.h>
 #include <OrvexSDKKit/propertypages/fields/VXImplementablePropertyPageField.h>
 
 namespace {
 
 using Controller = VXPropertyPageCollectionHostingViewController;
 
-constexpr double outlineWidth = 180;
 constexpr unsigned resizesWithContainer = 63;  // width and height sizable, all margins flexible
-
-std::shared_ptr<platform::TableCellView> makeCell(bool withImage) {
-    auto cell = std::make_shared<platform::TableCellView>(platform::Rect{{0, 0}, {outlineWidth, 24}});
-    const double textLeft = withImage ? 28 : 6;
-    auto text = platform::TextField::labelWithString("");
-    text->setFrame({{textLeft, 3}, {outlineWidth - textLeft - 4, 18}});
-    cell->setTextField(text);
-    if (withImage) {
-        auto image = std::make_shared<platform::ImageView>();
-        image->setFrame({{6, 4}, {16, 16}});
-        cell->setImageView(image);
-    }
-    return cell;
-}
-
-// The hosting view: the outline on the left, the page's place on the right,
-// and the outline's two kinds of cell.
-platform::ViewPtr buildHostingView(platform::ViewController& owner) {
-    auto root = std::make_shared<detail::TopDownView>(platform::Rect{{0, 0}, {720, 480}});
-    auto outline = platform::create<VXPropertyPageCollectionHostingOutlineView>();
-    outline->setFrame({{0, 0}, {outlineWidth, 480}});
-    outline->registerCellFactory("HeaderCell", [] { return makeCell(false); });
-    outline->registerCellFactory("DataCell", [] { return makeCell(true); });
-    auto placeholder = std::make_shared<platform::View>(platform::Rect{{outlineWidth, 0}, {720 - outlineWidth, 480}});
-    placeholder->setAutoresizingMask(resizesWithContainer);
-    root->addSubview(outline);
-    root->addSubview(placeholder);
-    if (auto controller = dynamic_cast<Controller*>(&owner)) {
-        controller->setOutlineView(outline);
-        controller->setViewPlaceholderPropertyPage(placeholder);
-    }
-    return root;
-}
 
 VXPropertyPageCollectionCategoryPtr categoryOf(const platform::ObjectPtr& item) {
     return std::dynamic_pointer_cast<VXPropertyPageCollectionCategory>(item);
@@ -85,14 +52,14 @@ private:
 };
 
 Controller::VXPropertyPageCollectionHostingViewController(VXPropertyPageCollectionPtr propertyPageCollection)
-    : platform::ViewController(interfaceName),
+    : platform::ViewController(interfaceName, platform::Bundle::framework()),
       propertyPageCollection_(std::move(propertyPageCollection)),
       adapter_(std::make_shared<OutlineAdapter>(*this)) {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        if (!platform::InterfaceBuilders::contains(interfaceName))
-            platform::InterfaceBuilders::add(interfaceName, buildHostingView);
-    });
+    vx_registerPropertyPagesArchiveClasses();
+    platform::InterfaceFile::registerOutlet<VXPropertyPageCollectionHostingOutlineView>(
+        *this, "outlineView", [this](auto outline) { setOutlineView(outline); });
+    platform::InterfaceFile::registerOutlet<platform::View>(
+        *this, "viewPlaceholderPropertyPage", [this](auto view) { setViewPlaceholderPropertyPage(view); });
 }
 
 Controller::~VXPropertyPageCollectionHostingViewController() = default;

@@ -18,6 +18,8 @@
 // which stays with the page's controls.
 class ORVEXSDKKIT_EXPORT VXPropertyPageCollectionHostingOutlineView : public platform::OutlineView {
 public:
+    // With the outline's archive initialiser among them.
+    using platform::OutlineView::OutlineView;
     bool acceptsFirstResponder() const override { return false; }
     std::string className() const override { return "VXPropertyPageCollectionHostingOutlineView"; }
 };

@@ -16,6 +16,9 @@ public:
     static constexpr double defaultAlphaValueWhenDisabled = 0.35;
 
     explicit VXColorButton(platform::Rect frame = {});
+    // From an archive: the button's keys; the swatch comes in setUp() as
+    // with the frame form.
+    explicit VXColorButton(platform::ArchiveDecoder& decoder) : Button(decoder) {}
     void setUp() override;
 
     const VXColorViewPtr& colorView() const { return colorView_; }

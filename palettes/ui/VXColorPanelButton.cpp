@@ -7,6 +7,7 @@
 #include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
 #include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 
 using platform::ColorPanel;
 using platform::Event;
@@ -17,7 +18,13 @@ constexpr platform::Size dragImageSize{16, 16};
 constexpr double dragImageCornerRadius = 4;
 }  // namespace
 
-VXColorPanelButton::VXColorPanelButton(platform::Rect frame) : VXColorButton(frame) {
+VXColorPanelButton::VXColorPanelButton(platform::Rect frame) : VXColorButton(frame) { registerActions(); }
+
+VXColorPanelButton::VXColorPanelButton(platform::ArchiveDecoder& decoder) : VXColorButton(decoder) {
+    registerActions();
+}
+
+void VXColorPanelButton::registerActions() {
     registerSelector("buttonDidClick:", [this](const platform::Arguments& arguments) -> std::any {
         buttonDidClick(platform::objectArgument<platform::Object>(arguments));
         return {};

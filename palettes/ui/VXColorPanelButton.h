@@ -29,6 +29,8 @@ class ORVEXSDKKIT_EXPORT VXColorPanelButton : public VXColorButton,
                                               public VXColorPanelViewControllerDelegate {
 public:
     explicit VXColorPanelButton(platform::Rect frame = {});
+    // From an archive: the colour button's keys, then what the frame form does.
+    explicit VXColorPanelButton(platform::ArchiveDecoder& decoder);
     ~VXColorPanelButton() override;
 
     virtual std::shared_ptr<VXColorPanelButtonDelegate> delegate() const { return delegate_.lock(); }
@@ -62,6 +64,7 @@ public:
     std::string className() const override { return "VXColorPanelButton"; }
 
 private:
+    void registerActions();
     void startColorDrag(const platform::Event& event);
 
     std::weak_ptr<VXColorPanelButtonDelegate> delegate_;

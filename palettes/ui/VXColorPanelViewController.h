@@ -29,6 +29,8 @@ public:
 class ORVEXSDKKIT_EXPORT VXColorPanelViewController : public platform::ViewController {
 public:
     VXColorPanelViewController();
+    // From an archive: the view controller's keys.
+    explicit VXColorPanelViewController(platform::ArchiveDecoder& decoder) : ViewController(decoder) {}
     ~VXColorPanelViewController() override;
     void setUp() override;
 

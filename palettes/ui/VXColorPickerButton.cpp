@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/controls/VXTextFieldAccessoryButtonCell.h>
 #include <OrvexSDKKit/extensions/AppearanceExtensions.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 
 using platform::ColorPtr;
 using Type = VXColorPickerSelectionType;
@@ -9,6 +10,15 @@ using Type = VXColorPickerSelectionType;
 VXColorPickerButton::VXColorPickerButton(platform::Rect frame, VXColorPaletteCollectionPtr colorPalettes)
     : VXColorButton(frame),
       colorPalettes_(colorPalettes ? std::move(colorPalettes) : std::make_shared<VXColorPaletteCollection>()) {
+    registerActions();
+}
+
+VXColorPickerButton::VXColorPickerButton(platform::ArchiveDecoder& decoder)
+    : VXColorButton(decoder), colorPalettes_(std::make_shared<VXColorPaletteCollection>()) {
+    registerActions();
+}
+
+void VXColorPickerButton::registerActions() {
     registerSelector("buttonDidClick:", [this](const platform::Arguments& arguments) -> std::any {
         buttonDidClick(platform::objectArgument<platform::Object>(arguments));
         return {};

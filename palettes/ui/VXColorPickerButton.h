@@ -32,6 +32,8 @@ public:
 class ORVEXSDKKIT_EXPORT VXColorPickerButton : public VXColorButton, public VXColorPickerViewControllerDelegate {
 public:
     explicit VXColorPickerButton(platform::Rect frame = {}, VXColorPaletteCollectionPtr colorPalettes = nullptr);
+    // From an archive: the colour button's keys; an empty palette collection.
+    explicit VXColorPickerButton(platform::ArchiveDecoder& decoder);
     ~VXColorPickerButton() override;
 
     virtual VXColorPaletteCollectionPtr colorPalettes() const { return colorPalettes_; }
@@ -92,6 +94,7 @@ public:
     std::string className() const override { return "VXColorPickerButton"; }
 
 private:
+    void registerActions();
     struct Settings {
         bool isAutomaticColorEnabled = true;
         bool isInheritedColorEnabled = true;

@@ -50,6 +50,8 @@ public:
     static constexpr const char* trackerKey = "VXColorPickerMenuItemViewTrackerKey";
 
     explicit VXColorPickerMenuItemView(platform::Rect frame = {});
+    // From an archive: the view's keys; the tracking areas come in setUp().
+    explicit VXColorPickerMenuItemView(platform::ArchiveDecoder& decoder) : View(decoder) {}
     void setUp() override;
 
     virtual std::shared_ptr<VXColorPickerMenuItemViewDelegate> delegate() const { return delegate_.lock(); }

@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/extensions/AppearanceExtensions.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 
 using platform::Color;
 using platform::ColorPtr;
@@ -17,7 +18,11 @@ double cornerRadiusFor(platform::Rect bounds) { return (bounds.width() + 0.5) * 
 
 }  // namespace
 
-VXColorView::VXColorView(platform::Rect frame) : View(frame) {
+VXColorView::VXColorView(platform::Rect frame) : View(frame) { setUpLayer(); }
+
+VXColorView::VXColorView(platform::ArchiveDecoder& decoder) : View(decoder) { setUpLayer(); }
+
+void VXColorView::setUpLayer() {
     setWantsLayer(true);
     layer()->setBorderWidth(borderWidth);
     layer()->setCornerRadius(cornerRadiusFor(bounds()));

@@ -13,6 +13,8 @@
 class ORVEXSDKKIT_EXPORT VXColorView : public platform::View {
 public:
     explicit VXColorView(platform::Rect frame = {});
+    // From an archive: the view's keys, then the same layer set-up.
+    explicit VXColorView(platform::ArchiveDecoder& decoder);
     ~VXColorView() override;
 
     const platform::ColorPtr& color() const { return color_; }
@@ -47,6 +49,7 @@ public:
     std::string className() const override { return "VXColorView"; }
 
 private:
+    void setUpLayer();
     void refreshBackground();
     void refreshBorder();
     bool isDark() const;

@@ -25,6 +25,8 @@ class ORVEXSDKKIT_EXPORT VXPopoverColorWell : public platform::ColorWell,
                                               public VXColorPanelViewControllerDelegate {
 public:
     explicit VXPopoverColorWell(platform::Rect frame = {});
+    // From an archive: the colour well's keys.
+    explicit VXPopoverColorWell(platform::ArchiveDecoder& decoder) : ColorWell(decoder) {}
     ~VXPopoverColorWell() override;
 
     const VXColorPanelViewControllerPtr& colorPanelViewController() const { return colorPanelViewController_; }

@@ -4,6 +4,7 @@
 #include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/text/DateFormatter.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
@@ -52,6 +53,13 @@ VXOrvexObjectMetadataView::VXOrvexObjectMetadataView(platform::Rect frame)
 
 VXOrvexObjectMetadataView::VXOrvexObjectMetadataView(platform::Rect frame, std::shared_ptr<VXLocalizer> localizer)
     : View(frame), localizer_(std::move(localizer)) {}
+
+VXOrvexObjectMetadataView::VXOrvexObjectMetadataView(platform::ArchiveDecoder& decoder,
+                                                     std::shared_ptr<VXLocalizer> localizer)
+    : View(decoder), localizer_(std::move(localizer)) {}
+
+VXOrvexObjectMetadataView::VXOrvexObjectMetadataView(platform::ArchiveDecoder& decoder)
+    : VXOrvexObjectMetadataView(decoder, std::make_shared<VXBundleLocalizer>(platform::Bundle::main())) {}
 
 void VXOrvexObjectMetadataView::setUp() {
     View::setUp();

@@ -51,6 +51,11 @@ public:
     VXOrvexObjectMetadataView();
     explicit VXOrvexObjectMetadataView(platform::Rect frame);
     VXOrvexObjectMetadataView(platform::Rect frame, std::shared_ptr<VXLocalizer> localizer);
+    // From an archive: the view's keys, with the given localizer, or with a
+    // new localizer over the main bundle without one; the texts are built
+    // in setUp() as with the frame forms.
+    VXOrvexObjectMetadataView(platform::ArchiveDecoder& decoder, std::shared_ptr<VXLocalizer> localizer);
+    explicit VXOrvexObjectMetadataView(platform::ArchiveDecoder& decoder);
 
     // Translates the captions when the view is built: one assigned later
     // changes only views built after.

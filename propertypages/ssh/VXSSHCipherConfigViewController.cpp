@@ -1,13 +1,14 @@
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherConfigViewController.h>
 
 #include <charconv>
-#include <mutex>
 
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/text/StringFormat.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/Pasteboard.h>
-#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
-#include <OrvexSDKKit/platform/ui/lists/TableColumn.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPagesArchiveClasses.h>
 #include <OrvexSDKKit/propertypages/ssh/VXSSHCipherTableCellViews.h>
 #include <OrvexSDKKit/runtime/localization/VXBundleLocalizer.h>
 
@@ -15,8 +16,6 @@ using Controller = VXSSHCipherConfigViewController;
 
 namespace {
 
-constexpr double width = 360;
-constexpr double height = 320;
 constexpr std::uint64_t dragOperationNone = 0;
 constexpr std::uint64_t dragOperationMove = 16;
 const platform::Selector resetAction = "buttonResetCipherCategory_action:";
@@ -88,53 +87,33 @@ std::shared_ptr<Cell> makeCell(platform::OutlineView& outline, const std::string
     return cell;
 }
 
-// The outline of categories and ciphers and its two cells.
-platform::ViewPtr buildConfigView(platform::ViewController& owner) {
-    auto root = std::make_shared<VXSSHCipherConfigView>(platform::Rect{{0, 0}, {width, height}});
-    auto scroll = platform::create<platform::ScrollView>(platform::Rect{{0, 0}, {width, height}});
-    scroll->setHasVerticalScroller(true);
-    scroll->setAutohidesScrollers(true);
-    scroll->setAutoresizingMask(platform::View::widthSizable | platform::View::heightSizable);
-    auto outline = platform::create<platform::OutlineView>(platform::Rect{{0, 0}, {width, height}});
-    outline->addTableColumn(std::make_shared<platform::TableColumn>("Cipher", width));
-    outline->setIntercellSpacing({0, 2});
-    outline->setRowHeight(22);
-    outline->registerCellFactory(categoryCellName, [] {
-        auto cell = std::make_shared<VXSSHCipherCategoryTableCellView>(platform::Rect{{0, 0}, {width, 22}});
-        auto name = platform::TextField::labelWithString("");
-        name->setFont(platform::Font::systemFont(13));
-        name->setFrame({{4, 2}, {width - 90, 18}});
-        cell->setTextField(name);
-        auto reset = platform::Button::buttonWithTitle("Reset", nullptr, "");
-        reset->setFrame({{width - 80, 0}, {72, 22}});
-        cell->addSubview(reset);
-        cell->setButtonReset(reset);
-        return cell;
-    });
-    outline->registerCellFactory(cipherCellName, [] {
-        auto cell = std::make_shared<VXSSHCipherTableCellView>(platform::Rect{{0, 0}, {width, 22}});
-        auto box = std::make_shared<VXSSHCipherDraggableCheckbox>();
-        box->setFrame({{4, 1}, {width - 12, 20}});
-        cell->addSubview(box);
-        cell->setCheckBox(box);
-        return cell;
-    });
-    scroll->setDocumentView(outline);
-    root->addSubview(scroll);
-    if (auto controller = dynamic_cast<Controller*>(&owner)) controller->setOutlineView(outline);
-    return root;
-}
-
 }  // namespace
 
 Controller::VXSSHCipherConfigViewController()
-    : platform::ViewController(interfaceName), localizer_(VXBundleLocalizer::main()) {
+    : platform::ViewController(interfaceName, platform::Bundle::framework()), localizer_(VXBundleLocalizer::main()) {
     registerActions();
+}
+
+Controller::VXSSHCipherConfigViewController(platform::ArchiveDecoder& decoder)
+    : platform::ViewController(decoder, interfaceName, platform::Bundle::framework()),
+      localizer_(VXBundleLocalizer::main()) {
+    registerActions();
+    for (auto [key, text] :
+         {std::pair{"suffixTextForInsecureCiphers", &suffixTextForInsecureCiphers_},
+          std::pair{"insecureCipherTooltipText", &insecureCipherTooltipText_},
+          std::pair{"notSupportedByOrvexServerCipherTooltipText", &notSupportedByOrvexServerCipherTooltipText_},
+          std::pair{"resetButtonText", &resetButtonText_},
+          std::pair{"atLeastOneCipherAlgorithmNeedsToBeEnabledTextFormat",
+                    &atLeastOneCipherAlgorithmNeedsToBeEnabledTextFormat_}})
+        *text = decoder.decodeIfPresent<std::string>(key).value_or(*text);
+    showsNotSupportedByOrvexServerWarning_ =
+        decoder.decodeIfPresent<bool>("showsNotSupportedByOrvexServerWarning").value_or(false);
+    enabled_ = decoder.decodeIfPresent<bool>("enabled").value_or(true);
 }
 
 Controller::VXSSHCipherConfigViewController(std::shared_ptr<VXLocalizer> localizer,
                                             bool showNotSupportedByOrvexServerWarning)
-    : platform::ViewController(interfaceName),
+    : platform::ViewController(interfaceName, platform::Bundle::framework()),
       localizer_(std::move(localizer)),
       showsNotSupportedByOrvexServerWarning_(showNotSupportedByOrvexServerWarning) {
     registerActions();
@@ -149,11 +128,9 @@ Controller::VXSSHCipherConfigViewController(std::shared_ptr<VXLocalizer> localiz
 }
 
 void Controller::registerActions() {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        if (!platform::InterfaceBuilders::contains(interfaceName))
-            platform::InterfaceBuilders::add(interfaceName, buildConfigView);
-    });
+    vx_registerPropertyPagesArchiveClasses();
+    platform::InterfaceFile::registerOutlet<platform::OutlineView>(*this, "outlineView",
+                                                                   [this](auto view) { setOutlineView(view); });
     const auto senderOf = [](const platform::Arguments& arguments) {
         const auto* sender = arguments.empty() ? nullptr : std::any_cast<platform::ObjectPtr>(&arguments[0]);
         return sender ? *sender : nullptr;

@@ -62,6 +62,12 @@ public:
     // The texts localized through the localizer; the server warning only
     // when it is shown.
     VXSSHCipherConfigViewController(std::shared_ptr<VXLocalizer> localizer, bool showNotSupportedByOrvexServerWarning);
+    // What the plain form starts with, then the state the archive holds:
+    // "suffixTextForInsecureCiphers", "insecureCipherTooltipText",
+    // "notSupportedByOrvexServerCipherTooltipText", "resetButtonText",
+    // "atLeastOneCipherAlgorithmNeedsToBeEnabledTextFormat",
+    // "showsNotSupportedByOrvexServerWarning" and "enabled".
+    explicit VXSSHCipherConfigViewController(platform::ArchiveDecoder& decoder);
 
     const std::shared_ptr<VXLocalizer>& localizer() const { return localizer_; }
     // Held weakly.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
@@ -17,6 +18,10 @@ void clearTargetAndAction(platform::Button& button) {
 }  // namespace
 
 VXSSHCipherDraggableCheckbox::VXSSHCipherDraggableCheckbox() { setButtonType(platform::ButtonType::switch_); }
+
+VXSSHCipherDraggableCheckbox::VXSSHCipherDraggableCheckbox(platform::ArchiveDecoder& decoder) : Button(decoder) {
+    if (!decoder.containsValueForKey("buttonType")) setButtonType(platform::ButtonType::switch_);
+}
 
 void VXSSHCipherDraggableCheckbox::mouseDown(const platform::Event& event) {
     if (!isEnabled()) return;
@@ -65,6 +70,11 @@ void VXSSHCipherCategoryTableCellView::awakeFromNib() {
 
 void VXSSHCipherCategoryTableCellView::prepareForReuse() { awakeFromNib(); }
 
+void VXSSHCipherCategoryTableCellView::didDecode(platform::ArchiveDecoder& decoder) {
+    TableCellView::didDecode(decoder);
+    if (auto button = decoder.decodeObjectIfPresent<platform::Button>("buttonReset")) setButtonReset(button);
+}
+
 void VXSSHCipherTableCellView::setCheckBox(const std::shared_ptr<platform::Button>& checkBox) {
     checkBox_ = checkBox;
     awakeFromNib();
@@ -78,3 +88,8 @@ void VXSSHCipherTableCellView::awakeFromNib() {
 }
 
 void VXSSHCipherTableCellView::prepareForReuse() { awakeFromNib(); }
+
+void VXSSHCipherTableCellView::didDecode(platform::ArchiveDecoder& decoder) {
+    TableCellView::didDecode(decoder);
+    if (auto box = decoder.decodeObjectIfPresent<platform::Button>("checkBox")) setCheckBox(box);
+}

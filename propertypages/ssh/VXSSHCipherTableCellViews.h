@@ -15,6 +15,9 @@
 class ORVEXSDKKIT_EXPORT VXSSHCipherDraggableCheckbox : public platform::Button {
 public:
     VXSSHCipherDraggableCheckbox();
+    // From an archive: the button's keys; a check box unless the archive
+    // names another type.
+    explicit VXSSHCipherDraggableCheckbox(platform::ArchiveDecoder& decoder);
 
     void mouseDown(const platform::Event& event) override;
 
@@ -31,8 +34,10 @@ public:
     // Held weakly.
     std::shared_ptr<platform::Button> buttonReset() const { return buttonReset_.lock(); }
     void setButtonReset(const std::shared_ptr<platform::Button>& button);
-    void awakeFromNib();
+    void awakeFromNib() override;
     void prepareForReuse();
+    // From an archive, the cell view's keys and then "buttonReset".
+    void didDecode(platform::ArchiveDecoder& decoder) override;
 
     std::string className() const override { return "VXSSHCipherCategoryTableCellView"; }
 
@@ -49,8 +54,10 @@ public:
     // Held weakly.
     std::shared_ptr<platform::Button> checkBox() const { return checkBox_.lock(); }
     void setCheckBox(const std::shared_ptr<platform::Button>& checkBox);
-    void awakeFromNib();
+    void awakeFromNib() override;
     void prepareForReuse();
+    // From an archive, the cell view's keys and then "checkBox".
+    void didDecode(platform::ArchiveDecoder& decoder) override;
 
     std::string className() const override { return "VXSSHCipherTableCellView"; }
 

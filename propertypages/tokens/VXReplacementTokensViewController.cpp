@@ -1,75 +1,29 @@
 #include <OrvexSDKKit/propertypages/tokens/VXReplacementTokensViewController.h>
 
-#include <mutex>
-
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
-#include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
-#include <OrvexSDKKit/propertypages/detail/TopDownView.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
+#include <OrvexSDKKit/propertypages/VXPropertyPagesArchiveClasses.h>
 
 using Controller = VXReplacementTokensViewController;
 
 namespace {
 
-constexpr double width = 260;
-constexpr double height = 300;
 constexpr double blinkStep = 0.1;
-constexpr unsigned fillsContainer = platform::View::widthSizable | platform::View::heightSizable;
 
 VXReplacementTokenPtr tokenOf(const platform::ObjectPtr& item) {
     return std::dynamic_pointer_cast<VXReplacementToken>(item);
 }
 
-std::shared_ptr<platform::TableCellView> makeCell(bool withImage, bool separator) {
-    auto cell = std::make_shared<platform::TableCellView>(platform::Rect{{0, 0}, {width, separator ? 10.0 : 22.0}});
-    if (separator) {
-        // A thin line across the middle of the row.
-        auto line = std::make_shared<platform::View>(platform::Rect{{8, 4.5}, {width - 16, 1}});
-        line->setWantsLayer(true);
-        line->layer()->setBackgroundColor(platform::Color::separator());
-        cell->addSubview(line);
-        return cell;
-    }
-    const double textLeft = withImage ? 28 : 8;
-    auto text = platform::TextField::labelWithString("");
-    text->setFrame({{textLeft, 2}, {width - textLeft - 8, 18}});
-    cell->setTextField(text);
-    auto image = std::make_shared<platform::ImageView>();
-    image->setFrame({{6, 3}, {16, 16}});
-    image->setHidden(!withImage);
-    cell->setImageView(image);
-    return cell;
-}
-
-// The popover's content: the token outline in a scroll view, and its cells.
-platform::ViewPtr buildTokensView(platform::ViewController& owner) {
-    auto root = std::make_shared<detail::TopDownView>(platform::Rect{{0, 0}, {width, height}});
-    auto scroll = platform::create<platform::ScrollView>(platform::Rect{{0, 0}, {width, height}});
-    scroll->setHasVerticalScroller(true);
-    scroll->setAutohidesScrollers(true);
-    scroll->setAutoresizingMask(fillsContainer);
-    auto outline = platform::create<VXReplacementTokensOutlineView>(platform::Rect{{0, 0}, {width, height}});
-    outline->setRowHeight(22);
-    outline->setIntercellSpacing({0, 0});
-    outline->registerCellFactory("DataCell", [] { return makeCell(false, false); });
-    outline->registerCellFactory("DataCellWithImage", [] { return makeCell(true, false); });
-    outline->registerCellFactory("SeparatorCell", [] { return makeCell(false, true); });
-    scroll->setDocumentView(outline);
-    root->addSubview(scroll);
-    if (auto controller = dynamic_cast<Controller*>(&owner)) controller->setOutlineView(outline);
-    return root;
-}
-
 }  // namespace
 
 Controller::VXReplacementTokensViewController(std::vector<VXReplacementTokenPtr> tokens)
-    : platform::ViewController(interfaceName), tokens_(std::move(tokens)) {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        if (!platform::InterfaceBuilders::contains(interfaceName))
-            platform::InterfaceBuilders::add(interfaceName, buildTokensView);
-    });
+    : platform::ViewController(interfaceName, platform::Bundle::framework()), tokens_(std::move(tokens)) {
+    vx_registerPropertyPagesArchiveClasses();
+    platform::InterfaceFile::registerOutlet<VXReplacementTokensOutlineView>(
+        *this, "outlineView", [this](auto outline) { setOutlineView(outline); });
     registerSelector("outlineViewDidClick:", [this](const platform::Arguments& arguments) {
         const auto* sender = arguments.empty() ? nullptr : std::any_cast<platform::ObjectPtr>(&arguments[0]);
         outlineViewDidClick(sender ? *sender : nullptr);

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class ArchiveDecoder;
 class Event;
 
 // An object in the responder chain: it can take first-responder status and
@@ -44,6 +45,14 @@ public:
     // took it as a key equivalent, for views that read keys themselves.
     // Returns whether the responder took it.
     virtual bool interpretKeyPress(const std::string& /*characters*/, std::uint64_t /*modifierFlags*/) { return false; }
+
+    // Archives: made by its archive initialiser (a constructor taking the
+    // decoder) and held, the object decodes what needs itself held (a view
+    // its subviews) while the decoder still stands on its values.
+    virtual void didDecode(ArchiveDecoder&) {}
+    // Told once every object of an interface file is made and connected,
+    // the file's owner included.
+    virtual void awakeFromNib() {}
 
 private:
     std::weak_ptr<Responder> nextResponder_;

@@ -1,5 +1,6 @@
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
@@ -11,6 +12,9 @@ Button::Button(Rect frame) : Control(frame, std::make_shared<ButtonCell>()) {}
 
 Button::Button(Rect frame, ButtonCellPtr cell)
     : Control(frame, cell ? CellPtr(std::move(cell)) : std::make_shared<ButtonCell>()) {}
+
+Button::Button(ArchiveDecoder& decoder, ButtonCellPtr cell)
+    : Control(decoder, cell ? CellPtr(std::move(cell)) : std::make_shared<ButtonCell>()) {}
 
 namespace {
 

@@ -18,6 +18,8 @@ public:
     Button();
     explicit Button(Rect frame);
     Button(Rect frame, ButtonCellPtr cell);
+    // From an archive: the view's keys and its button cell's.
+    explicit Button(ArchiveDecoder& decoder, ButtonCellPtr cell = nullptr);
 
     // The platform's convenience makers: a push button, a check box, a radio
     // button and an image-only button, each sending the action to the target.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 
@@ -22,6 +23,17 @@ ButtonCell::ButtonCell() : ButtonCell(std::string("Button")) {}
 ButtonCell::ButtonCell(std::string textCell) : Cell(std::move(textCell)) {
     setBordered(true);
     setAlignment(TextAlignment::center);
+}
+
+ButtonCell::ButtonCell(ArchiveDecoder& decoder) : ButtonCell() { ButtonCell::decodeCellState(decoder); }
+
+void ButtonCell::decodeCellState(ArchiveDecoder& decoder) {
+    Cell::decodeCellState(decoder);
+    if (auto type = decoder.decodeEnumIfPresent("buttonType", ButtonType::multiLevelAccelerator)) setButtonType(*type);
+    if (auto style = decoder.decodeEnumIfPresent("bezelStyle", BezelStyle::badge)) setBezelStyle(*style);
+    if (auto title = decoder.decodeIfPresent<std::string>("title")) setTitle(*title);
+    if (auto state = decoder.decodeIfPresent<std::int64_t>("state")) setState(*state);
+    if (auto key = decoder.decodeIfPresent<std::string>("keyEquivalent")) setKeyEquivalent(*key);
 }
 
 ButtonCell::ButtonCell(ImagePtr imageCell) : Cell(std::move(imageCell)) {

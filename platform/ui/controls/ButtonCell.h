@@ -61,6 +61,11 @@ public:
     ButtonCell();
     explicit ButtonCell(std::string textCell);
     explicit ButtonCell(ImagePtr imageCell);
+    // From an archive: a cell made with ButtonCell() and the archive's keys.
+    explicit ButtonCell(ArchiveDecoder& decoder);
+    // The cell's keys, then "buttonType", "bezelStyle" (raw values),
+    // "title", "state" and "keyEquivalent".
+    void decodeCellState(ArchiveDecoder& decoder) override;
 
     CellPtr copy() const override { return std::shared_ptr<Cell>(new ButtonCell(*this)); }
 

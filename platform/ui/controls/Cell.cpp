@@ -9,6 +9,7 @@
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 #include <OrvexSDKKit/platform/text/Text.h>
 #include <OrvexSDKKit/platform/values/Number.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 
@@ -24,6 +25,27 @@ Cell::Cell(ImagePtr imageCell) {
 }
 
 Cell::Cell(const Cell& other) : Object(), state_(other.state_) {}
+
+Cell::Cell(ArchiveDecoder& decoder) { decodeCellState(decoder); }
+
+void Cell::decodeCellState(ArchiveDecoder& decoder) {
+    if (auto value = decoder.decodeIfPresent<std::string>("stringValue")) setStringValue(*value);
+    if (auto image = decoder.decodeIfPresent<ImagePtr>("image")) setImage(*image);
+    if (auto enabled = decoder.decodeIfPresent<bool>("enabled")) setEnabled(*enabled);
+    if (auto tag = decoder.decodeIfPresent<std::int64_t>("tag")) setTag(*tag);
+    if (auto alignment = decoder.decodeEnumIfPresent("alignment", TextAlignment::natural)) setAlignment(*alignment);
+    if (auto font = decoder.decodeIfPresent<FontPtr>("font")) setFont(*font);
+    if (auto editable = decoder.decodeIfPresent<bool>("editable")) setEditable(*editable);
+    if (auto selectable = decoder.decodeIfPresent<bool>("selectable")) setSelectable(*selectable);
+    if (auto bezeled = decoder.decodeIfPresent<bool>("bezeled")) setBezeled(*bezeled);
+    if (auto bordered = decoder.decodeIfPresent<bool>("bordered")) setBordered(*bordered);
+    if (auto wraps = decoder.decodeIfPresent<bool>("wraps")) setWraps(*wraps);
+    if (auto scrollable = decoder.decodeIfPresent<bool>("scrollable")) setScrollable(*scrollable);
+    if (auto mode = decoder.decodeEnumIfPresent("lineBreakMode", LineBreakMode::byTruncatingMiddle))
+        setLineBreakMode(*mode);
+    if (auto target = decoder.decodeObjectIfPresent("target")) setTarget(target);
+    if (auto action = decoder.decodeIfPresent<std::string>("action")) setAction(*action);
+}
 
 Cell::~Cell() = default;
 

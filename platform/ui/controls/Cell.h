@@ -21,6 +21,7 @@
 
 namespace platform {
 
+class ArchiveDecoder;
 class View;
 class Cell;
 using CellPtr = std::shared_ptr<Cell>;
@@ -57,7 +58,18 @@ public:
     Cell();
     explicit Cell(std::string textCell);
     explicit Cell(ImagePtr imageCell);
+    // From an archive: a text cell with the keys of decodeCellState.
+    explicit Cell(ArchiveDecoder& decoder);
     ~Cell() override;
+
+    // Reads "stringValue", "image", "enabled", "tag", "alignment" (the
+    // platform's raw value), "font", "editable", "selectable", "bezeled",
+    // "bordered", "wraps", "scrollable", "lineBreakMode" (the raw value),
+    // "target" and "action" where present, over the defaults
+    // the cell has: the archive initialisers of cells and of controls
+    // (whose values live in their cells) start from their class's defaults.
+    // Subclasses add their own keys.
+    virtual void decodeCellState(ArchiveDecoder& decoder);
 
     // A new cell of the same class holding the same settings; references to
     // other objects (image, font, target) are shared, not copied.

@@ -1,5 +1,6 @@
 #include <OrvexSDKKit/platform/ui/controls/Control.h>
 
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace platform {
@@ -9,6 +10,11 @@ Control::Control() : cell_(std::make_shared<Cell>()) {}
 Control::Control(Rect frame) : View(frame), cell_(std::make_shared<Cell>()) {}
 
 Control::Control(Rect frame, CellPtr cell) : View(frame), cell_(cell ? std::move(cell) : std::make_shared<Cell>()) {}
+
+Control::Control(ArchiveDecoder& decoder, CellPtr cell)
+    : View(decoder), cell_(cell ? std::move(cell) : std::make_shared<Cell>()) {
+    cell_->decodeCellState(decoder);
+}
 
 void Control::setCell(CellPtr cell) {
     cell_ = cell ? std::move(cell) : std::make_shared<Cell>();

@@ -22,6 +22,10 @@ public:
     Control();
     explicit Control(Rect frame);
     Control(Rect frame, CellPtr cell);
+    // From an archive, with the cell a control of the class makes (the
+    // plain cell when none): the view's keys, then the cell's
+    // (Cell::decodeCellState), since a control's values live in its cell.
+    explicit Control(ArchiveDecoder& decoder, CellPtr cell = nullptr);
 
     CellPtr cell() const { return cell_; }
     // The control draws with and keeps its value in the new cell; none puts

@@ -14,6 +14,8 @@ class ORVEXSDKKIT_EXPORT ImageView : public Control {
 public:
     ImageView();
     explicit ImageView(Rect frame);
+    // From an archive: the control's keys ("image" and "editable" among them).
+    explicit ImageView(ArchiveDecoder& decoder);
 
     static std::shared_ptr<ImageView> imageViewWithImage(ImagePtr image);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
@@ -26,6 +27,11 @@ TextFieldCellPtr searchCell() {
 SearchField::SearchField() : TextField(Rect{}, searchCell()) {}
 
 SearchField::SearchField(Rect frame) : TextField(frame, searchCell()) {}
+
+SearchField::SearchField(ArchiveDecoder& decoder) : TextField(decoder, searchCell()) {
+    if (auto value = decoder.decodeIfPresent<bool>("sendsSearchStringImmediately"))
+        setSendsSearchStringImmediately(*value);
+}
 
 void SearchField::userTypes(const std::string& text) {
     if (!isEnabled() || !isEditable()) return;

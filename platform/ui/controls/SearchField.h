@@ -17,6 +17,7 @@ class ORVEXSDKKIT_EXPORT SearchField : public TextField {
 public:
     SearchField();
     explicit SearchField(Rect frame);
+    explicit SearchField(ArchiveDecoder& decoder);
 
     bool sendsSearchStringImmediately() const { return sendsImmediately_; }
     void setSendsSearchStringImmediately(bool value) { sendsImmediately_ = value; }

@@ -4,8 +4,15 @@
 #include <cmath>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 
 namespace platform {
+
+Slider::Slider(ArchiveDecoder& decoder) : Control(decoder) {
+    if (auto value = decoder.decodeIfPresent<double>("minValue")) setMinValue(*value);
+    if (auto value = decoder.decodeIfPresent<double>("maxValue")) setMaxValue(*value);
+    if (auto value = decoder.decodeIfPresent<double>("doubleValue")) setDoubleValue(*value);
+}
 
 std::shared_ptr<Slider> Slider::sliderWithValue(double value, double minValue, double maxValue,
                                                 const std::shared_ptr<Object>& target, Selector action) {

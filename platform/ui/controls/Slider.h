@@ -16,6 +16,9 @@ namespace platform {
 class ORVEXSDKKIT_EXPORT Slider : public Control {
 public:
     using Control::Control;
+    // From an archive: the control's keys, then "minValue", "maxValue" and
+    // "doubleValue".
+    explicit Slider(ArchiveDecoder& decoder);
     static std::shared_ptr<Slider> sliderWithValue(double value, double minValue, double maxValue,
                                                    const std::shared_ptr<Object>& target, Selector action);
 

@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
@@ -31,6 +32,10 @@ TextField::TextField() : Control(Rect{}, fieldCell(nullptr)) {}
 TextField::TextField(Rect frame) : Control(frame, fieldCell(nullptr)) {}
 
 TextField::TextField(Rect frame, TextFieldCellPtr cell) : Control(frame, fieldCell(std::move(cell))) {}
+
+TextField::TextField(ArchiveDecoder& decoder, TextFieldCellPtr cell) : Control(decoder, fieldCell(std::move(cell))) {
+    if (auto delegate = decoder.decodeObjectIfPresent<TextFieldDelegate>("delegate")) delegate_ = delegate;
+}
 
 Size TextField::intrinsicContentSize() const {
     const double wrapWidth = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : 1e9;
@@ -238,6 +243,8 @@ TextFieldCellPtr secureCell() {
 SecureTextField::SecureTextField() : TextField(Rect{}, secureCell()) {}
 
 SecureTextField::SecureTextField(Rect frame) : TextField(frame, secureCell()) {}
+
+SecureTextField::SecureTextField(ArchiveDecoder& decoder) : TextField(decoder, secureCell()) {}
 
 namespace {
 

@@ -38,6 +38,9 @@ public:
     TextField();
     explicit TextField(Rect frame);
     TextField(Rect frame, TextFieldCellPtr cell);
+    // From an archive: the view's keys, its text field cell's, and
+    // "delegate". Absent keys keep what a field made in code has.
+    explicit TextField(ArchiveDecoder& decoder, TextFieldCellPtr cell = nullptr);
 
     // A label: not editable, not selectable, no bezel, no background.
     static std::shared_ptr<TextField> labelWithString(std::string text);
@@ -136,6 +139,7 @@ class ORVEXSDKKIT_EXPORT SecureTextField : public TextField {
 public:
     SecureTextField();
     explicit SecureTextField(Rect frame);
+    explicit SecureTextField(ArchiveDecoder& decoder);
     // The name of the cell class new secure fields are made with.
     static std::string cellClass();
     static void setCellClass(std::string name);

@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 
 namespace platform {
@@ -9,6 +10,16 @@ namespace platform {
 TextFieldCell::TextFieldCell() {
     setEditable(true);
     setSelectable(true);
+}
+
+TextFieldCell::TextFieldCell(ArchiveDecoder& decoder) : TextFieldCell() { TextFieldCell::decodeCellState(decoder); }
+
+void TextFieldCell::decodeCellState(ArchiveDecoder& decoder) {
+    Cell::decodeCellState(decoder);
+    if (auto value = decoder.decodeIfPresent<bool>("drawsBackground")) setDrawsBackground(*value);
+    if (auto color = decoder.decodeIfPresent<ColorPtr>("textColor")) setTextColor(*color);
+    if (auto color = decoder.decodeIfPresent<ColorPtr>("backgroundColor")) setBackgroundColor(*color);
+    if (auto text = decoder.decodeIfPresent<std::string>("placeholderString")) setPlaceholderString(*text);
 }
 
 TextFieldCell::TextFieldCell(std::string text) : Cell(std::move(text)) {

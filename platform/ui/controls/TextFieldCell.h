@@ -15,6 +15,12 @@ class ORVEXSDKKIT_EXPORT TextFieldCell : public Cell {
 public:
     TextFieldCell();
     explicit TextFieldCell(std::string text);
+    // From an archive: a cell made with TextFieldCell() and the archive's
+    // keys.
+    explicit TextFieldCell(ArchiveDecoder& decoder);
+    // The cell's keys, then "drawsBackground", "textColor",
+    // "backgroundColor" and "placeholderString".
+    void decodeCellState(ArchiveDecoder& decoder) override;
 
     CellPtr copy() const override { return std::shared_ptr<Cell>(new TextFieldCell(*this)); }
 

@@ -1,5 +1,6 @@
 #include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/views/detail/RelayoutSetter.h>
 
@@ -7,6 +8,25 @@
 #include <cmath>
 
 namespace platform {
+
+void CollectionView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    Size size = itemSize();
+    size.width = decoder.decodeIfPresent<double>("itemWidth").value_or(size.width);
+    size.height = decoder.decodeIfPresent<double>("itemHeight").value_or(size.height);
+    setItemSize(size);
+    if (auto spacing = decoder.decodeIfPresent<double>("minimumInteritemSpacing")) setMinimumInteritemSpacing(*spacing);
+    if (auto spacing = decoder.decodeIfPresent<double>("minimumLineSpacing")) setMinimumLineSpacing(*spacing);
+    EdgeInsets insets = sectionInset();
+    insets.top = decoder.decodeIfPresent<double>("sectionInsetTop").value_or(insets.top);
+    insets.left = decoder.decodeIfPresent<double>("sectionInsetLeft").value_or(insets.left);
+    insets.bottom = decoder.decodeIfPresent<double>("sectionInsetBottom").value_or(insets.bottom);
+    insets.right = decoder.decodeIfPresent<double>("sectionInsetRight").value_or(insets.right);
+    setSectionInset(insets);
+    if (auto value = decoder.decodeIfPresent<bool>("selectable")) setSelectable(*value);
+    if (auto value = decoder.decodeIfPresent<bool>("allowsMultipleSelection")) setAllowsMultipleSelection(*value);
+    if (auto value = decoder.decodeIfPresent<bool>("allowsEmptySelection")) setAllowsEmptySelection(*value);
+}
 
 void CollectionView::setContent(std::vector<std::any> content) {
     content_ = std::move(content);

@@ -151,6 +151,12 @@ public:
     using ItemMaker = std::function<CollectionViewItemPtr()>;
 
     using View::View;
+    // From an archive, the view's keys and then "itemWidth", "itemHeight",
+    // "minimumInteritemSpacing", "minimumLineSpacing", "sectionInsetTop",
+    // "sectionInsetLeft", "sectionInsetBottom", "sectionInsetRight",
+    // "selectable", "allowsMultipleSelection" and "allowsEmptySelection".
+    // Items come from the maker that the owner sets in code.
+    void didDecode(ArchiveDecoder& decoder) override;
 
     // Makes the items; without one, plain items with an empty view.
     void setItemMaker(ItemMaker maker) { maker_ = std::move(maker); }

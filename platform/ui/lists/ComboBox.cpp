@@ -5,6 +5,7 @@
 #include <OrvexSDKKit/platform/base/NotificationCenter.h>
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/text/Text.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 
 namespace platform {
@@ -12,6 +13,10 @@ namespace platform {
 ComboBox::ComboBox() : ComboBox(Rect{}) {}
 
 ComboBox::ComboBox(Rect frame) : TextField(frame) {}
+
+ComboBox::ComboBox(ArchiveDecoder& decoder) : TextField(decoder) {
+    addItemsWithObjectValues(decoder.decodeStrings("items"));
+}
 
 void ComboBox::addItemWithObjectValue(std::any value) { items_.push_back(std::move(value)); }
 

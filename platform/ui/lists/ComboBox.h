@@ -45,6 +45,9 @@ public:
 
     ComboBox();
     explicit ComboBox(Rect frame);
+    // From an archive: the text field's keys; the strings under "items"
+    // become its items.
+    explicit ComboBox(ArchiveDecoder& decoder);
 
     bool usesDataSource() const { return usesDataSource_; }
     void setUsesDataSource(bool value) { usesDataSource_ = value; }

@@ -1,6 +1,14 @@
 #include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
 
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
+
 namespace platform {
+
+void TableCellView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    if (auto field = decoder.decodeObjectIfPresent<TextField>("textField")) setTextField(field);
+    if (auto image = decoder.decodeObjectIfPresent<ImageView>("imageView")) setImageView(image);
+}
 
 void TableCellView::setTextField(std::shared_ptr<TextField> field) {
     if (textField_) textField_->removeFromSuperview();

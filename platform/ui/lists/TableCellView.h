@@ -17,6 +17,8 @@ namespace platform {
 class ORVEXSDKKIT_EXPORT TableCellView : public View {
 public:
     using View::View;
+    // From an archive, the view's keys and then "textField" and "imageView".
+    void didDecode(ArchiveDecoder& decoder) override;
     std::shared_ptr<TextField> textField() const { return textField_; }
     void setTextField(std::shared_ptr<TextField> field);
     std::shared_ptr<ImageView> imageView() const { return imageView_; }

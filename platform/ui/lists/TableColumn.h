@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class ArchiveDecoder;
+
 // One column of a table: its identifier, its header title and its width in
 // points.
 class ORVEXSDKKIT_EXPORT TableColumn : public Object {
@@ -17,6 +19,9 @@ public:
         setWidth(width);
     }
 
+    // From an archive: "identifier" (which it must have), "title" and
+    // "width".
+    explicit TableColumn(ArchiveDecoder& decoder);
     const std::string& identifier() const { return identifier_; }
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }

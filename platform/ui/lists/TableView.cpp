@@ -4,11 +4,30 @@
 #include <iterator>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
 #include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace platform {
+
+void TableView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    for (const auto& column : decoder.decodeObjects<TableColumn>("tableColumns")) addTableColumn(column);
+    if (auto height = decoder.decodeIfPresent<double>("rowHeight")) setRowHeight(*height);
+    const auto spacingWidth = decoder.decodeIfPresent<double>("intercellSpacingWidth");
+    const auto spacingHeight = decoder.decodeIfPresent<double>("intercellSpacingHeight");
+    if (spacingWidth || spacingHeight)
+        setIntercellSpacing(
+            {spacingWidth.value_or(intercellSpacing().width), spacingHeight.value_or(intercellSpacing().height)});
+    for (const auto& make : decoder.decodeObjectMakers("cellPrototypes")) {
+        // Made once now, so that a broken prototype fails while the file loads.
+        auto prototype = std::dynamic_pointer_cast<View>(make());
+        if (!prototype || prototype->identifier().empty())
+            decoder.failAt("cellPrototypes", "a cell prototype is a view with an identifier");
+        registerCellFactory(prototype->identifier(), [make] { return std::dynamic_pointer_cast<View>(make()); });
+    }
+}
 
 void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource) {
     dataSource_ = dataSource;

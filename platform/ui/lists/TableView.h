@@ -65,6 +65,12 @@ public:
 
     // Cell views made by identifier, as the interface definition registers
     // them; none for an unknown identifier.
+    // From an archive, the view's keys and then "tableColumns", "rowHeight",
+    // "intercellSpacingWidth", "intercellSpacingHeight" and "cellPrototypes":
+    // cell views, each with its "identifier", that makeView makes anew from
+    // the archive.
+    void didDecode(ArchiveDecoder& decoder) override;
+
     using CellFactory = std::function<std::shared_ptr<View>()>;
     void registerCellFactory(const std::string& identifier, CellFactory factory);
     std::shared_ptr<View> makeView(const std::string& identifier) const;

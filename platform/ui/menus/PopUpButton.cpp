@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
 namespace platform {
@@ -12,6 +13,17 @@ PopUpButton::PopUpButton() : PopUpButton(Rect{}, false) {}
 PopUpButton::PopUpButton(Rect frame, bool pullsDown) : Button(frame), pullsDown_(pullsDown) {
     setTitle("");
     setAlignment(TextAlignment::left);
+}
+
+PopUpButton::PopUpButton(ArchiveDecoder& decoder)
+    : Button(decoder), pullsDown_(decoder.decodeIfPresent<bool>("pullsDown").value_or(false)) {
+    if (!decoder.containsValueForKey("title")) setTitle("");
+    if (!decoder.containsValueForKey("alignment")) setAlignment(TextAlignment::left);
+}
+
+void PopUpButton::didDecode(ArchiveDecoder& decoder) {
+    Button::didDecode(decoder);
+    addItemsWithTitles(decoder.decodeStrings("items"));
 }
 
 void PopUpButton::setMenu(MenuPtr menu) {

@@ -19,6 +19,10 @@ class ORVEXSDKKIT_EXPORT PopUpButton : public Button {
 public:
     PopUpButton();
     PopUpButton(Rect frame, bool pullsDown);
+    // From an archive: the button's keys and "pullsDown"; the titles under
+    // "items" become its items once it is held.
+    explicit PopUpButton(ArchiveDecoder& decoder);
+    void didDecode(ArchiveDecoder& decoder) override;
 
     MenuPtr menu() const { return menu_; }
     void setMenu(MenuPtr menu);

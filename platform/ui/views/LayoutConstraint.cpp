@@ -4,10 +4,24 @@
 #include <optional>
 
 #include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/views/LayoutGuide.h>
 #include <OrvexSDKKit/platform/ui/views/View.h>
 
 namespace platform {
+
+LayoutConstraint::LayoutConstraint(ArchiveDecoder& decoder)
+    : LayoutConstraint(
+          decoder.decodeObject("firstItem"),
+          decoder.decodeEnumIfPresent("firstAttribute", Attribute::centerY).value_or(Attribute::notAnAttribute),
+          decoder.decodeEnumIfPresent("relation", Relation::greaterThanOrEqual, Relation::lessThanOrEqual)
+              .value_or(Relation::equal),
+          decoder.decodeObjectIfPresent("secondItem"),
+          decoder.decodeEnumIfPresent("secondAttribute", Attribute::centerY).value_or(Attribute::notAnAttribute),
+          decoder.decodeIfPresent<double>("multiplier").value_or(1),
+          decoder.decodeIfPresent<double>("constant").value_or(0)) {
+    if (auto priority = decoder.decodeIfPresent<double>("priority")) setPriority(static_cast<float>(*priority));
+}
 
 LayoutConstraint::LayoutConstraint(const std::shared_ptr<Object>& firstItem, Attribute firstAttribute,
                                    Relation relation, const std::shared_ptr<Object>& secondItem,

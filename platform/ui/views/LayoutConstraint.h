@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class ArchiveDecoder;
+
 class View;
 
 // One layout constraint: first.attribute (relation) multiplier * second.attribute + constant.
@@ -35,6 +37,10 @@ public:
     LayoutConstraint(const std::shared_ptr<Object>& firstItem, Attribute firstAttribute, Relation relation,
                      const std::shared_ptr<Object>& secondItem, Attribute secondAttribute, double multiplier,
                      double constant);
+    // From an archive: "firstItem" (which it must have), "firstAttribute",
+    // "relation", "secondItem", "secondAttribute" (raw values), "multiplier"
+    // (1 when absent), "constant" and "priority".
+    explicit LayoutConstraint(ArchiveDecoder& decoder);
 
     // The items when they are views; firstObject and secondObject give
     // layout guides too.

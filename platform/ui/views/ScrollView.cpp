@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/graphics/GraphicsContext.h>
 
 namespace platform {
@@ -66,6 +67,15 @@ void ClipView::draw(Rect dirtyRect, GraphicsContext& context) {
 }
 
 void ScrollView::setUp() { setContentView(std::make_shared<ClipView>(Rect{{0, 0}, bounds().size})); }
+
+void ScrollView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    if (auto value = decoder.decodeIfPresent<bool>("hasVerticalScroller")) setHasVerticalScroller(*value);
+    if (auto value = decoder.decodeIfPresent<bool>("hasHorizontalScroller")) setHasHorizontalScroller(*value);
+    if (auto value = decoder.decodeIfPresent<bool>("autohidesScrollers")) setAutohidesScrollers(*value);
+    if (auto value = decoder.decodeIfPresent<bool>("drawsBackground")) setDrawsBackground(*value);
+    if (auto document = decoder.decodeObjectIfPresent<View>("documentView")) setDocumentView(document);
+}
 
 void ScrollView::setContentView(const std::shared_ptr<ClipView>& clipView) {
     if (!clipView) return;

@@ -64,6 +64,10 @@ public:
     explicit ScrollView(CreationKey) {}
     ScrollView(CreationKey, Rect frame) : View(frame) {}
     void setUp() override;
+    // From an archive, the view's keys and then "hasVerticalScroller",
+    // "hasHorizontalScroller", "autohidesScrollers", "drawsBackground" and
+    // "documentView".
+    void didDecode(ArchiveDecoder& decoder) override;
 
     std::shared_ptr<ClipView> contentView() const { return contentView_; }
     // Puts another clip view in place, taking over the document view.

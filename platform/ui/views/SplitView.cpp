@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
 
 namespace platform {
+
+void SplitView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    if (auto vertical = decoder.decodeIfPresent<bool>("vertical")) setVertical(*vertical);
+    if (auto style = decoder.decodeEnumIfPresent("dividerStyle", DividerStyle::paneSplitter, DividerStyle::thick))
+        setDividerStyle(*style);
+}
 
 void SplitView::setVertical(bool vertical) {
     vertical_ = vertical;

@@ -46,6 +46,10 @@ public:
     Rect dividerRect(std::size_t dividerIndex) const;
     std::size_t dividerCount() const { return subviews().empty() ? 0 : subviews().size() - 1; }
 
+    // From an archive, the view's keys and then "vertical" and "dividerStyle"
+    // (the raw value) through the setters, which subclasses may refine.
+    void didDecode(ArchiveDecoder& decoder) override;
+
     bool isFlipped() const override { return true; }
     void setFrameSize(Size size) override;
     void draw(Rect dirtyRect, GraphicsContext& context) override;

@@ -19,6 +19,7 @@
 
 namespace platform {
 
+class ArchiveDecoder;
 class BitmapImageRep;
 class DraggingInfo;
 class DraggingSession;
@@ -49,6 +50,13 @@ public:
 
     View() = default;
     explicit View(Rect frame) : frame_(frame), bounds_{{0, 0}, frame.size} {}
+    // From an archive: "frame", "hidden", "alphaValue", "autoresizingMask",
+    // "autoresizesSubviews", "translatesAutoresizingMaskIntoConstraints",
+    // "identifier", "toolTip", "accessibilityIdentifier" and
+    // "accessibilityLabel" where present; "wantsLayer", the "subviews" and
+    // the "constraints" once the view is held (didDecode).
+    explicit View(ArchiveDecoder& decoder);
+    void didDecode(ArchiveDecoder& decoder) override;
 
     Rect frame() const { return frame_; }
     void setFrame(Rect frame);

@@ -5,6 +5,9 @@
 #include <mutex>
 
 #include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/views/detail/NamedBuilderTable.h>
 
 namespace platform {
@@ -51,8 +54,24 @@ void ViewController::setView(std::shared_ptr<View> view) {
     view_->setNextResponder(self);
 }
 
+ViewController::ViewController(ArchiveDecoder& decoder, std::string nibName, std::shared_ptr<Bundle> nibBundle)
+    : nibName_(decoder.decodeIfPresent<std::string>("nibName").value_or(std::move(nibName))),
+      nibBundle_(std::move(nibBundle)),
+      title_(decoder.decodeIfPresent<std::string>("title").value_or("")) {}
+
+std::shared_ptr<Bundle> ViewController::nibBundle() const { return nibBundle_ ? nibBundle_ : Bundle::main(); }
+
 void ViewController::loadView() {
     auto built = nibName_.empty() ? nullptr : InterfaceBuilders::build(nibName_, *this);
+    if (built) {
+        // A builder stands in for the file, so the owner hears what it would.
+        setView(built);
+        awakeFromNib();
+        return;
+    }
+    if (!nibName_.empty()) {
+        if (auto bundle = nibBundle()) built = InterfaceFile::loadView(*bundle, nibName_, shared_from_this());
+    }
     if (!built) {
         throw Exception("NSInternalInconsistencyException",
                         "-[ViewController loadView] could not load the \"" + nibName_ + "\" interface definition.");

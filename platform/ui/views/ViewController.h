@@ -15,11 +15,12 @@
 
 namespace platform {
 
+class Bundle;
 class ViewController;
 
-// Stand-ins for interface-definition files: a builder registered under the
-// file's name makes the view (and sets the owner's outlets) when a view
-// controller of that name loads its view.
+// Stand-ins for interface files: a builder registered under a file's name
+// makes the view (and sets the owner's outlets) in place of the file when a
+// view controller of that name loads its view.
 class ORVEXSDKKIT_EXPORT InterfaceBuilders {
 public:
     using Builder = std::function<std::shared_ptr<View>(ViewController& owner)>;
@@ -32,14 +33,25 @@ public:
 };
 
 // Manages a view that it loads on first use: from the interface builder of
-// its name, or through an overridden loadView(). The model tells it when
+// its name, else from the interface file of that name in its bundle, or
+// through an overridden loadView(). The model tells it when
 // its view appears and disappears (a window or popover showing it).
 class ORVEXSDKKIT_EXPORT ViewController : public Responder {
 public:
     ViewController() = default;
     explicit ViewController(std::string nibName) : nibName_(std::move(nibName)) {}
+    // The interface file comes from the bundle (the main bundle when null).
+    ViewController(std::string nibName, std::shared_ptr<Bundle> nibBundle)
+        : nibName_(std::move(nibName)), nibBundle_(std::move(nibBundle)) {}
+    // From an archive: "title", and "nibName" in place of the given name
+    // where present.
+    explicit ViewController(ArchiveDecoder& decoder, std::string nibName = {},
+                            std::shared_ptr<Bundle> nibBundle = nullptr);
 
     const std::string& nibName() const { return nibName_; }
+    // The bundle asked for the interface file: the one given, else the main
+    // bundle.
+    std::shared_ptr<Bundle> nibBundle() const;
 
     // Loads the view when it is not loaded yet, then calls viewDidLoad().
     std::shared_ptr<View> view();
@@ -47,9 +59,12 @@ public:
     bool isViewLoaded() const { return view_ != nullptr; }
     void loadViewIfNeeded() { view(); }
 
-    // Builds the view from the interface builder of the nib name. Without a
-    // builder it raises platform::Exception "NSInternalInconsistencyException"
-    // naming the file, as the platform does for a missing file.
+    // Builds the view from the interface builder of the nib name, else
+    // loads it from the interface file "<nibName>.interface" of nibBundle()
+    // with the controller as the file's owner. Without either it raises
+    // platform::Exception "NSInternalInconsistencyException" naming the
+    // file, as the platform does for a missing file; a file that is not
+    // sound raises its platform::ErrorException.
     virtual void loadView();
     virtual void viewDidLoad() {}
     virtual void viewWillAppear() {}
@@ -86,6 +101,7 @@ public:
 
 private:
     std::string nibName_;
+    std::shared_ptr<Bundle> nibBundle_;
     std::shared_ptr<View> view_;
     bool loading_ = false;
     bool visible_ = false;

@@ -1,0 +1,26 @@
+#include <OrvexSDKKit/palettes/ui/VXPalettesArchiveClasses.h>
+
+#include <mutex>
+
+#include <OrvexSDKKit/palettes/ui/VXColorButton.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPanelButton.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPanelViewController.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPickerButton.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPickerMenuItemView.h>
+#include <OrvexSDKKit/palettes/ui/VXColorView.h>
+#include <OrvexSDKKit/palettes/ui/VXPopoverColorWell.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
+
+void vx_registerPalettesArchiveClasses() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        using platform::ArchiveClasses;
+        ArchiveClasses::addIfAbsent<VXColorPanelViewController>("VXColorPanelViewController");
+        ArchiveClasses::addIfAbsent<VXPopoverColorWell>("VXPopoverColorWell");
+        ArchiveClasses::addIfAbsent<VXColorButton>("VXColorButton");
+        ArchiveClasses::addIfAbsent<VXColorPanelButton>("VXColorPanelButton");
+        ArchiveClasses::addIfAbsent<VXColorPickerMenuItemView>("VXColorPickerMenuItemView");
+        ArchiveClasses::addIfAbsent<VXColorPickerButton>("VXColorPickerButton");
+        ArchiveClasses::addIfAbsent<VXColorView>("VXColorView");
+    });
+}

@@ -1,0 +1,70 @@
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveError.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveText.h>
+#include <OrvexSDKKit/platform/ui/views/ViewController.h>
+
+namespace platform {
+
+namespace {
+
+// Reads at most one byte more than a file may have, so that an oversized
+// file is refused without being read whole.
+std::string readFile(const std::string& path, const std::string& fileName) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        ArchiveError::raise(ArchiveError::readCorrupt, fileName, "",
+                            std::string("cannot be read: ") + std::strerror(errno));
+    std::string text(ArchiveText::maximumSize + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) ArchiveError::raise(ArchiveError::readCorrupt, fileName, "", "cannot be read");
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
+}  // namespace
+
+Selector InterfaceFile::outletSetter(const std::string& outlet) {
+    std::string setter = "set" + outlet + ":";
+    if (setter[3] >= 'a' && setter[3] <= 'z') setter[3] = static_cast<char>(setter[3] - 'a' + 'A');
+    return setter;
+}
+
+ViewPtr InterfaceFile::loadView(const Bundle& bundle, const std::string& name, const ObjectPtr& owner) {
+    auto path = bundle.pathForResource(name, fileExtension);
+    if (!path) return nullptr;
+    const std::string fileName = name + "." + fileExtension;
+    return loadView(readFile(*path, fileName), fileName, owner);
+}
+
+ViewPtr InterfaceFile::loadView(std::string_view text, const std::string& fileName, const ObjectPtr& owner) {
+    ArchiveDecoder decoder(ArchiveText::read(text, fileName), fileName, {{"owner", owner}});
+    auto view = decoder.decodeObject<View>("view");
+    if (decoder.containsValueForKey("outlets")) {
+        decoder.decodeNested("outlets", [&owner](ArchiveDecoder& outlets) {
+            for (const auto& name : outlets.allKeys()) {
+                auto object = outlets.decodeObject(name);
+                const std::string setter = outletSetter(name);
+                if (!owner || !owner->respondsTo(setter))
+                    outlets.failAt(name,
+                                   "the owner has no outlet of this name (it does not answer \"" + setter + "\")");
+                owner->perform(setter, {object});
+            }
+        });
+    }
+    // A view controller's view is its outlet "view", set before anyone wakes.
+    if (auto controller = std::dynamic_pointer_cast<ViewController>(owner)) controller->setView(view);
+    for (const auto& object : decoder.decodedObjects())
+        if (auto responder = std::dynamic_pointer_cast<Responder>(object)) responder->awakeFromNib();
+    if (auto responder = std::dynamic_pointer_cast<Responder>(owner)) responder->awakeFromNib();
+    return view;
+}
+
+}  // namespace platform
