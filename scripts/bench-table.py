@@ -30,6 +30,7 @@ ROWS = [
     ("accessor_bool_get", "property accessor Bool get, vs the container call", 1.3),
     ("accessor_bool_set", "property accessor Bool set, vs the container call", 1.3),
     ("property_page_load_50_fields", "page of 50 fields loaded, vs 50 container reads", 2.0),
+    ("property_page_save_50_fields", "page of 50 fields saved, vs 50 container writes", 2.0),
     # Where a page load's time goes, against the same reads; no goal of
     # their own.
     ("property_page_steps_only", "  of which the page's steps (no look-up), vs the same", None),
@@ -40,6 +41,9 @@ ROWS = [
     ("outline_reload", "outline reloaded + scrolled, vs views placed by hand", LINEAR),
     ("collection_reload", "collection reloaded + scrolled, vs views by hand", LINEAR),
     ("colour_picker_open", "colour picker opened, 256-4,096 colours, vs swatches", LINEAR),
+    # 1k, 4k and 16k services found and resolved one per turn of the main
+    # loop, beside the same rows shown by hand with one reload.
+    ("computer_picker_fill", "computer picker filled by discovery, vs one reload", LINEAR),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic
