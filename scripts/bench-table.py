@@ -24,6 +24,10 @@ ROWS = [
     ("multiply", "multiply pass (tint's second), vs an integer loop", 4.0),
     ("palette_json", "palette JSON read, vs nlohmann parse + extract", 2.0),
     ("palette_walk", "walking a palette's colours by index, vs a vector", 3.0),
+    # A page's request, 8 to 128 listed credentials: origin and options read
+    # from one parse, beside that parse alone.
+    ("webauthn_create_request", "WebAuthn create request read, vs one JSON parse", 1.5),
+    ("webauthn_get_request", "WebAuthn get request read, vs one JSON parse", 1.5),
     ("tagged_lines", "tagged computer lines, vs a string_view parse", 3.0),
     ("accessor_int32_get", "property accessor Int32 get, vs the container call", 1.3),
     ("accessor_int32_set", "property accessor Int32 set, vs the container call", 1.3),
