@@ -6,12 +6,24 @@
 #include <unicode/tblcoll.h>
 #include <unicode/unistr.h>
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
 
 icu::UnicodeString toUnicode(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+// The POSIX locale, current in a process started under LANG=C, C.UTF-8 or
+// POSIX, collates in byte order: capitals and small letters differ at the
+// first level, which no strength can ignore. Its language's ordinary rules
+// compare the same letters without case.
+icu::Locale searchLocale(const icu::Locale& locale) {
+    if (std::strcmp(locale.getVariant(), "POSIX") != 0) return locale;
+    const char* keywords = std::strchr(locale.getName(), '@');
+    return icu::Locale(locale.getLanguage(), locale.getCountry(), "", keywords ? keywords + 1 : nullptr);
 }
 
 }  // namespace
@@ -28,7 +40,8 @@ LocalizedCaseInsensitiveSearch::LocalizedCaseInsensitiveSearch(std::string_view 
     impl_->pattern = toUnicode(pattern);
     if (impl_->pattern.isEmpty()) return;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(searchLocale(icu::Locale::getDefault()), status));
     if (U_FAILURE(status)) return;
     impl_->collator.reset(dynamic_cast<icu::RuleBasedCollator*>(collator.get()));
     if (!impl_->collator) return;

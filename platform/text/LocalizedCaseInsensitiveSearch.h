@@ -11,7 +11,9 @@ namespace platform {
 // would: letter case does not count, accents and other marks do, and
 // canonically equivalent spellings match ("e" with a combining acute and
 // the precomposed "é"). The locale is the one current when the search is
-// made: in Turkish, "I" is the capital of dotless "ı", not of "i".
+// made: in Turkish, "I" is the capital of dotless "ı", not of "i". In the
+// POSIX locale (a process started under LANG=C) the search follows
+// English rules, as that locale's own order keeps case apart.
 // Reusing one search for many texts saves setting the pattern up again;
 // one thread at a time.
 class ORVEXSDKKIT_EXPORT LocalizedCaseInsensitiveSearch {

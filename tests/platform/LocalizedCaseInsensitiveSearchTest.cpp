@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <OrvexSDKKit/platform/text/CurrentLocale.h>
 #include <OrvexSDKKit/platform/text/LocalizedCaseInsensitiveSearch.h>
 
 #include <OrvexSDKKit/testing/gtest/CaseNames.h>
@@ -45,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"dotted_i_turkish", "tr_TR", "ISPARTA", "isp", false},
                     SearchCase{"dotless_i_turkish", "tr_TR", "ISPARTA", "\u0131sp", true},
                     SearchCase{"capital_dotted_i_turkish", "tr_TR", "\u0130STANBUL", "istan", true},
+                    SearchCase{"posix_locale_small_finds_capital", "en_US_POSIX", "Zug", "zu", true},
+                    SearchCase{"posix_locale_capital_finds_small", "en_US_POSIX", "Production server", "SERVER", true},
+                    SearchCase{"posix_locale_marks_count", "en_US_POSIX", "Z\u00FCrich", "zur", false},
                     SearchCase{"empty_pattern", "en_US", "anything", "", false},
                     SearchCase{"empty_text", "en_US", "", "a", false},
                     SearchCase{"ill_formed_bytes", "en_US",
@@ -65,5 +72,54 @@ TEST(LocalizedSearchReuse, OneSearchAnswersForManyTextsAndKeepsItsLocale) {
     EXPECT_FALSE(search.isFoundIn("ANKARA"));
     EXPECT_TRUE(search.isFoundIn("Denizli"));
 }
+
+// A process started under a C or POSIX environment (the default of many
+// services and containers) has the POSIX locale as its current one; case must
+// not count there either. Each environment gets a fresh process whose locale
+// comes from the environment from the start.
+struct EnvironmentCase {
+    std::string label;
+    std::string lang;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.label; }
+
+class LocalizedSearchUnderEnvironmentDeathTest : public testing::TestWithParam<EnvironmentCase> {};
+
+// Exits 0 when every search found what a reader finds, whatever the case.
+[[noreturn]] void searchWithLocaleFromEnvironment(const std::string& lang) {
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", lang.c_str(), 1);
+    struct Query {
+        const char* text;
+        const char* pattern;
+        bool found;
+    };
+    const Query queries[] = {{"Zug", "zu", true},
+                             {"Server", "server", true},
+                             {"production server", "SERVER", true},
+                             {"\u00C4RZTE", "\u00E4rz", true},
+                             {"Z\u00FCrich", "zur", false},
+                             {"Zug", "zug ", false}};
+    bool all = true;
+    for (const auto& query : queries) {
+        if (platform::localizedCaseInsensitiveContains(query.text, query.pattern) == query.found) continue;
+        std::fprintf(stderr, "\"%s\" in \"%s\": expected %s\n", query.pattern, query.text,
+                     query.found ? "found" : "not found");
+        all = false;
+    }
+    std::fprintf(stderr, "locale %s\n", platform::currentLocaleIdentifier().c_str());
+    std::exit(all ? 0 : 1);
+}
+
+TEST_P(LocalizedSearchUnderEnvironmentDeathTest, CaseNeverCounts) {
+    EXPECT_EXIT(searchWithLocaleFromEnvironment(GetParam().lang), testing::ExitedWithCode(0), "locale en_US_POSIX");
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, LocalizedSearchUnderEnvironmentDeathTest,
+                         testing::Values(EnvironmentCase{"C", "C"}, EnvironmentCase{"C_UTF8", "C.UTF-8"},
+                                         EnvironmentCase{"POSIX", "POSIX"}),
+                         testkit::NamedBy<&EnvironmentCase::label>());
 
 }  // namespace
