@@ -1,8 +1,9 @@
 // The computer picker filled from discovery on networks of 1,000, 4,000 and
 // 16,000 services, each found and resolved in its own turn of the main loop
 // (the picker updates between them), beside the same services shown by hand
-// in a table of the same four columns, reloaded once.
-#include <OrvexSDKKit/core/VXLocalizer.h>
+// in a table of the same four columns, reloaded once. And the picker's search
+// over those services, beside an ICU fold-and-search loop over their names
+// and host names.
 #include <OrvexSDKKit/discovery/VXBonjourService.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerSettings.h>
 #include <OrvexSDKKit/discovery/VXComputerPickerViewController.h>
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "support/FoldSearch.h"
 #include "support/Pairs.h"
+#include "support/PlainLocalizer.h"
 
 namespace {
 
@@ -51,25 +54,20 @@ public:
     std::weak_ptr<NetService> resolving;
 };
 
-struct PlainLocalizer final : VXLocalizer {
-    std::string localize(const std::string& key) override { return key; }
-    std::string localizeDotNETFormatString(const std::string& key, const std::vector<std::string>&) override {
-        return key;
-    }
-    std::string localize(const std::string& key, const std::vector<std::string>&) override { return key; }
-};
+VXComputerPickerViewControllerPtr makePicker() {
+    return platform::create<VXComputerPickerViewController>(
+        std::make_shared<bench::PlainLocalizer>(), nullptr,
+        std::make_shared<VXComputerPickerViewControllerResources>(nullptr, nullptr),
+        std::make_shared<VXComputerPickerSettings>(true, true, true, false, std::vector<std::string>{sshType}, ""));
+}
 
 void sdk(benchmark::State& state) {
     const auto count = servicesFor(state);
     auto network = std::make_shared<Network>();
     platform::ServiceDiscoveryEngine::setShared(network);
-    auto localizer = std::make_shared<PlainLocalizer>();
-    auto resources = std::make_shared<VXComputerPickerViewControllerResources>(nullptr, nullptr);
-    auto settings = std::make_shared<VXComputerPickerSettings>(true, true, true, false,
-                                                               std::vector<std::string>{sshType}, "");
     for (auto _ : state) {
         state.PauseTiming();
-        auto picker = platform::create<VXComputerPickerViewController>(localizer, nullptr, resources, settings);
+        auto picker = makePicker();
         state.ResumeTiming();
         for (std::int64_t number = 0; number < count; ++number) {
             network->announce(number, number + 1 < count);
@@ -127,6 +125,42 @@ void byHand(benchmark::State& state) {
     }
 }
 
+// One host in a thousand: the table the search leaves is short, so the
+// search itself is what is timed.
+const std::string searchText = "777.LOCAL";
+
+void searchSDK(benchmark::State& state) {
+    const auto count = servicesFor(state);
+    auto network = std::make_shared<Network>();
+    platform::ServiceDiscoveryEngine::setShared(network);
+    auto picker = makePicker();
+    for (std::int64_t number = 0; number < count; ++number) network->announce(number, number + 1 < count);
+    platform::RunLoop::main().runUntilIdle();
+    auto field = picker->outlets().searchFieldBonjour.lock();
+    field->setStringValue(searchText);
+    // The first search takes the rows it hides out of the table.
+    picker->searchFieldBonjour_action(nullptr);
+    for (auto _ : state) {
+        picker->searchFieldBonjour_action(nullptr);
+        benchmark::DoNotOptimize(picker->filteredBonjourServices().size());
+    }
+    picker.reset();
+    platform::ServiceDiscoveryEngine::setShared(nullptr);
+}
+
+void searchByHand(benchmark::State& state) {
+    std::vector<std::string> names, hosts;
+    for (std::int64_t number = 0; number < servicesFor(state); ++number) {
+        names.push_back("Host " + std::to_string(number));
+        hosts.push_back("host-" + std::to_string(number) + ".local.");
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::countFoldedMatches(names, searchText));
+        benchmark::DoNotOptimize(bench::countFoldedMatches(hosts, searchText));
+    }
+}
+
 }  // namespace
 
 ORVEX_BENCH_PAIR(computer_picker_fill, sdk, byHand);
+ORVEX_BENCH_PAIR(computer_picker_search, searchSDK, searchByHand);

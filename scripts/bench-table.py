@@ -47,6 +47,10 @@ ROWS = [
     ("colour_picker_open", "colour picker opened, 256-4,096 colours, vs swatches", LINEAR),
     # 1k, 4k and 16k services found and resolved one per turn of the main
     # loop, beside the same rows shown by hand with one reload.
+    # Filters over 1k, 4k and 16k items, beside folding each with ICU and
+    # searching it.
+    ("popup_search_filter", "searchable pop-up filtered, vs ICU fold + search", 3.0),
+    ("computer_picker_search", "computer picker searched, vs ICU fold + search", 3.0),
     ("computer_picker_fill", "computer picker filled by discovery, vs one reload", LINEAR),
 ]
 SCALES = (1, 4, 16)

@@ -275,16 +275,16 @@ TEST_P(PickerViewSearch, FindsNamesAndHostNamesWithoutRegardToCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PickerViewSearch,
-    ::testing::Values(SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
-                      SearchCase{"OnlySpacesAndLineBreaks",
-                                 " \t\n\u2028 ",
-                                 {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
-                      SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
-                      SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}},
-                      SearchCase{"AccentsCount", "buro", {"Buro"}},
-                      SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
-                      SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}}, SearchCase{"SharpS", "STRASSE", {"Straße 1"}},
-                      SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}}, SearchCase{"Nothing", "nowhere", {}}),
+    ::testing::Values(
+        SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
+        SearchCase{
+            "OnlySpacesAndLineBreaks", " \t\n\u2028 ", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
+        SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
+        SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}}, SearchCase{"AccentsCount", "buro", {"Buro"}},
+        SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
+        SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}}, SearchCase{"SharpS", "STRASSE", {"Straße 1"}},
+        SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}}, SearchCase{"AnAccentAfterTheMatchCounts", "cafe", {}},
+        SearchCase{"KelvinSignFoldsToK", "\u212Aasse", {"Cafe\u0301"}}, SearchCase{"Nothing", "nowhere", {}}),
     testkit::NamedBy<&SearchCase::label>());
 
 TEST_F(PickerView, DiscoveredNamesAreDataThatStaysOnOneLine) {
