@@ -1,6 +1,8 @@
 // Loading a page: the hosting controller running the default binding of
 // every field of a page, beside reading the same keys from the container
-// directly. A unit is a page of 50 integer fields.
+// directly. A unit is a page of 50 integer fields. Saving it likewise:
+// every field validated, then its text read as a number and written, beside
+// writing the same 50 numbers to the container directly.
 //
 // Two more rows split the load's cost against the same 50 reads: the page
 // loaded from a container that answers without looking anything up (what
@@ -108,6 +110,26 @@ void loadPageDirect(benchmark::State& state) {
             }
 }
 
+void savePageSDK(benchmark::State& state) {
+    Fixture fixture;
+    fixture.controller->load(fixture.container);
+    auto units = state.range(0);
+    for (auto _ : state)
+        for (std::int64_t i = 0; i < units; ++i) fixture.controller->save(fixture.container);
+}
+
+void savePageDirect(benchmark::State& state) {
+    Fixture fixture;
+    auto units = state.range(0);
+    for (auto _ : state)
+        for (std::int64_t i = 0; i < units; ++i)
+            for (std::size_t field = 0; field < fixture.keys.size(); ++field) {
+                platform::ErrorPtr error;
+                benchmark::DoNotOptimize(
+                    fixture.container->setInt32(static_cast<std::int32_t>(field), fixture.keys[field], &error));
+            }
+}
+
 std::optional<platform::Number> ImmediateDataContainer::int32NumberForKey(const std::string&, platform::ErrorPtr*) {
     return platform::Number(std::int32_t{7});
 }
@@ -115,5 +137,6 @@ std::optional<platform::Number> ImmediateDataContainer::int32NumberForKey(const 
 }  // namespace
 
 ORVEX_BENCH_PAIR(property_page_load_50_fields, loadPageSDK, loadPageDirect);
+ORVEX_BENCH_PAIR(property_page_save_50_fields, savePageSDK, savePageDirect);
 ORVEX_BENCH_PAIR(property_page_steps_only, loadPageFromImmediateContainer, loadPageDirect);
 ORVEX_BENCH_PAIR(property_page_reads_shown_by_hand, showReadsByHand, loadPageDirect);

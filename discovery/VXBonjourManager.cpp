@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include <OrvexSDKKit/discovery/detail/BonjourManagerAccess.h>
+
 namespace {
 
 using platform::NetService;
 
-bool contains(const std::vector<std::shared_ptr<NetService>>& list, const NetService& service) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry->isEqual(service); });
-}
-
-void removeEqual(std::vector<std::shared_ptr<NetService>>& list, const NetService& service) {
-    std::erase_if(list, [&](const auto& entry) { return entry->isEqual(service); });
-}
+// A key for looking a service up by identity without owning it.
+std::shared_ptr<NetService> lookUp(NetService& service) { return {std::shared_ptr<NetService>(), &service}; }
 
 }  // namespace
 
@@ -27,11 +24,12 @@ void VXBonjourManager::setUp() {
 
 VXBonjourManager::~VXBonjourManager() {
     netServiceBrowser_->setDelegate({});
-    for (auto* list : {&resolvingServices_, &resolvedServices_})
-        for (auto& service : *list) service->setDelegate({});
+    for (auto& service : resolvingServices_) service->setDelegate({});
+    for (auto& service : resolvedServices_) service->setDelegate({});
     netServiceBrowser_->stop();
     resolvingServices_.clear();
     resolvedServices_.clear();
+    resolvedIndex_.clear();
 }
 
 std::vector<VXBonjourService::Ptr> VXBonjourManager::resolvedServices() const {
@@ -52,13 +50,7 @@ void VXBonjourManager::netServiceBrowserDidFindService(platform::NetServiceBrows
     moreServicesComing_ = moreComing;
     if (!service) return;
     // A service found again keeps its first entry, whose resolution restarts.
-    auto entry = std::find_if(resolvingServices_.begin(), resolvingServices_.end(),
-                              [&](const auto& e) { return e->isEqual(*service); });
-    std::shared_ptr<NetService> resolving = service;
-    if (entry == resolvingServices_.end())
-        resolvingServices_.push_back(service);
-    else
-        resolving = *entry;
+    const auto& resolving = *resolvingServices_.insert(service).first;
     resolving->setDelegate(std::static_pointer_cast<VXBonjourManager>(shared_from_this()));
     resolving->resolve(resolveTimeout);
 }
@@ -66,10 +58,15 @@ void VXBonjourManager::netServiceBrowserDidFindService(platform::NetServiceBrows
 void VXBonjourManager::netServiceDidResolveAddress(NetService& service) {
     // Keep the entry alive while it moves between the lists.
     std::shared_ptr<NetService> keep;
-    for (const auto& entry : resolvingServices_)
-        if (entry.get() == &service) keep = entry;
-    if (!contains(resolvedServices_, service))
-        resolvedServices_.push_back(keep ? keep : std::static_pointer_cast<NetService>(service.shared_from_this()));
+    if (auto entry = resolvingServices_.find(lookUp(service));
+        entry != resolvingServices_.end() && entry->get() == &service)
+        keep = *entry;
+    if (!keep) keep = std::static_pointer_cast<NetService>(service.shared_from_this());
+    if (resolvedIndex_.insert(keep).second)
+        resolvedServices_.push_back(keep);
+    else
+        // The listed entry may read differently now.
+        ++rewrites_;
     dropFromResolving(service);
     reportIncremental();
     reportFinalIfComplete();
@@ -93,9 +90,14 @@ void VXBonjourManager::netServiceBrowserDidRemoveService(platform::NetServiceBro
     if (!service) return;
     service->setDelegate({});
     dropFromResolving(*service);
-    for (auto& entry : resolvedServices_)
-        if (entry->isEqual(*service)) entry->setDelegate({});
-    removeEqual(resolvedServices_, *service);
+    if (resolvedIndex_.erase(service) != 0) {
+        std::erase_if(resolvedServices_, [&](const auto& entry) {
+            if (!entry->isEqual(*service)) return false;
+            entry->setDelegate({});
+            return true;
+        });
+        ++rewrites_;
+    }
     reportIncremental();
 }
 
@@ -120,18 +122,25 @@ void VXBonjourManager::netServiceBrowserDidStopSearch(platform::NetServiceBrowse
 
 void VXBonjourManager::dropFromResolving(NetService& service) {
     service.setDelegate({});
-    for (auto& entry : resolvingServices_)
-        if (entry->isEqual(service)) entry->setDelegate({});
-    removeEqual(resolvingServices_, service);
+    if (auto entry = resolvingServices_.find(lookUp(service)); entry != resolvingServices_.end()) {
+        (*entry)->setDelegate({});
+        resolvingServices_.erase(entry);
+    }
+}
+
+std::vector<VXBonjourService::Ptr> VXBonjourManager::reportedServices(const VXBonjourManagerDelegate& delegate) const {
+    // Snapshots of a large network that nobody reads would make every
+    // report cost the whole network.
+    return discoverydetail::readsReportedServices(delegate) ? resolvedServices() : std::vector<VXBonjourService::Ptr>();
 }
 
 void VXBonjourManager::reportIncremental() {
     if (auto delegate = delegate_.lock())
-        delegate->bonjourManagerDidFinishIncrementalSearchWithResolvedServices(*this, resolvedServices());
+        delegate->bonjourManagerDidFinishIncrementalSearchWithResolvedServices(*this, reportedServices(*delegate));
 }
 
 void VXBonjourManager::reportFinalIfComplete() {
     if (!allServicesResolved()) return;
     if (auto delegate = delegate_.lock())
-        delegate->bonjourManagerDidFinishSearchWithResolvedServices(*this, resolvedServices());
+        delegate->bonjourManagerDidFinishSearchWithResolvedServices(*this, reportedServices(*delegate));
 }

@@ -3,13 +3,19 @@
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <OrvexSDKKit/discovery/VXBonjourManagerDelegate.h>
 #include <OrvexSDKKit/discovery/VXBonjourService.h>
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/discovery/NetService.h>
+
+namespace discoverydetail {
+struct BonjourManagerAccess;
+}
 
 // Browses one service type in one domain, resolves what it finds and reports
 // the resolved services. Create it with platform::create so that it becomes
@@ -56,17 +62,37 @@ public:
     std::string className() const override { return "VXBonjourManager"; }
 
 private:
+    friend struct discoverydetail::BonjourManagerAccess;
+
+    // Services by their identity (type, domain, name), as the platform
+    // compares them.
+    struct IdentityHash {
+        std::size_t operator()(const std::shared_ptr<platform::NetService>& service) const { return service->hash(); }
+    };
+    struct SameIdentity {
+        bool operator()(const std::shared_ptr<platform::NetService>& a,
+                        const std::shared_ptr<platform::NetService>& b) const {
+            return a->isEqual(*b);
+        }
+    };
+    using ServiceSet = std::unordered_set<std::shared_ptr<platform::NetService>, IdentityHash, SameIdentity>;
     using Services = std::vector<std::shared_ptr<platform::NetService>>;
 
     void dropFromResolving(platform::NetService& service);
     void reportIncremental();
     void reportFinalIfComplete();
+    // The snapshots a report carries to the delegate.
+    std::vector<VXBonjourService::Ptr> reportedServices(const VXBonjourManagerDelegate& delegate) const;
 
     std::string serviceType_;
     std::string domainName_;
     std::weak_ptr<VXBonjourManagerDelegate> delegate_;
     std::shared_ptr<platform::NetServiceBrowser> netServiceBrowser_;
-    Services resolvingServices_;
+    // No two equal services in either; resolution ends in any order, so
+    // the services being resolved need no order.
+    ServiceSet resolvingServices_;
     Services resolvedServices_;
+    ServiceSet resolvedIndex_;
+    std::uint64_t rewrites_ = 0;
     bool moreServicesComing_ = false;
 };

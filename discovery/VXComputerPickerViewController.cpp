@@ -1,7 +1,9 @@
 #include <OrvexSDKKit/discovery/VXComputerPickerViewController.h>
 
 #include <algorithm>
+#include <typeinfo>
 
+#include <OrvexSDKKit/discovery/detail/BonjourManagerAccess.h>
 #include <OrvexSDKKit/discovery/detail/ComputerPickerInterfaces.h>
 #include <OrvexSDKKit/discovery/detail/ComputerSearch.h>
 #include <OrvexSDKKit/discovery/detail/DiscoveredEntry.h>
@@ -39,7 +41,17 @@ std::string replaceSemicolonsByLineFeeds(std::string text) {
     return text;
 }
 
+// Whether the row shown for the service still reads as the service does.
+bool showsAsIs(const VXBonjourService& shown, const platform::NetService& service) {
+    return shown.port() == service.port() && shown.hostname() == service.hostName().value_or(std::string());
+}
+
 }  // namespace
+
+// A class derived from the picker may read the reports; the picker does not.
+bool discoverydetail::readsReportedServices(const VXBonjourManagerDelegate& delegate) {
+    return typeid(delegate) != typeid(Controller);
+}
 
 Controller::VXComputerPickerViewController(VXLocalizerPtr localizer, VXLoggerPtr logger,
                                            VXComputerPickerViewControllerResources::Ptr resources,
@@ -290,25 +302,101 @@ void Controller::bonjourManagerDidFailWithUnknownError(VXBonjourManager&) {
 }
 
 void Controller::scheduleUpdate() {
+    // An update reads the managers when it runs, so one pending update
+    // covers every report before it.
+    if (updateScheduled_) return;
+    updateScheduled_ = true;
     platform::RunLoop::main().post([weak = std::weak_ptr(std::static_pointer_cast<Controller>(shared_from_this()))] {
         if (auto controller = weak.lock()) controller->update();
     });
 }
 
 void Controller::update() {
-    bonjourServices_.clear();
-    for (const auto& manager : bonjourManagers_) {
-        auto services = manager->resolvedServices();
-        bonjourServices_.insert(bonjourServices_.end(), services.begin(), services.end());
+    updateScheduled_ = false;
+    auto table = outlets_.tableViewBonjour.lock();
+    auto field = outlets_.searchFieldBonjour.lock();
+    // With no search, the table shows every service, so a service found or
+    // gone changes its own row only.
+    const bool rows = table && discoverydetail::ComputerSearch(field ? field->stringValue() : "").isEmpty() &&
+                      filteredBonjourServices_.size() == bonjourServices_.size() &&
+                      table->numberOfRows() == static_cast<std::int64_t>(filteredBonjourServices_.size());
+    takeChanges(rows);
+    if (!rows) {
+        applySearchFilter();
+        if (table) table->reloadData();
     }
-    applySearchFilter();
-    if (auto table = outlets_.tableViewBonjour.lock()) table->reloadData();
     const bool idle = std::all_of(bonjourManagers_.begin(), bonjourManagers_.end(),
                                   [](const auto& manager) { return manager->allServicesResolved(); });
     if (!idle) return;
     if (auto progress = outlets_.progressIndicatorBonjour.lock()) progress->stopAnimation(shared_from_this());
     if (auto label = outlets_.textFieldBonjourProgressLabel.lock()) label->setHidden(true);
-    if (auto field = outlets_.searchFieldBonjour.lock()) field->setEnabled(true);
+    if (field) field->setEnabled(true);
+}
+
+void Controller::takeChanges(bool rows) {
+    using Access = discoverydetail::BonjourManagerAccess;
+    auto table = rows ? outlets_.tableViewBonjour.lock() : nullptr;
+    auto at = [](auto& list, std::size_t row) { return list.begin() + static_cast<std::ptrdiff_t>(row); };
+    // Every change is made at once to the lists and the table's rows, so
+    // that the rows above `row` are final and the table reads final ones.
+    auto remove = [&](std::size_t row, std::size_t count) {
+        bonjourServices_.erase(at(bonjourServices_, row), at(bonjourServices_, row + count));
+        sources_.erase(at(sources_, row), at(sources_, row + count));
+        if (!table) return;
+        filteredBonjourServices_.erase(at(filteredBonjourServices_, row), at(filteredBonjourServices_, row + count));
+        table->removeRows(static_cast<std::int64_t>(row), static_cast<std::int64_t>(count));
+    };
+    shown_.resize(bonjourManagers_.size());
+    std::size_t row = 0;
+    for (std::size_t index = 0; index < bonjourManagers_.size(); ++index) {
+        const auto& manager = *bonjourManagers_[index];
+        const auto& services = Access::resolved(manager);
+        auto& shown = shown_[index];
+        std::size_t end = row + shown.count;
+        std::size_t taken = shown.count;
+        if (Access::rewrites(manager) != shown.rewrites || services.size() < shown.count) {
+            // The manager only appends, removes and resolves again, so its
+            // services are those shown, less some, then new ones.
+            shown.rewrites = Access::rewrites(manager);
+            taken = 0;
+            while (row < end) {
+                std::size_t gone = 0;
+                while (row + gone < end && (taken == services.size() || sources_[row + gone] != services[taken]))
+                    ++gone;
+                if (gone) {
+                    remove(row, gone);
+                    end -= gone;
+                    continue;
+                }
+                if (!showsAsIs(*bonjourServices_[row], *services[taken])) {
+                    bonjourServices_[row] = std::make_shared<VXBonjourService>(*services[taken]);
+                    if (table) {
+                        filteredBonjourServices_[row] = bonjourServices_[row];
+                        table->reloadRow(static_cast<std::int64_t>(row));
+                    }
+                }
+                ++row;
+                ++taken;
+            }
+        }
+        row = end;
+        const std::size_t added = services.size() - taken;
+        if (added) {
+            std::vector<VXBonjourService::Ptr> snapshots;
+            snapshots.reserve(added);
+            for (auto service = services.begin() + static_cast<std::ptrdiff_t>(taken); service != services.end();
+                 ++service)
+                snapshots.push_back(std::make_shared<VXBonjourService>(**service));
+            bonjourServices_.insert(at(bonjourServices_, row), snapshots.begin(), snapshots.end());
+            sources_.insert(at(sources_, row), services.begin() + static_cast<std::ptrdiff_t>(taken), services.end());
+            if (table) {
+                filteredBonjourServices_.insert(at(filteredBonjourServices_, row), snapshots.begin(), snapshots.end());
+                table->insertRows(static_cast<std::int64_t>(row), static_cast<std::int64_t>(added));
+            }
+            row += added;
+        }
+        shown.count = services.size();
+    }
 }
 
 void Controller::applySearchFilter() {

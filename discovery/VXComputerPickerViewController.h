@@ -121,6 +121,9 @@ private:
     void log(const std::string& message, VXLogLevel level, const std::string& details);
     void scheduleUpdate();
     void update();
+    // Takes the managers' changes since the last update into the lists, and
+    // into the table's rows when `rows` (no search hides any).
+    void takeChanges(bool rows);
     void applySearchFilter();
     // The selected rows' services, in row order, without rows outside the list.
     std::vector<VXBonjourService::Ptr> selectedServices() const;
@@ -130,6 +133,16 @@ private:
     std::vector<std::shared_ptr<VXBonjourManager>> bonjourManagers_;
     std::vector<VXBonjourService::Ptr> bonjourServices_;
     std::vector<VXBonjourService::Ptr> filteredBonjourServices_;
+    // Per manager, how many of bonjourServices_ are its own and how many of
+    // its changes other than appends they show; beside bonjourServices_,
+    // the service each was taken from.
+    struct Shown {
+        std::size_t count = 0;
+        std::uint64_t rewrites = 0;
+    };
+    std::vector<Shown> shown_;
+    std::vector<std::shared_ptr<platform::NetService>> sources_;
+    bool updateScheduled_ = false;
     VXLocalizerPtr localizer_;
     VXLoggerPtr logger_;
     VXComputerPickerViewControllerResources::Ptr resources_;

@@ -24,12 +24,17 @@ ROWS = [
     ("multiply", "multiply pass (tint's second), vs an integer loop", 4.0),
     ("palette_json", "palette JSON read, vs nlohmann parse + extract", 2.0),
     ("palette_walk", "walking a palette's colours by index, vs a vector", 3.0),
+    # A page's request, 8 to 128 listed credentials: origin and options read
+    # from one parse, beside that parse alone.
+    ("webauthn_create_request", "WebAuthn create request read, vs one JSON parse", 1.5),
+    ("webauthn_get_request", "WebAuthn get request read, vs one JSON parse", 1.5),
     ("tagged_lines", "tagged computer lines, vs a string_view parse", 3.0),
     ("accessor_int32_get", "property accessor Int32 get, vs the container call", 1.3),
     ("accessor_int32_set", "property accessor Int32 set, vs the container call", 1.3),
     ("accessor_bool_get", "property accessor Bool get, vs the container call", 1.3),
     ("accessor_bool_set", "property accessor Bool set, vs the container call", 1.3),
     ("property_page_load_50_fields", "page of 50 fields loaded, vs 50 container reads", 2.0),
+    ("property_page_save_50_fields", "page of 50 fields saved, vs 50 container writes", 2.0),
     # Where a page load's time goes, against the same reads; no goal of
     # their own.
     ("property_page_steps_only", "  of which the page's steps (no look-up), vs the same", None),
@@ -40,6 +45,13 @@ ROWS = [
     ("outline_reload", "outline reloaded + scrolled, vs views placed by hand", LINEAR),
     ("collection_reload", "collection reloaded + scrolled, vs views by hand", LINEAR),
     ("colour_picker_open", "colour picker opened, 256-4,096 colours, vs swatches", LINEAR),
+    # 1k, 4k and 16k services found and resolved one per turn of the main
+    # loop, beside the same rows shown by hand with one reload.
+    # Filters over 1k, 4k and 16k items, beside folding each with ICU and
+    # searching it.
+    ("popup_search_filter", "searchable pop-up filtered, vs ICU fold + search", 3.0),
+    ("computer_picker_search", "computer picker searched, vs ICU fold + search", 3.0),
+    ("computer_picker_fill", "computer picker filled by discovery, vs one reload", LINEAR),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic

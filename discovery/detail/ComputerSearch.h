@@ -1,8 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace discoverydetail {
 
@@ -12,14 +12,18 @@ namespace discoverydetail {
 class ComputerSearch {
 public:
     explicit ComputerSearch(std::string_view text);
+    ~ComputerSearch();
+    ComputerSearch(const ComputerSearch&) = delete;
+    ComputerSearch& operator=(const ComputerSearch&) = delete;
 
     // Nothing left after trimming: every name is shown.
     bool isEmpty() const { return pattern_.empty(); }
     bool matches(std::string_view name) const;
 
 private:
+    struct Comparable;
     std::string pattern_;
-    std::vector<std::string> comparablePattern_;
+    std::unique_ptr<Comparable> comparable_;
 };
 
 // The text without white space and line breaks at either end.

@@ -6,6 +6,7 @@
 #include <OrvexSDKKit/passkeys/ceremony/FidoUIError.h>
 #include <OrvexSDKKit/platform/fido/WebAuthnJSON.h>
 #include <OrvexSDKKit/platform/fido/WebAuthnOrigin.h>
+#include <OrvexSDKKit/platform/fido/detail/WebAuthnOptionsReading.h>
 
 namespace {
 
@@ -13,21 +14,50 @@ using platform::fido::WebAuthnJSONError;
 
 }  // namespace
 
-// Both members required, others ignored.
-VXWebAuthnHandler::Request VXWebAuthnHandler::readRequest(const platform::Data& bytes) {
+namespace {
+
+// The request's members, the options left where the parse put them.
+struct Envelope {
     nlohmann::json document;
+    std::string origin;
+    const nlohmann::json* options = nullptr;
+};
+
+// Both members required, others ignored.
+Envelope readEnvelope(const platform::Data& bytes) {
+    Envelope envelope;
     try {
-        document = nlohmann::json::parse(bytes.toString());
+        envelope.document = nlohmann::json::parse(bytes.bytes());
     } catch (const nlohmann::json::exception&) {
         throw WebAuthnJSONError("The request is not valid JSON.");
     }
+    const auto& document = envelope.document;
     if (!document.is_object()) throw WebAuthnJSONError("The request is not a JSON object.");
     auto origin = document.find(VXWebAuthnHandler::CodingKeys::origin);
     if (origin == document.end()) throw WebAuthnJSONError("The request has no \"origin\" member.");
     if (!origin->is_string()) throw WebAuthnJSONError("The request's \"origin\" member is not a text.");
     auto options = document.find(VXWebAuthnHandler::CodingKeys::publicKey);
     if (options == document.end()) throw WebAuthnJSONError("The request has no \"request\" member.");
-    return {origin->get<std::string>(), options->dump()};
+    envelope.origin = origin->get<std::string>();
+    envelope.options = &*options;
+    return envelope;
+}
+
+}  // namespace
+
+VXWebAuthnHandler::Request VXWebAuthnHandler::readRequest(const platform::Data& bytes) {
+    auto envelope = readEnvelope(bytes);
+    return {std::move(envelope.origin), envelope.options->dump()};
+}
+
+VXWebAuthnHandler::CreationRequest VXWebAuthnHandler::readCreationRequest(const platform::Data& bytes) {
+    auto envelope = readEnvelope(bytes);
+    return {std::move(envelope.origin), platform::fido::detail::readCreationOptions(*envelope.options)};
+}
+
+VXWebAuthnHandler::GetRequest VXWebAuthnHandler::readGetRequest(const platform::Data& bytes) {
+    auto envelope = readEnvelope(bytes);
+    return {std::move(envelope.origin), platform::fido::detail::readRequestOptions(*envelope.options)};
 }
 
 namespace {
@@ -83,18 +113,16 @@ std::string VXWebAuthnHandler::serializedOrigin(const platform::SecurityOrigin& 
 platform::Task<std::string> VXWebAuthnHandler::handleCreate(platform::Data request,
                                                             platform::SecurityOrigin frameOrigin) {
     auto fidoUI = fidoUI_;
-    auto decoded = readRequest(request);
-    auto options = platform::fido::readCreationOptionsJSON(decoded.optionsJSON);
+    auto decoded = readCreationRequest(request);
     auto origin = checkedOrigin(decoded.origin, frameOrigin);
-    auto response = co_await fidoUI->register_(std::move(options), origin, origin.host);
+    auto response = co_await fidoUI->register_(std::move(decoded.options), origin, origin.host);
     co_return checkedUTF8(platform::fido::writeRegistrationResponseJSON(response));
 }
 
 platform::Task<std::string> VXWebAuthnHandler::handleGet(platform::Data request, platform::SecurityOrigin frameOrigin) {
     auto fidoUI = fidoUI_;
-    auto decoded = readRequest(request);
-    auto options = platform::fido::readRequestOptionsJSON(decoded.optionsJSON);
+    auto decoded = readGetRequest(request);
     auto origin = checkedOrigin(decoded.origin, frameOrigin);
-    auto response = co_await fidoUI->authenticate(std::move(options), origin, origin.host);
+    auto response = co_await fidoUI->authenticate(std::move(decoded.options), origin, origin.host);
     co_return checkedUTF8(platform::fido::writeAuthenticationResponseJSON(response));
 }

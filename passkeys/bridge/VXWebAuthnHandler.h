@@ -40,6 +40,18 @@ public:
     // Reads the request object; fails with WebAuthnJSONError when the bytes
     // are no JSON object with a text "origin" and a "request" member.
     static Request readRequest(const platform::Data& bytes);
+    // The same, with the options read in their form from the one parse of
+    // the request: a create request's and a get request's.
+    struct CreationRequest {
+        std::string origin;
+        platform::fido::RegistrationOptions options;
+    };
+    static CreationRequest readCreationRequest(const platform::Data& bytes);
+    struct GetRequest {
+        std::string origin;
+        platform::fido::AuthenticationOptions options;
+    };
+    static GetRequest readGetRequest(const platform::Data& bytes);
 
     explicit VXWebAuthnHandler(std::shared_ptr<FidoUI> fidoUI);
 

@@ -5,6 +5,7 @@
 
 #include <OrvexSDKKit/platform/fido/Base64URL.h>
 #include <OrvexSDKKit/platform/fido/detail/ExtensionInputs.h>
+#include <OrvexSDKKit/platform/fido/detail/WebAuthnOptionsReading.h>
 
 namespace platform::fido {
 
@@ -153,8 +154,11 @@ ordered_json credential(const Bytes& id, ordered_json response, const ExtensionV
 
 }  // namespace
 
-RegistrationOptions readCreationOptionsJSON(std::string_view text) {
-    const json document = parse(text);
+RegistrationOptions readCreationOptionsJSON(std::string_view text) { return detail::readCreationOptions(parse(text)); }
+
+AuthenticationOptions readRequestOptionsJSON(std::string_view text) { return detail::readRequestOptions(parse(text)); }
+
+RegistrationOptions detail::readCreationOptions(const json& document) {
     const Reader options(document, "");
     RegistrationOptions result;
     const auto rp = options.object("rp");
@@ -186,8 +190,7 @@ RegistrationOptions readCreationOptionsJSON(std::string_view text) {
     return result;
 }
 
-AuthenticationOptions readRequestOptionsJSON(std::string_view text) {
-    const json document = parse(text);
+AuthenticationOptions detail::readRequestOptions(const json& document) {
     const Reader options(document, "");
     AuthenticationOptions result;
     result.challenge = options.bytes("challenge");

@@ -5,8 +5,12 @@
 #include <unicode/stsearch.h>
 #include <unicode/tblcoll.h>
 #include <unicode/unistr.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -26,10 +30,44 @@ icu::Locale searchLocale(const icu::Locale& locale) {
     return icu::Locale(locale.getLanguage(), locale.getCountry(), "", keywords ? keywords + 1 : nullptr);
 }
 
+bool isPrintableASCII(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the collator compares printable ASCII as the root order does at
+// secondary strength: every character its own letter, digit or sign, and
+// capitals the same as small letters. Locales that tailor ASCII (a Turkish
+// "I", a Danish "aa", a Czech "ch"), ignore punctuation or read digits as
+// numbers do not.
+bool comparesASCIIAsRoot(const icu::RuleBasedCollator& collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    if (collator.getAttribute(UCOL_ALTERNATE_HANDLING, status) != UCOL_NON_IGNORABLE ||
+        collator.getAttribute(UCOL_CASE_LEVEL, status) != UCOL_OFF ||
+        collator.getAttribute(UCOL_NUMERIC_COLLATION, status) != UCOL_OFF || U_FAILURE(status))
+        return false;
+    std::unique_ptr<icu::UnicodeSet> tailored(collator.getTailoredSet(status));
+    if (U_FAILURE(status) || !tailored) return false;
+    if (tailored->containsSome(0, 0x7f)) return false;
+    icu::UnicodeSetIterator entries(*tailored);
+    while (entries.nextRange()) {
+        if (!entries.isString()) continue;
+        const icu::UnicodeString& text = entries.getString();
+        for (std::int32_t i = 0; i < text.length(); ++i)
+            if (text[i] < 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct LocalizedCaseInsensitiveSearch::Impl {
     icu::UnicodeString pattern;
+    // A printable ASCII pattern in small letters, when the locale compares
+    // ASCII as the root order does: then an ASCII text is searched without
+    // the collator, with the same answer.
+    std::optional<std::string> asciiPattern;
     std::unique_ptr<icu::RuleBasedCollator> collator;
     // Made on the first text, then only given new texts.
     std::unique_ptr<icu::StringSearch> search;
@@ -50,12 +88,22 @@ LocalizedCaseInsensitiveSearch::LocalizedCaseInsensitiveSearch(std::string_view 
     // their case; normalisation makes equivalent spellings compare equal.
     impl_->collator->setStrength(icu::Collator::SECONDARY);
     impl_->collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
+    if (isPrintableASCII(pattern) && comparesASCIIAsRoot(*impl_->collator)) {
+        std::string lower(pattern);
+        std::transform(lower.begin(), lower.end(), lower.begin(), lowerASCII);
+        impl_->asciiPattern = std::move(lower);
+    }
 }
 
 LocalizedCaseInsensitiveSearch::~LocalizedCaseInsensitiveSearch() = default;
 
 bool LocalizedCaseInsensitiveSearch::isFoundIn(std::string_view text) const {
     if (!impl_->collator || text.empty()) return false;
+    if (impl_->asciiPattern && isPrintableASCII(text)) {
+        const auto& pattern = *impl_->asciiPattern;
+        return std::search(text.begin(), text.end(), pattern.begin(), pattern.end(),
+                           [](char a, char b) { return lowerASCII(a) == b; }) != text.end();
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString target = toUnicode(text);
     if (!impl_->search) {

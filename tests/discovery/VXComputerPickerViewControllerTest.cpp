@@ -174,6 +174,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ProtocolCase{"FTP", "_ftp._tcp.", "FTP"}, ProtocolCase{"VNC", "_rfb._tcp.", "VNC"}),
     testkit::NamedBy<&ProtocolCase::label>());
 
+// On a large network every row made anew per report would cost the whole
+// network each time: a service found or gone changes its own row.
+TEST_F(PickerView, AServiceFoundOrGoneChangesOnlyItsOwnRow) {
+    open({.types = {"_ssh._tcp.", "_rfb._tcp."}});
+    discover("_ssh._tcp.", "A", "a.local.", 22, true);
+    discover("_ssh._tcp.", "B", "b.local.", 22, true);
+    discover("_rfb._tcp.", "C", "c.local.", 5900, true);
+    auto a = table().viewAtColumnRow(0, 0);
+    auto c = table().viewAtColumnRow(0, 2);
+    table().selectRow(2);
+    discover("_ssh._tcp.", "D", "d.local.", 22, true);
+    EXPECT_EQ(pickertest::rows(table()),
+              (Lines{"A|a.local.|22|SSH", "B|b.local.|22|SSH", "D|d.local.|22|SSH", "C|c.local.|5900|VNC"}));
+    EXPECT_EQ(table().viewAtColumnRow(0, 0), a);
+    EXPECT_EQ(table().viewAtColumnRow(0, 3), c);
+    // The selected computer stays selected where its row went.
+    EXPECT_EQ(picker->hosts(), "c.local.<Name>C</Name><Port>5900</Port><Protocol>VNC</Protocol>");
+
+    engine().searches.at(0).browser.lock()->deliverRemoved(engine().service("B"), false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(pickertest::rows(table()), (Lines{"A|a.local.|22|SSH", "D|d.local.|22|SSH", "C|c.local.|5900|VNC"}));
+    EXPECT_EQ(table().viewAtColumnRow(0, 0), a);
+    EXPECT_EQ(table().viewAtColumnRow(0, 2), c);
+    EXPECT_EQ(picker->bonjourServices().size(), 3u);
+}
+
 struct ReportCase {
     const char* label;
     std::function<void(platform::NetServiceBrowser&, ScriptedServiceDiscovery&)> report;
@@ -277,16 +303,16 @@ TEST_P(PickerViewSearch, FindsNamesAndHostNamesWithoutRegardToCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PickerViewSearch,
-    ::testing::Values(SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
-                      SearchCase{"OnlySpacesAndLineBreaks",
-                                 " \t\n\u2028 ",
-                                 {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
-                      SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
-                      SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}},
-                      SearchCase{"AccentsCount", "buro", {"Buro"}},
-                      SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
-                      SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}}, SearchCase{"SharpS", "STRASSE", {"Straße 1"}},
-                      SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}}, SearchCase{"Nothing", "nowhere", {}}),
+    ::testing::Values(
+        SearchCase{"Empty", "", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
+        SearchCase{
+            "OnlySpacesAndLineBreaks", " \t\n\u2028 ", {"Büro Server", "Cafe\u0301", "ΣΟΦΙΑ", "Straße 1", "Buro"}},
+        SearchCase{"UpperCaseUmlaut", "BÜRO", {"Büro Server"}},
+        SearchCase{"TrimmedWord", "\n büro \t", {"Büro Server"}}, SearchCase{"AccentsCount", "buro", {"Buro"}},
+        SearchCase{"PrecomposedFindsDecomposed", "CAFÉ", {"Cafe\u0301"}},
+        SearchCase{"GreekLowerCase", "σοφια", {"ΣΟΦΙΑ"}}, SearchCase{"SharpS", "STRASSE", {"Straße 1"}},
+        SearchCase{"HostName", "KASSE.local", {"Cafe\u0301"}}, SearchCase{"AnAccentAfterTheMatchCounts", "cafe", {}},
+        SearchCase{"KelvinSignFoldsToK", "\u212Aasse", {"Cafe\u0301"}}, SearchCase{"Nothing", "nowhere", {}}),
     testkit::NamedBy<&SearchCase::label>());
 
 TEST_F(PickerView, DiscoveredNamesAreDataThatStaysOnOneLine) {

@@ -12,6 +12,7 @@
 #include <OrvexSDKKit/core/VXLogCategory.h>
 #include <OrvexSDKKit/passkeys/bridge/VXWebAuthnCoordinator.h>
 #include <OrvexSDKKit/passkeys/bridge/VXWebAuthnHandler.h>
+#include <OrvexSDKKit/platform/fido/WebAuthnJSON.h>
 #include <OrvexSDKKit/platform/fido/WebAuthnOrigin.h>
 #include <OrvexSDKKit/platform/values/Base64.h>
 #include <OrvexSDKKit/platform/web/WebView.h>
@@ -115,6 +116,48 @@ TEST_F(WebAuthnHandlerTest, ARegistrationAnswersTheResponseJSONAndNamesTheSiteBy
     acknowledgeSuccess();
     auto response = json::parse(handling.result());
     EXPECT_EQ(response["rawId"], "Bw");
+}
+
+// The options read from the request's own parse are those that writing
+// them out and reading that text gives, and so are the failures.
+TEST(VXWebAuthnHandlerRequests, ReadTheOptionsFromTheOneParseOfTheRequest) {
+    const auto create = platform::Data::fromString(requestJSON("https://example.com", kCreateOptions));
+    const auto created = VXWebAuthnHandler::readCreationRequest(create);
+    const auto createdFromText = platform::fido::readCreationOptionsJSON(
+        VXWebAuthnHandler::readRequest(create).optionsJSON);
+    EXPECT_EQ(created.origin, "https://example.com");
+    EXPECT_EQ(created.options.challenge, createdFromText.challenge);
+    EXPECT_EQ(created.options.user.id, createdFromText.user.id);
+    EXPECT_EQ(created.options.user.displayName, "Zoë");
+    EXPECT_EQ(created.options.rp.id, createdFromText.rp.id);
+    ASSERT_EQ(created.options.pubKeyCredParams.size(), 1u);
+    EXPECT_EQ(created.options.pubKeyCredParams[0].alg, -7);
+
+    const auto get = platform::Data::fromString(requestJSON("https://example.com", kGetOptions));
+    const auto got = VXWebAuthnHandler::readGetRequest(get);
+    EXPECT_EQ(got.options.challenge, (platform::fido::Bytes{1, 2, 3}));
+    EXPECT_EQ(got.options.rpId, std::optional<std::string>("example.com"));
+
+    auto failure = [](auto read) {
+        try {
+            read();
+        } catch (const platform::fido::WebAuthnJSONError& error) {
+            return std::string(error.what());
+        }
+        return std::string("(read)");
+    };
+    for (const std::string& request : {std::string("{origin"), requestJSON("https://example.com", json{{"rp", 1}}),
+                                       requestJSON("https://example.com", json::array())}) {
+        const auto bytes = platform::Data::fromString(request);
+        EXPECT_EQ(failure([&] { VXWebAuthnHandler::readCreationRequest(bytes); }), failure([&] {
+                      platform::fido::readCreationOptionsJSON(VXWebAuthnHandler::readRequest(bytes).optionsJSON);
+                  }))
+            << request;
+        EXPECT_EQ(failure([&] { VXWebAuthnHandler::readGetRequest(bytes); }), failure([&] {
+                      platform::fido::readRequestOptionsJSON(VXWebAuthnHandler::readRequest(bytes).optionsJSON);
+                  }))
+            << request;
+    }
 }
 
 TEST(VXWebAuthnHandlerErrors, HaveTheirFixedDescriptions) {

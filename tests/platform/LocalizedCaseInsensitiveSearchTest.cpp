@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"posix_locale_small_finds_capital", "en_US_POSIX", "Zug", "zu", true},
                     SearchCase{"posix_locale_capital_finds_small", "en_US_POSIX", "Production server", "SERVER", true},
                     SearchCase{"posix_locale_marks_count", "en_US_POSIX", "Z\u00FCrich", "zur", false},
+                    // Locales whose order of plain ASCII letters and signs
+                    // is their own.
+                    SearchCase{"ascii_signs_count", "en_US", "a-b", "ab", false},
+                    SearchCase{"thai_ignores_signs", "th_TH", "a-b", "ab", true},
+                    SearchCase{"czech_ch_is_one_letter", "cs_CZ", "chata", "c", false},
+                    SearchCase{"danish_aa_is_one_letter", "da_DK", "Aabenraa", "ab", false},
                     SearchCase{"empty_pattern", "en_US", "anything", "", false},
                     SearchCase{"empty_text", "en_US", "", "a", false},
                     SearchCase{"ill_formed_bytes", "en_US",

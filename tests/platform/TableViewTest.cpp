@@ -88,6 +88,49 @@ TEST_F(Table, AReloadMakesTheCellsAnewAndDropsSelectedRowsThatWent) {
     EXPECT_EQ(table->selectedRow(), 1);
 }
 
+// Rows that come and go one by one keep the other rows' cell views and
+// their selection; only the rows that changed are made.
+TEST_F(Table, RowsInsertedRemovedAndReloadedChangeOnlyThemselves) {
+    table->setAllowsMultipleSelection(true);
+    table->selectRowIndexes({1, 4}, false);
+    auto first = table->viewAtColumnRow(0, 0);
+    auto second = table->viewAtColumnRow(1, 1);
+    const double rowHeight = table->rectOfRow(0).height();
+    const int changes = rows->changes;
+    rows->count = 7;
+    table->insertRows(1, 2);
+    EXPECT_EQ(table->numberOfRows(), 7);
+    EXPECT_DOUBLE_EQ(table->frame().size.height, 7 * rowHeight);
+    EXPECT_EQ(table->viewAtColumnRow(0, 0), first);
+    EXPECT_EQ(table->viewAtColumnRow(1, 3), second);
+    EXPECT_DOUBLE_EQ(second->frame().origin.y, table->rectOfRow(3).minY() + 1);
+    auto made = std::dynamic_pointer_cast<platform::TableCellView>(table->viewAtColumnRow(1, 2));
+    EXPECT_EQ(made->textField()->stringValue(), "b2");
+    EXPECT_EQ(made->superview(), table);
+    EXPECT_EQ(table->selectedRowIndexes(), (Rows{3, 6}));
+    EXPECT_EQ(table->selectedRow(), 6);
+    EXPECT_EQ(rows->changes, changes);
+
+    rows->count = 4;
+    table->removeRows(2, 3);
+    EXPECT_EQ(table->numberOfRows(), 4);
+    EXPECT_FALSE(made->superview());
+    EXPECT_EQ(table->selectedRowIndexes(), (Rows{3}));
+    EXPECT_EQ(table->selectedRow(), 3);
+    EXPECT_DOUBLE_EQ(table->viewAtColumnRow(0, 3)->frame().origin.y, table->rectOfRow(3).minY() + 1);
+    EXPECT_EQ(table->subviews().size(), 8u);
+
+    table->reloadRow(0);
+    EXPECT_NE(table->viewAtColumnRow(0, 0), first);
+    EXPECT_FALSE(first->superview());
+    EXPECT_EQ(table->subviews().size(), 8u);
+    // Rows outside the table change nothing.
+    table->insertRows(9, 1);
+    table->removeRows(-1, 1);
+    table->reloadRow(4);
+    EXPECT_EQ(table->numberOfRows(), 4);
+}
+
 struct SelectionCase {
     const char* label;
     bool multiple;

@@ -198,6 +198,40 @@ TEST_F(HostedCollection, EditsThroughTheControlsAreValidatedAndSaved) {
     EXPECT_TRUE(alerts.empty());
 }
 
+// A text field that counts how often its text is read.
+class CountingTextField : public platform::TextField {
+public:
+    std::string stringValue() const override {
+        ++reads;
+        return platform::TextField::stringValue();
+    }
+    mutable int reads = 0;
+};
+
+// Validation runs before anything is written, but it is the page's handlers
+// that validate: the number is read from the text once, when it is saved.
+TEST_F(HostedCollection, ASaveReadsEachNumberFieldsTextOnce) {
+    std::shared_ptr<VXPropertyPageInt32TextField> counted;
+    auto page = std::make_shared<TestPage>("Counted", [&](TestPage& built) {
+        counted = built.add<VXPropertyPageInt32TextField, CountingTextField>("Port");
+    });
+    auto one = std::make_shared<VXPropertyPageCollectionBase>(
+        "Counted", nullptr,
+        std::vector<VXPropertyPageCollectionCategoryPtr>{
+            platform::create<VXPropertyPageCollectionCategory>("All", std::vector<VXPropertyPagePtr>{page})},
+        VXDataType::orvexDocument::remoteDesktopConnection());
+    controller = std::make_shared<VXPropertyPageCollectionHostingViewController>(one);
+    show();
+    controller->load(container);
+    select(1);
+    auto control = std::static_pointer_cast<CountingTextField>(counted->view());
+    control->setStringValue("3390");
+    control->reads = 0;
+    controller->save(container);
+    EXPECT_EQ(control->reads, 1);
+    EXPECT_EQ(container->value("Port"), DataValue(std::int32_t(3390)));
+}
+
 TEST_F(HostedCollection, AFieldThatRefusesKeepsItsWholePageFromBeingWritten) {
     show();
     controller->load(container);

@@ -75,13 +75,15 @@ std::optional<double> numberIn(const std::any& value) {
 
 std::string Cell::stringValue() const {
     const auto& value = state_.objectValue;
-    if (auto* text = std::any_cast<std::string>(&value)) return *text;
-    if (auto* attributed = std::any_cast<AttributedStringPtr>(&value))
-        return *attributed ? (*attributed)->string() : "";
+    // Numbers first: every page load sets them, and a value of another type
+    // than the one asked for costs a comparison of type names.
     if (auto* number = std::any_cast<Number>(&value)) {
         if (!number->isFloatingPoint()) return std::to_string(number->int64Value());
         return shortestForm(number->doubleValue());
     }
+    if (auto* text = std::any_cast<std::string>(&value)) return *text;
+    if (auto* attributed = std::any_cast<AttributedStringPtr>(&value))
+        return *attributed ? (*attributed)->string() : "";
     if (auto* integer = std::any_cast<std::int64_t>(&value)) return std::to_string(*integer);
     if (auto* real = std::any_cast<double>(&value)) return shortestForm(*real);
     return {};

@@ -87,25 +87,86 @@ void TableView::makeCellViews() {
     for (auto& views : cellViews_) std::move(views.begin(), views.end(), std::back_inserter(old));
     removeSubviews(old);
     cellViews_.clear();
-    if (columns_.empty()) return;
-    auto delegate = this->delegate();
-    if (!delegate) return;
-    for (std::int64_t row = 0; row < numberOfRows_; ++row) {
-        auto& views = cellViews_.emplace_back();
-        const Rect rowRect = rectOfRow(row);
-        double x = intercellSpacing_.width / 2;
-        for (const auto& column : columns_) {
-            auto view = delegate->tableViewViewForTableColumn(*this, column, row);
-            if (view) {
-                view->setFrame({x, rowRect.minY() + intercellSpacing_.height / 2, column->width(),
-                                rowRect.height() - intercellSpacing_.height});
-                addSubview(view);
-            }
-            views.push_back(std::move(view));
-            x += column->width() + intercellSpacing_.width;
-        }
-    }
+    if (columns_.empty() || !delegate()) return;
+    cellViews_.reserve(std::size_t(numberOfRows_));
+    for (std::int64_t row = 0; row < numberOfRows_; ++row) cellViews_.push_back(makeRowViews(row));
     emphasizeSelectedCells();
+}
+
+std::vector<std::shared_ptr<View>> TableView::makeRowViews(std::int64_t row) {
+    std::vector<std::shared_ptr<View>> views;
+    auto delegate = this->delegate();
+    if (!delegate) return views;
+    views.reserve(columns_.size());
+    for (const auto& column : columns_) {
+        auto view = delegate->tableViewViewForTableColumn(*this, column, row);
+        if (view) addSubview(view);
+        views.push_back(std::move(view));
+    }
+    placeRowViews(row, views);
+    return views;
+}
+
+void TableView::placeRowViews(std::int64_t row, const std::vector<std::shared_ptr<View>>& views) {
+    const Rect rowRect = rectOfRow(row);
+    double x = intercellSpacing_.width / 2;
+    for (std::size_t column = 0; column < columns_.size() && column < views.size(); ++column) {
+        if (const auto& view = views[column])
+            view->setFrame({x, rowRect.minY() + intercellSpacing_.height / 2, columns_[column]->width(),
+                            rowRect.height() - intercellSpacing_.height});
+        x += columns_[column]->width() + intercellSpacing_.width;
+    }
+}
+
+bool TableView::hasEveryRowsViews() const {
+    return !columns_.empty() && delegate() && std::int64_t(cellViews_.size()) == numberOfRows_;
+}
+
+void TableView::insertRows(std::int64_t first, std::int64_t count) {
+    if (count <= 0 || first < 0 || first > numberOfRows_) return;
+    if (!hasEveryRowsViews()) return reloadData();
+    numberOfRows_ += count;
+    auto shifted = [&](std::int64_t row) { return row >= first ? row + count : row; };
+    std::set<std::int64_t> selection;
+    for (std::int64_t row : selected_) selection.insert(selection.end(), shifted(row));
+    selected_ = std::move(selection);
+    if (selectedRow_ >= 0) selectedRow_ = shifted(selectedRow_);
+    cellViews_.insert(cellViews_.begin() + first, std::size_t(count), {});
+    retileFrom(first + count, first);
+    for (std::int64_t row = first; row < first + count; ++row) {
+        cellViews_[std::size_t(row)] = makeRowViews(row);
+        emphasizeRow(row);
+    }
+}
+
+void TableView::removeRows(std::int64_t first, std::int64_t count) {
+    if (first < 0 || first >= numberOfRows_) return;
+    count = std::min(count, numberOfRows_ - first);
+    if (count <= 0) return;
+    if (!hasEveryRowsViews()) return reloadData();
+    numberOfRows_ -= count;
+    std::set<std::int64_t> selection;
+    for (std::int64_t row : selected_)
+        if (row < first || row >= first + count) selection.insert(selection.end(), row >= first ? row - count : row);
+    selected_ = std::move(selection);
+    if (selectedRow_ >= first + count)
+        selectedRow_ -= count;
+    else if (selectedRow_ >= first)
+        selectedRow_ = selected_.empty() ? -1 : *selected_.rbegin();
+    std::vector<std::shared_ptr<View>> old;
+    for (auto row = cellViews_.begin() + first; row != cellViews_.begin() + first + count; ++row)
+        std::move(row->begin(), row->end(), std::back_inserter(old));
+    removeSubviews(old);
+    cellViews_.erase(cellViews_.begin() + first, cellViews_.begin() + first + count);
+    retileFrom(first, first);
+}
+
+void TableView::reloadRow(std::int64_t row) {
+    if (row < 0 || row >= numberOfRows_) return;
+    if (!hasEveryRowsViews()) return reloadData();
+    removeSubviews(cellViews_[std::size_t(row)]);
+    cellViews_[std::size_t(row)] = makeRowViews(row);
+    emphasizeRow(row);
 }
 
 void TableView::registerCellFactory(const std::string& identifier, CellFactory factory) {
@@ -124,11 +185,14 @@ std::shared_ptr<View> TableView::makeView(const std::string& identifier) const {
 }
 
 void TableView::emphasizeSelectedCells() {
-    for (std::size_t row = 0; row < cellViews_.size(); ++row)
-        for (const auto& view : cellViews_[row])
-            if (auto cell = std::dynamic_pointer_cast<TableCellView>(view))
-                cell->setBackgroundStyle(isRowSelected(static_cast<std::int64_t>(row)) ? BackgroundStyle::emphasized
-                                                                                       : BackgroundStyle::normal);
+    for (std::size_t row = 0; row < cellViews_.size(); ++row) emphasizeRow(std::int64_t(row));
+}
+
+void TableView::emphasizeRow(std::int64_t row) {
+    if (row < 0 || std::size_t(row) >= cellViews_.size()) return;
+    for (const auto& view : cellViews_[std::size_t(row)])
+        if (auto cell = std::dynamic_pointer_cast<TableCellView>(view))
+            cell->setBackgroundStyle(isRowSelected(row) ? BackgroundStyle::emphasized : BackgroundStyle::normal);
 }
 
 void TableView::changeSelection(std::set<std::int64_t> rows, std::int64_t last) {
@@ -215,10 +279,27 @@ void TableView::setIntercellSpacing(Size spacing) {
 }
 
 void TableView::tile() {
-    rowOffsets_.assign(1, 0);
-    for (std::int64_t row = 0; row < numberOfRows_; ++row)
-        rowOffsets_.push_back(rowOffsets_.back() + heightOfRow(row) + intercellSpacing_.height);
+    offsetRowsFrom(0);
     setFrameSize({frame().size.width, rowOffsets_.back()});
+}
+
+void TableView::offsetRowsFrom(std::int64_t first) {
+    rowOffsets_.resize(std::size_t(first) + 1);
+    rowOffsets_.reserve(std::size_t(numberOfRows_) + 1);
+    for (std::int64_t row = first; row < numberOfRows_; ++row)
+        rowOffsets_.push_back(rowOffsets_.back() + heightOfRow(row) + intercellSpacing_.height);
+}
+
+void TableView::retileFrom(std::int64_t moved, std::int64_t first) {
+    offsetRowsFrom(first);
+    // The table places its cell views itself: its new height moves them,
+    // not their autoresizing.
+    const bool autoresizes = autoresizesSubviews();
+    setAutoresizesSubviews(false);
+    setFrameSize({frame().size.width, rowOffsets_.back()});
+    setAutoresizesSubviews(autoresizes);
+    for (auto row = std::size_t(moved); row < cellViews_.size(); ++row)
+        placeRowViews(std::int64_t(row), cellViews_[row]);
 }
 
 Rect TableView::rectOfRow(std::int64_t row) const {

@@ -44,6 +44,15 @@ public:
     // deselected.
     void reloadData();
     std::int64_t numberOfRows() const { return numberOfRows_; }
+    // Rows the data source added at `first` (count of them) or took out from
+    // `first`: only their cell views are made or dropped, the rows below
+    // move, and selected rows stay selected where they moved (removed ones
+    // are deselected, silently, as at a reload). Without cell views of
+    // every row yet, the table reloads instead.
+    void insertRows(std::int64_t first, std::int64_t count);
+    void removeRows(std::int64_t first, std::int64_t count);
+    // Makes the row's cell views anew.
+    void reloadRow(std::int64_t row);
 
     std::shared_ptr<TableViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) { delegate_ = delegate; }
@@ -128,8 +137,19 @@ public:
 
 private:
     void tile();
+    // The offsets of the rows from `first` down, from their heights.
+    void offsetRowsFrom(std::int64_t first);
+    // Tiles again from the row `first` down and moves the cell views of
+    // the rows from `moved` on.
+    void retileFrom(std::int64_t moved, std::int64_t first);
     void makeCellViews();
+    // The delegate's views of the row, placed in it.
+    std::vector<std::shared_ptr<View>> makeRowViews(std::int64_t row);
+    void placeRowViews(std::int64_t row, const std::vector<std::shared_ptr<View>>& views);
+    // Whether cellViews_ holds every row's views, so rows can change alone.
+    bool hasEveryRowsViews() const;
     void emphasizeSelectedCells();
+    void emphasizeRow(std::int64_t row);
     void changeSelection(std::set<std::int64_t> rows, std::int64_t last);
 
     std::weak_ptr<TableViewDataSource> dataSource_;

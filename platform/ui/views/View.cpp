@@ -491,6 +491,8 @@ void View::invalidateIntrinsicContentSize() {
 
 void View::layout() {
     needsLayout_ = false;
+    // Only this view's constraints place its subviews.
+    if (constraints_.empty()) return;
     const Size size = bounds_.size;
     for (const auto& subview : subviews_) {
         if (subview->translatesAutoresizingMask_) continue;
