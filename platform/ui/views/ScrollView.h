@@ -63,7 +63,11 @@ public:
     // Made with create(): the set-up puts the clip view in.
     explicit ScrollView(CreationKey) {}
     ScrollView(CreationKey, Rect frame) : View(frame) {}
+    ScrollView(CreationKey, ArchiveDecoder& decoder) : View(decoder) {}
     void setUp() override;
+    // From an archive, the view's keys and then "hasVerticalScroller",
+    // "hasHorizontalScroller", "autohidesScrollers", "drawsBackground" and
+    // "documentView".
     // From an archive, the view's keys and then "hasVerticalScroller",
     // "hasHorizontalScroller", "autohidesScrollers", "drawsBackground" and
     // "documentView".
