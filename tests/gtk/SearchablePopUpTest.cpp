@@ -13,7 +13,7 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "gtk/DesktopUser.h"
-#include "testkit/ApplicationTest.h"
+#include "gtk/PresentingTest.h"
 #include "testkit/LocaleScope.h"
 
 using namespace platform;
@@ -21,13 +21,8 @@ using gtktest::DesktopUser;
 
 namespace {
 
-class SearchablePopUpOnTheDisplay : public testkit::ApplicationTest {
+class SearchablePopUpOnTheDisplay : public gtktest::PresentingTest {
 protected:
-    void SetUp() override { orvex::gtk::present(); }
-    void TearDown() override {
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
-    }
     // The person's desktop speaks German.
     testkit::LocaleScope locale{"de_DE"};
 };
