@@ -65,3 +65,24 @@ TEST_F(SearchablePopUpOnTheDisplay, IsOpenedFilteredByTypingAndChosenFrom) {
     EXPECT_TRUE(orvex::gtk::runUntil([&] { return acted && !popUp->menu()->isTracking(); }, 20));
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Zug");
 }
+
+TEST_F(SearchablePopUpOnTheDisplay, APressOutsideTheOpenMenuDismissesItAndChoosesNothing) {
+    auto window = create<Window>(Rect{200, 400, 320, 120});
+    window->setTitle("Outside");
+    auto popUp = create<VXSearchablePopUpButton>(Rect{20, 60, 200, 26});
+    popUp->addItemsWithTitles({"Bern", "Zug"});
+    window->contentView()->addSubview(popUp);
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    const auto before = popUp->titleOfSelectedItem();
+    auto outside = [&] {
+        ASSERT_TRUE(DesktopUser::waitUntilShown(*popUp->menu()->trackingWindow()));
+        DesktopUser::clickAt(*window, {300, 10});
+    };
+    auto opened = NotificationCenter::defaultCenter().addObserver(
+        Menu::didBeginTrackingNotification, popUp->menu(), [&](const Notification&) { RunLoop::main().post(outside); });
+    DesktopUser::click(*popUp);
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return popUp->menu()->lastPopUp() && !popUp->menu()->isTracking(); }, 20));
+    EXPECT_EQ(popUp->titleOfSelectedItem(), before);
+    EXPECT_FALSE(popUp->menu()->lastChosenItem());
+}
