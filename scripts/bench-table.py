@@ -31,6 +31,8 @@ ROWS = [
     # their own.
     ("property_page_steps_only", "  of which the page's steps (no look-up), vs the same", None),
     ("property_page_reads_shown_by_hand", "  50 reads shown in their fields by hand, vs the same", None),
+    # 25 controls per unit: the column at 4 is a 100-control window.
+    ("fullRedraw", "window of controls redrawn on the display, vs a bitmap", 1.5),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic
