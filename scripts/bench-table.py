@@ -52,6 +52,8 @@ ROWS = [
     ("popup_search_filter", "searchable pop-up filtered, vs ICU fold + search", 3.0),
     ("computer_picker_search", "computer picker searched, vs ICU fold + search", 3.0),
     ("computer_picker_fill", "computer picker filled by discovery, vs one reload", LINEAR),
+    # 25 controls per unit: the column at 4 is a 100-control window.
+    ("fullRedraw", "window of controls redrawn on the display, vs a bitmap", 1.5),
 ]
 SCALES = (1, 4, 16)
 # Growth above this share of the input's growth is not linear (a quadratic

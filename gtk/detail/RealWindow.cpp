@@ -12,6 +12,7 @@
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/menus/Menu.h>
 #include <OrvexSDKKit/platform/ui/menus/Popover.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/DraggingInfo.h>
 #include <OrvexSDKKit/platform/ui/pasteboard/DraggingSession.h>
@@ -282,6 +283,14 @@ void RealWindow::pointerPressed(int button, int clickCount, double x, double y) 
     if (std::none_of(popovers.begin(), popovers.end(),
                      [&](const auto& popover) { return popover->popoverWindow() == window; }))
         platform::Popover::userClicksOutside();
+    // A press outside an open menu dismisses it, and goes no further.
+    bool dismissed = false;
+    for (const auto& menu : platform::Menu::menusBeingTracked()) {
+        if (menu->trackingWindow() == window) continue;
+        menu->personChoosesItem(nullptr);
+        dismissed = true;
+    }
+    if (dismissed) return;
     const auto type = button == GDK_BUTTON_PRIMARY     ? Event::Type::leftMouseDown
                       : button == GDK_BUTTON_SECONDARY ? Event::Type::rightMouseDown
                                                        : Event::Type::otherMouseDown;

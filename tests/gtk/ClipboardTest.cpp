@@ -16,25 +16,24 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "gtk/DesktopUser.h"
-#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include "gtk/PresentingTest.h"
 
 using namespace platform;
 using gtktest::DesktopUser;
 
 namespace {
 
-class DesktopClipboard : public testkit::ApplicationTest {
+class DesktopClipboard : public gtktest::PresentingTest {
 protected:
     void SetUp() override {
-        orvex::gtk::present();
+        gtktest::PresentingTest::SetUp();
         Pasteboard::general()->clearContents();
     }
     void TearDown() override {
         if (entryWindow) gtk_window_destroy(GTK_WINDOW(entryWindow));
         Pasteboard::general()->clearContents();
         Pasteboard::drag()->clearContents();
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
+        gtktest::PresentingTest::TearDown();
     }
 
     std::shared_ptr<TextField> fieldInWindow(const std::string& title, Point origin, const std::string& text) {

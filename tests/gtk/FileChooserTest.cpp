@@ -12,7 +12,7 @@
 #include <OrvexSDKKit/platform/ui/panels/SavePanel.h>
 
 #include "gtk/DesktopUser.h"
-#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include "gtk/PresentingTest.h"
 #include <OrvexSDKKit/testing/ScratchDirectory.h>
 
 using namespace platform;
@@ -21,14 +21,8 @@ using gtktest::runProgram;
 
 namespace {
 
-class FileChooserOnTheDisplay : public testkit::ApplicationTest {
+class FileChooserOnTheDisplay : public gtktest::PresentingTest {
 protected:
-    void SetUp() override { orvex::gtk::present(); }
-    void TearDown() override {
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
-    }
-
     // Once the chooser titled so is up, the person types the path into its
     // location field and confirms, or presses Escape.
     void personAnswers(const std::string& title, std::optional<std::string> path) {
@@ -54,15 +48,6 @@ protected:
     testkit::ScratchDirectory scratch;
 };
 
-// A modal run that nobody ends fails the test instead of hanging it.
-struct Watchdog {
-    RunLoop::TimerID timer = RunLoop::main().schedule(30, [] {
-        ADD_FAILURE() << "the panel was not answered on the display";
-        ModalSession::abort();
-    });
-    ~Watchdog() { RunLoop::main().cancel(timer); }
-};
-
 }  // namespace
 
 TEST_F(FileChooserOnTheDisplay, AnOpenPanelTakesTheFileThePersonChose) {
@@ -71,7 +56,7 @@ TEST_F(FileChooserOnTheDisplay, AnOpenPanelTakesTheFileThePersonChose) {
     auto panel = create<OpenPanel>();
     panel->setTitle("Open Server List");
     personAnswers("Open Server List", file.string());
-    Watchdog watchdog;
+    gtktest::ModalWatchdog watchdog;
     ASSERT_EQ(panel->runModal(), ModalResponse::OK);
     ASSERT_EQ(panel->urls().size(), 1u);
     EXPECT_EQ(panel->urls().front().path(), file.string());
@@ -82,7 +67,7 @@ TEST_F(FileChooserOnTheDisplay, ASavePanelCancelledByThePersonChoosesNothing) {
     panel->setTitle("Export Connections");
     panel->setNameFieldStringValue("connections.json");
     personAnswers("Export Connections", std::nullopt);
-    Watchdog watchdog;
+    gtktest::ModalWatchdog watchdog;
     EXPECT_EQ(panel->runModal(), ModalResponse::cancel);
     EXPECT_FALSE(panel->url());
 }

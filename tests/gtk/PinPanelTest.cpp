@@ -23,16 +23,16 @@
 #include "gtk/DesktopUser.h"
 #include "passkeys/BridgeFixture.h"
 #include <OrvexSDKKit/testing/softkey/SoftKey.h>
-#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include "gtk/PresentingTest.h"
 
 namespace {
 
 using gtktest::DesktopUser;
 
-class PinPanelOnTheDisplay : public testkit::ApplicationTest {
+class PinPanelOnTheDisplay : public gtktest::PresentingTest {
 protected:
     void SetUp() override {
-        orvex::gtk::present();
+        gtktest::PresentingTest::SetUp();
         softkey::SoftKeyConfig config;
         config.pin = "4321";
         key = std::make_shared<softkey::SoftKey>(config);
@@ -50,8 +50,7 @@ protected:
         coordinator->removeScriptMessageHandlers(*webView->userContentController());
         auto cancelled = platform::spawn(coordinator->fidoUI()->cancel());
         orvex::gtk::runUntil([&] { return cancelled.isFinished(); }, 20);
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
+        gtktest::PresentingTest::TearDown();
     }
 
     // The hosting view of the PIN panel, once the floating window shows it.

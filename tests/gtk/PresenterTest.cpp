@@ -23,7 +23,7 @@
 
 #include "gtk/DesktopUser.h"
 #include <OrvexSDKKit/testing/ActionCounter.h>
-#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include "gtk/PresentingTest.h"
 #include <OrvexSDKKit/testing/Snapshot.h>
 
 using namespace platform;
@@ -31,14 +31,8 @@ using gtktest::DesktopUser;
 
 namespace {
 
-class Presenting : public testkit::ApplicationTest {
-protected:
-    void SetUp() override { orvex::gtk::present(); }
-    void TearDown() override {
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
-    }
-};
+using Presenting = gtktest::PresentingTest;
+using gtktest::ModalWatchdog;
 
 std::shared_ptr<Button> buttonTitled(const View& view, const std::string& title) {
     for (const auto& subview : view.subviews()) {
@@ -47,22 +41,6 @@ std::shared_ptr<Button> buttonTitled(const View& view, const std::string& title)
     }
     return nullptr;
 }
-
-// A modal run that nobody ends fails the test instead of hanging it.
-class ModalWatchdog {
-public:
-    explicit ModalWatchdog(double seconds = 20)
-        : timer_(RunLoop::main().schedule(seconds, [] {
-              ADD_FAILURE() << "the modal run was not answered on the display";
-              ModalSession::abort();
-          })) {}
-    ~ModalWatchdog() { RunLoop::main().cancel(timer_); }
-    ModalWatchdog(const ModalWatchdog&) = delete;
-    ModalWatchdog& operator=(const ModalWatchdog&) = delete;
-
-private:
-    RunLoop::TimerID timer_;
-};
 
 // A window of a few controls, as property pages and dialogs have them.
 std::shared_ptr<Window> windowOfControls(const std::string& title) {

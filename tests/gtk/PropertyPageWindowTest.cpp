@@ -17,7 +17,7 @@
 #include <OrvexSDKKit/runtime/logging/VXNilLogger.h>
 
 #include "gtk/DesktopUser.h"
-#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include "gtk/PresentingTest.h"
 #include <OrvexSDKKit/testing/RecordingDataContainer.h>
 
 namespace {
@@ -57,14 +57,7 @@ private:
     std::shared_ptr<VXPropertyPageGridViewController> grid_;
 };
 
-class PropertyPageWindow : public testkit::ApplicationTest {
-protected:
-    void SetUp() override { orvex::gtk::present(); }
-    void TearDown() override {
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
-    }
-};
+using PropertyPageWindow = gtktest::PresentingTest;
 
 }  // namespace
 

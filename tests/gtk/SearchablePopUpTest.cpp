@@ -13,7 +13,7 @@
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include "gtk/DesktopUser.h"
-#include <OrvexSDKKit/testing/gtest/ApplicationTest.h>
+#include "gtk/PresentingTest.h"
 #include <OrvexSDKKit/testing/LocaleScope.h>
 
 using namespace platform;
@@ -21,13 +21,8 @@ using gtktest::DesktopUser;
 
 namespace {
 
-class SearchablePopUpOnTheDisplay : public testkit::ApplicationTest {
+class SearchablePopUpOnTheDisplay : public gtktest::PresentingTest {
 protected:
-    void SetUp() override { orvex::gtk::present(); }
-    void TearDown() override {
-        orvex::gtk::stopPresenting();
-        testkit::ApplicationTest::TearDown();
-    }
     // The person's desktop speaks German.
     testkit::LocaleScope locale{"de_DE"};
 };
@@ -69,4 +64,25 @@ TEST_F(SearchablePopUpOnTheDisplay, IsOpenedFilteredByTypingAndChosenFrom) {
     DesktopUser::click(*popUp);
     EXPECT_TRUE(orvex::gtk::runUntil([&] { return acted && !popUp->menu()->isTracking(); }, 20));
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Zug");
+}
+
+TEST_F(SearchablePopUpOnTheDisplay, APressOutsideTheOpenMenuDismissesItAndChoosesNothing) {
+    auto window = create<Window>(Rect{200, 400, 320, 120});
+    window->setTitle("Outside");
+    auto popUp = create<VXSearchablePopUpButton>(Rect{20, 60, 200, 26});
+    popUp->addItemsWithTitles({"Bern", "Zug"});
+    window->contentView()->addSubview(popUp);
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(DesktopUser::waitUntilShown(*window));
+    const auto before = popUp->titleOfSelectedItem();
+    auto outside = [&] {
+        ASSERT_TRUE(DesktopUser::waitUntilShown(*popUp->menu()->trackingWindow()));
+        DesktopUser::clickAt(*window, {300, 10});
+    };
+    auto opened = NotificationCenter::defaultCenter().addObserver(
+        Menu::didBeginTrackingNotification, popUp->menu(), [&](const Notification&) { RunLoop::main().post(outside); });
+    DesktopUser::click(*popUp);
+    EXPECT_TRUE(orvex::gtk::runUntil([&] { return popUp->menu()->lastPopUp() && !popUp->menu()->isTracking(); }, 20));
+    EXPECT_EQ(popUp->titleOfSelectedItem(), before);
+    EXPECT_FALSE(popUp->menu()->lastChosenItem());
 }

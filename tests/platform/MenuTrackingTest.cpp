@@ -237,3 +237,20 @@ TEST_F(MenuTrackingByAPerson, AClickOnADisabledRowChoosesNothingUntilThePersonDi
     EXPECT_EQ(log, (std::vector<std::string>{"begin, tracking", "end"}));
     EXPECT_FALSE(menu->lastChosenItem());
 }
+
+TEST_F(MenuTrackingByAPerson, TheMenuIsAmongTheMenusBeingTrackedWhileItIsOpenOnly) {
+    struct Looker : platform::LiveUser {
+        std::shared_ptr<Menu> menu;
+        std::vector<std::shared_ptr<Menu>> seen;
+        void waitForInput() override {
+            seen = Menu::menusBeingTracked();
+            menu->personChoosesItem(nullptr);
+        }
+    };
+    auto looker = std::make_shared<Looker>();
+    looker->menu = menu;
+    platform::Application::shared()->setLiveUser(looker);
+    EXPECT_FALSE(menu->popUpMenuPositioningItem(nullptr, {}, nullptr));
+    EXPECT_EQ(looker->seen, (std::vector<std::shared_ptr<Menu>>{menu}));
+    EXPECT_TRUE(Menu::menusBeingTracked().empty());
+}

@@ -175,6 +175,8 @@ public:
     // click on an enabled item of the open menu chooses it (none dismisses
     // the menu).
     void personChoosesItem(const std::shared_ptr<MenuItem>& item);
+    // The menus open now (being tracked), outermost first.
+    static std::vector<std::shared_ptr<Menu>> menusBeingTracked();
     const std::optional<PopUp>& lastPopUp() const { return lastPopUp_; }
     // The item the user chose when the menu last popped up; none when the
     // menu was dismissed.

@@ -29,6 +29,12 @@ std::shared_ptr<MenuItem> enabledItemTitled(const Menu& menu, const std::string&
     return nullptr;
 }
 
+// Main thread only, as menus are.
+std::vector<std::weak_ptr<Menu>>& trackedMenus() {
+    static auto& menus = *new std::vector<std::weak_ptr<Menu>>;
+    return menus;
+}
+
 constexpr double titleRowHeight = 22;
 constexpr double separatorRowHeight = 11;
 constexpr double minimumMenuWidth = 180;
@@ -199,9 +205,16 @@ std::shared_ptr<MenuItem> Menu::track(PopUp popUp) {
     if (trackingCancelled_) return nullptr;
     const std::string run = "the tracking of the menu \"" + title_ + "\"";
     openTrackingWindow();
+    trackedMenus().push_back(self);
     struct CloseWindow {
         Menu& menu;
-        ~CloseWindow() { menu.closeTrackingWindow(); }
+        ~CloseWindow() {
+            menu.closeTrackingWindow();
+            std::erase_if(trackedMenus(), [this](const std::weak_ptr<Menu>& entry) {
+                auto tracked = entry.lock();
+                return !tracked || tracked.get() == &menu;
+            });
+        }
     } closeWindow{*this};
     if (auto application = Application::shared(); application->waitsForLiveUser()) {
         // A person at the display answers in the open menu.
@@ -234,6 +247,13 @@ std::shared_ptr<MenuItem> Menu::finishTracking(const std::shared_ptr<MenuItem>& 
     NotificationCenter::defaultCenter().post(didEndTrackingNotification, shared_from_this());
     if (chosen) chosen->performAction();
     return chosen;
+}
+
+std::vector<std::shared_ptr<Menu>> Menu::menusBeingTracked() {
+    std::vector<std::shared_ptr<Menu>> menus;
+    for (const auto& entry : trackedMenus())
+        if (auto menu = entry.lock(); menu && menu->isTracking()) menus.push_back(std::move(menu));
+    return menus;
 }
 
 void Menu::personChoosesItem(const std::shared_ptr<MenuItem>& item) {
