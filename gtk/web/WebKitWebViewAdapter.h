@@ -1,0 +1,45 @@
+#pragma once
+
+// Makes a host's WebKitGTK 6.0 view the SDK's web view, so that the passkey
+// bridge, proxy settings and client certificates reach a real page. The
+// header names WebKit's view type only as an opaque structure: a host that
+// includes it builds against WebKit itself anyway.
+
+#include <OrvexSDKKit/OrvexSDKKitGtkExport.h>
+
+#include <memory>
+
+typedef struct _WebKitWebView WebKitWebView;
+
+namespace platform {
+class WebView;
+}
+
+namespace orvex::gtk {
+
+// The script world the bridge's own listener and the script message
+// handlers live in. Page scripts never run in it.
+inline constexpr const char* bridgeScriptWorldName = "orvex-bridge";
+
+// The errors evaluations and snapshots complete with, in WebKit's own
+// domain and numbers: the page's script threw (the description is the
+// exception's), its value cannot be held by the model (nested too deeply or
+// in a cycle; WebKit itself refuses functions with the other code), the
+// script could not be run at all (the view went, or the engine refused it),
+// the snapshot could not be taken.
+inline constexpr const char* webViewErrorDomain = "WKErrorDomain";
+inline constexpr int javaScriptEvaluationFailed = 1;
+inline constexpr int javaScriptExceptionOccurred = 4;
+inline constexpr int javaScriptResultTypeIsUnsupported = 5;
+inline constexpr int snapshotFailed = 1;
+
+// Wraps the host's view (from the main thread; the view is kept alive by
+// the wrapper) and answers the SDK's web view for it: its user scripts go
+// to the view's pages, its message handlers receive what the main frame
+// posts, scripts are evaluated and snapshots taken by WebKit. Completions
+// reach the caller through the model's main run loop, which runs inside
+// GLib's main context once the presenter is started. A view wrapped twice
+// answers the wrapper it already has while that one lives.
+ORVEXSDKKITGTK_EXPORT std::shared_ptr<platform::WebView> wrapWebKitWebView(WebKitWebView* webView);
+
+}  // namespace orvex::gtk

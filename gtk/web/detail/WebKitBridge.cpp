@@ -1,0 +1,270 @@
+#include "WebKitBridge.h"
+
+#include <cairo.h>
+
+#include <OrvexSDKKit/gtk/web/WebKitWebViewAdapter.h>
+#include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/threads/RunLoop.h>
+#include <OrvexSDKKit/platform/values/Data.h>
+
+#include "BridgeScripts.h"
+#include "ScriptValues.h"
+
+namespace orvex::gtk::detail {
+
+namespace {
+
+constexpr const char* wrapperKey = "orvex-sdk-web-view";
+
+// The connection of one handler name to the bridge, for the signal's
+// lifetime.
+struct Receiver {
+    std::weak_ptr<WebKitBridge> bridge;
+    std::string name;
+};
+
+platform::ErrorPtr errorFrom(const GError* error, std::int64_t code) {
+    return platform::Error::make(webViewErrorDomain, code,
+                                 error && error->message ? error->message : "The script could not be run.");
+}
+
+std::optional<platform::SecurityOrigin> originOf(const char* uri) {
+    if (!uri || !*uri) return std::nullopt;
+    WebKitSecurityOrigin* origin = webkit_security_origin_new_for_uri(uri);
+    if (!origin) return std::nullopt;
+    std::optional<platform::SecurityOrigin> result;
+    const char* protocol = webkit_security_origin_get_protocol(origin);
+    const char* host = webkit_security_origin_get_host(origin);
+    if (protocol && *protocol && host && *host) {
+        result = platform::SecurityOrigin{protocol, host, webkit_security_origin_get_port(origin)};
+    }
+    webkit_security_origin_unref(origin);
+    return result;
+}
+
+WebKitUserScriptInjectionTime injectionTimeOf(platform::UserScriptInjectionTime time) {
+    return time == platform::UserScriptInjectionTime::atDocumentStart ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
+                                                                     : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END;
+}
+
+void addScript(WebKitUserContentManager* manager, const std::string& source, WebKitUserContentInjectedFrames frames,
+               WebKitUserScriptInjectionTime time, const char* world) {
+    WebKitUserScript* script = world ? webkit_user_script_new_for_world(source.c_str(), frames, time, world,
+                                                                        nullptr, nullptr)
+                                     : webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+}
+
+// The PNG of the texture, cut to the rectangle when one is given.
+platform::ImagePtr imageOf(GdkTexture* texture, const std::optional<platform::Rect>& rect) {
+    const int width = gdk_texture_get_width(texture);
+    const int height = gdk_texture_get_height(texture);
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(whole);
+    gdk_texture_download(texture, cairo_image_surface_get_data(whole),
+                         static_cast<gsize>(cairo_image_surface_get_stride(whole)));
+    cairo_surface_mark_dirty(whole);
+    cairo_surface_t* picture = whole;
+    if (rect) {
+        const int x = static_cast<int>(rect->origin.x);
+        const int y = static_cast<int>(rect->origin.y);
+        const int w = std::max(1, static_cast<int>(rect->size.width));
+        const int h = std::max(1, static_cast<int>(rect->size.height));
+        picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(picture);
+        cairo_set_source_surface(cr, whole, -x, -y);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    std::vector<std::uint8_t> png;
+    cairo_surface_write_to_png_stream(
+        picture,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+            out->insert(out->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    if (picture != whole) cairo_surface_destroy(picture);
+    cairo_surface_destroy(whole);
+    return platform::Image::withData(platform::Data(std::move(png)));
+}
+
+}  // namespace
+
+std::shared_ptr<platform::WebView> WebKitBridge::wrap(WebKitWebView* view) {
+    if (!view || !WEBKIT_IS_WEB_VIEW(view)) platform::fatal("wrapWebKitWebView needs a WebKitWebView");
+    if (!platform::RunLoop::isMainThread()) platform::fatal("wrapWebKitWebView is called on the main thread");
+    if (auto* known = static_cast<std::weak_ptr<platform::WebView>*>(g_object_get_data(G_OBJECT(view), wrapperKey))) {
+        if (auto existing = known->lock()) return existing;
+    }
+    auto bridge = std::make_shared<WebKitBridge>(view);
+    auto webView = std::make_shared<platform::WebView>();
+    bridge->attach(webView);
+    g_object_set_data_full(G_OBJECT(view), wrapperKey, new std::weak_ptr<platform::WebView>(webView),
+                           [](gpointer data) { delete static_cast<std::weak_ptr<platform::WebView>*>(data); });
+    return webView;
+}
+
+WebKitBridge::WebKitBridge(WebKitWebView* view)
+    : view_(WEBKIT_WEB_VIEW(g_object_ref(view))),
+      manager_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(webkit_web_view_get_user_content_manager(view)))),
+      cancellable_(g_cancellable_new()) {}
+
+WebKitBridge::~WebKitBridge() {
+    // Evaluations and snapshots still under way answer with their
+    // cancellation; the view keeps nothing of ours.
+    g_cancellable_cancel(cancellable_);
+    for (const auto& [name, signal] : handlerSignals_) {
+        webkit_user_content_manager_unregister_script_message_handler(manager_, name.c_str(), bridgeScriptWorldName);
+        g_signal_handler_disconnect(manager_, signal);
+    }
+    webkit_user_content_manager_remove_all_scripts(manager_);
+    g_object_unref(cancellable_);
+    g_object_unref(manager_);
+    g_object_unref(view_);
+}
+
+void WebKitBridge::attach(const std::shared_ptr<platform::WebView>& webView) {
+    webView_ = webView;
+    auto self = shared_from_this();
+    webView->setEvaluationHandler([self](const std::string& script, platform::WebView::EvaluationCompletion done) {
+        self->evaluate(script, std::move(done));
+    });
+    webView->setSnapshotHandler(
+        [self](const platform::SnapshotConfiguration& configuration, platform::WebView::SnapshotCompletion done) {
+            self->snapshot(configuration, std::move(done));
+        });
+    std::weak_ptr<WebKitBridge> weak = self;
+    webView->userContentController()->setContentDidChangeHandler([weak] {
+        if (auto bridge = weak.lock()) bridge->copyContent();
+    });
+    copyContent();
+}
+
+void WebKitBridge::copyContent() {
+    auto webView = webView_.lock();
+    if (!webView) return;
+    const auto& controller = *webView->userContentController();
+    // The scripts apply to documents loaded from now on, so copying them
+    // all again changes nothing for the page already shown.
+    webkit_user_content_manager_remove_all_scripts(manager_);
+    const auto names = controller.scriptMessageHandlerNames();
+    addScript(manager_, listenerScript(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridgeScriptWorldName);
+    addScript(manager_, relayScript(names), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr);
+    for (const auto& script : controller.userScripts()) {
+        addScript(manager_, script.source,
+                  script.forMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                  injectionTimeOf(script.injectionTime), nullptr);
+    }
+    for (auto it = handlerSignals_.begin(); it != handlerSignals_.end();) {
+        if (controller.hasScriptMessageHandler(it->first)) {
+            ++it;
+            continue;
+        }
+        webkit_user_content_manager_unregister_script_message_handler(manager_, it->first.c_str(),
+                                                                      bridgeScriptWorldName);
+        g_signal_handler_disconnect(manager_, it->second);
+        it = handlerSignals_.erase(it);
+    }
+    for (const auto& name : names) {
+        if (handlerSignals_.contains(name)) continue;
+        const std::string signal = "script-message-received::" + name;
+        auto* receiver = new Receiver{weak_from_this(), name};
+        const gulong id = g_signal_connect_data(
+            manager_, signal.c_str(), G_CALLBACK(messageReceived), receiver,
+            [](gpointer data, GClosure*) { delete static_cast<Receiver*>(data); }, GConnectFlags(0));
+        webkit_user_content_manager_register_script_message_handler(manager_, name.c_str(), bridgeScriptWorldName);
+        handlerSignals_.emplace(name, id);
+    }
+}
+
+void WebKitBridge::messageReceived(WebKitUserContentManager*, JSCValue* value, gpointer data) {
+    auto* receiver = static_cast<Receiver*>(data);
+    if (auto bridge = receiver->bridge.lock()) bridge->received(receiver->name, value);
+}
+
+std::optional<platform::SecurityOrigin> WebKitBridge::mainFrameOrigin() const {
+    return originOf(webkit_web_view_get_uri(view_));
+}
+
+void WebKitBridge::received(const std::string& name, JSCValue* value) {
+    auto webView = webView_.lock();
+    if (!webView || !value || !jsc_value_is_object(value)) return;
+    // Only the bridge's listener posts here, and only from the top frame's
+    // own window. The document's origin it states is its own world's, so a
+    // page cannot forge it; a message from a document the view has already
+    // left (its address now says another origin) is dropped, so that no
+    // request is taken for the new page's.
+    JSCValue* stated = jsc_value_object_get_property(value, "origin");
+    gchar* statedText = jsc_value_is_string(stated) ? jsc_value_to_string(stated) : nullptr;
+    g_object_unref(stated);
+    auto statedOrigin = originOf(statedText);
+    g_free(statedText);
+    auto origin = mainFrameOrigin();
+    if (!origin || !statedOrigin || *origin != *statedOrigin) return;
+    JSCValue* body = jsc_value_object_get_property(value, "body");
+    platform::ScriptMessage message{name, propertyListValueOf(body), {true, *origin}, webView};
+    g_object_unref(body);
+    webView->userContentController()->deliver(message);
+}
+
+void WebKitBridge::evaluate(const std::string& script, platform::WebView::EvaluationCompletion completion) {
+    auto* done = new platform::WebView::EvaluationCompletion(std::move(completion));
+    webkit_web_view_evaluate_javascript(
+        view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, cancellable_,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<platform::WebView::EvaluationCompletion> completion(
+                static_cast<platform::WebView::EvaluationCompletion*>(data));
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (!value) {
+                const bool thrown = error && error->domain == WEBKIT_JAVASCRIPT_ERROR;
+                (*completion)(std::nullopt, errorFrom(error, thrown ? javaScriptExceptionOccurred
+                                                                    : javaScriptEvaluationFailed));
+                g_clear_error(&error);
+                return;
+            }
+            bool convertible = true;
+            auto converted = propertyListValueOf(value, &convertible);
+            g_object_unref(value);
+            if (!convertible) {
+                (*completion)(std::nullopt, platform::Error::make(webViewErrorDomain, javaScriptResultTypeIsUnsupported,
+                                                                  "The result cannot be converted: it is nested too "
+                                                                  "deeply or refers to itself."));
+                return;
+            }
+            (*completion)(std::move(converted), nullptr);
+        },
+        done);
+}
+
+void WebKitBridge::snapshot(const platform::SnapshotConfiguration& configuration,
+                            platform::WebView::SnapshotCompletion completion) {
+    struct Request {
+        platform::WebView::SnapshotCompletion completion;
+        std::optional<platform::Rect> rect;
+    };
+    auto* request = new Request{std::move(completion), configuration.rect};
+    webkit_web_view_get_snapshot(
+        view_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, cancellable_,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Request> request(static_cast<Request*>(data));
+            GError* error = nullptr;
+            GdkTexture* texture = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (!texture) {
+                request->completion(nullptr, errorFrom(error, snapshotFailed));
+                g_clear_error(&error);
+                return;
+            }
+            auto image = imageOf(texture, request->rect);
+            g_object_unref(texture);
+            request->completion(image, image ? nullptr : errorFrom(nullptr, snapshotFailed));
+        },
+        request);
+}
+
+}  // namespace orvex::gtk::detail

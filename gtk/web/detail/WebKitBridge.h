@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <webkit/webkit.h>
+
+#include <OrvexSDKKit/platform/web/WebView.h>
+
+namespace orvex::gtk::detail {
+
+// What keeps a WebKitWebView and the SDK's web view wrapping it in step: the
+// model's user scripts and message handlers copied into the view's content
+// manager whenever they change, messages from the top frame delivered to the
+// model's handlers, evaluations and snapshots done by WebKit. It lives as
+// long as the wrapper, whose engine handlers hold it.
+class WebKitBridge : public std::enable_shared_from_this<WebKitBridge> {
+public:
+    static std::shared_ptr<platform::WebView> wrap(WebKitWebView* view);
+    explicit WebKitBridge(WebKitWebView* view);
+    ~WebKitBridge();
+    WebKitBridge(const WebKitBridge&) = delete;
+    WebKitBridge& operator=(const WebKitBridge&) = delete;
+
+    // The main frame's origin as WebKit knows it, from the view's own
+    // address; nothing for a page without one (about:blank, data:).
+    std::optional<platform::SecurityOrigin> mainFrameOrigin() const;
+
+private:
+    struct HandlerConnection;
+    void attach(const std::shared_ptr<platform::WebView>& webView);
+    void copyContent();
+    void received(const std::string& name, JSCValue* value);
+    void evaluate(const std::string& script, platform::WebView::EvaluationCompletion completion);
+    void snapshot(const platform::SnapshotConfiguration& configuration,
+                  platform::WebView::SnapshotCompletion completion);
+    static void messageReceived(WebKitUserContentManager*, JSCValue* value, gpointer data);
+
+    WebKitWebView* view_;
+    WebKitUserContentManager* manager_;
+    GCancellable* cancellable_;
+    std::weak_ptr<platform::WebView> webView_;
+    std::map<std::string, gulong> handlerSignals_;
+};
+
+}  // namespace orvex::gtk::detail

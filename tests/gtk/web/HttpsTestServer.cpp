@@ -1,0 +1,109 @@
+#include "gtk/web/HttpsTestServer.h"
+
+#include <stdexcept>
+
+namespace webtest {
+
+HttpsTestServer::HttpsTestServer(const std::string& certificatePEM, const std::string& keyPEM) {
+    GError* error = nullptr;
+    const std::string pem = certificatePEM + "\n" + keyPEM;
+    certificate_ = g_tls_certificate_new_from_pem(pem.c_str(), static_cast<gssize>(pem.size()), &error);
+    if (!certificate_) {
+        std::string reason = error ? error->message : "no certificate";
+        g_clear_error(&error);
+        throw std::runtime_error("the test server's certificate: " + reason);
+    }
+    service_ = g_threaded_socket_service_new(4);
+    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
+    GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
+    GSocketAddress* bound = nullptr;
+    const bool listening = g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
+                                                         G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &error);
+    g_object_unref(address);
+    g_object_unref(loopback);
+    if (!listening) {
+        std::string reason = error ? error->message : "cannot listen";
+        g_clear_error(&error);
+        throw std::runtime_error("the test server: " + reason);
+    }
+    port_ = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
+    g_object_unref(bound);
+    g_signal_connect(service_, "run", G_CALLBACK(run), this);
+    g_socket_service_start(service_);
+}
+
+HttpsTestServer::~HttpsTestServer() {
+    g_socket_service_stop(service_);
+    g_socket_listener_close(G_SOCKET_LISTENER(service_));
+    g_signal_handlers_disconnect_by_data(service_, this);
+    g_object_unref(service_);
+    g_object_unref(certificate_);
+}
+
+void HttpsTestServer::serve(const std::string& path, std::string contentType, std::string body) {
+    std::lock_guard lock(mutex_);
+    resources_[path] = {std::move(contentType), std::move(body)};
+}
+
+std::vector<std::string> HttpsTestServer::requestedPaths() const {
+    std::lock_guard lock(mutex_);
+    return requested_;
+}
+
+gboolean HttpsTestServer::run(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self) {
+    GError* error = nullptr;
+    auto* server = static_cast<HttpsTestServer*>(self);
+    GIOStream* tls = g_tls_server_connection_new(G_IO_STREAM(connection), server->certificate_, &error);
+    if (!tls) {
+        g_clear_error(&error);
+        return TRUE;
+    }
+    if (g_tls_connection_handshake(G_TLS_CONNECTION(tls), nullptr, &error)) server->answer(tls);
+    g_clear_error(&error);
+    g_io_stream_close(tls, nullptr, nullptr);
+    g_object_unref(tls);
+    return TRUE;
+}
+
+void HttpsTestServer::answer(GIOStream* stream) {
+    GDataInputStream* input = g_data_input_stream_new(g_io_stream_get_input_stream(stream));
+    g_filter_input_stream_set_close_base_stream(G_FILTER_INPUT_STREAM(input), FALSE);
+    g_data_input_stream_set_newline_type(input, G_DATA_STREAM_NEWLINE_TYPE_ANY);
+    gsize length = 0;
+    gchar* requestLine = g_data_input_stream_read_line(input, &length, nullptr, nullptr);
+    std::string path;
+    if (requestLine) {
+        std::string line(requestLine);
+        const auto first = line.find(' ');
+        const auto second = line.find(' ', first + 1);
+        if (first != std::string::npos && second != std::string::npos)
+            path = line.substr(first + 1, second - first - 1);
+    }
+    g_free(requestLine);
+    // The headers are read and left unused.
+    for (;;) {
+        gchar* header = g_data_input_stream_read_line(input, &length, nullptr, nullptr);
+        const bool end = !header || !*header;
+        g_free(header);
+        if (end) break;
+    }
+    std::string response;
+    {
+        std::lock_guard lock(mutex_);
+        requested_.push_back(path);
+        const auto query = path.find('?');
+        auto found = resources_.find(path.substr(0, query));
+        if (found == resources_.end()) {
+            response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        } else {
+            response = "HTTP/1.1 200 OK\r\nContent-Type: " + found->second.first +
+                       "\r\nCache-Control: no-store\r\nContent-Length: " + std::to_string(found->second.second.size()) +
+                       "\r\nConnection: close\r\n\r\n" + found->second.second;
+        }
+    }
+    g_output_stream_write_all(g_io_stream_get_output_stream(stream), response.data(), response.size(), nullptr, nullptr,
+                              nullptr);
+    g_object_unref(input);
+}
+
+}  // namespace webtest
