@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <OrvexSDKKit/gtk/web/WebKitWebViewAdapter.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
@@ -56,8 +59,10 @@ void addScript(WebKitUserContentManager* manager, const std::string& source, Web
     webkit_user_script_unref(script);
 }
 
-// The PNG of the texture, cut to the rectangle when one is given.
-platform::ImagePtr imageOf(GdkTexture* texture, const std::optional<platform::Rect>& rect) {
+// The picture as the image model holds it (PNG), in the view's points: the
+// texture has the display's pixels, `scale` of them to a point; a rectangle
+// (in points) cuts it.
+platform::ImagePtr imageOf(GdkTexture* texture, double scale, const std::optional<platform::Rect>& rect) {
     const int width = gdk_texture_get_width(texture);
     const int height = gdk_texture_get_height(texture);
     cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -65,15 +70,15 @@ platform::ImagePtr imageOf(GdkTexture* texture, const std::optional<platform::Re
     gdk_texture_download(texture, cairo_image_surface_get_data(whole),
                          static_cast<gsize>(cairo_image_surface_get_stride(whole)));
     cairo_surface_mark_dirty(whole);
+    platform::Size points{width / scale, height / scale};
     cairo_surface_t* picture = whole;
     if (rect) {
-        const int x = static_cast<int>(rect->origin.x);
-        const int y = static_cast<int>(rect->origin.y);
-        const int w = std::max(1, static_cast<int>(rect->size.width));
-        const int h = std::max(1, static_cast<int>(rect->size.height));
+        points = rect->size;
+        const int w = std::max(1, static_cast<int>(std::lround(rect->size.width * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(rect->size.height * scale)));
         picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(picture);
-        cairo_set_source_surface(cr, whole, -x, -y);
+        cairo_set_source_surface(cr, whole, -rect->origin.x * scale, -rect->origin.y * scale);
         cairo_paint(cr);
         cairo_destroy(cr);
     }
@@ -88,7 +93,9 @@ platform::ImagePtr imageOf(GdkTexture* texture, const std::optional<platform::Re
         &png);
     if (picture != whole) cairo_surface_destroy(picture);
     cairo_surface_destroy(whole);
-    return platform::Image::withData(platform::Data(std::move(png)));
+    auto image = platform::Image::withData(platform::Data(std::move(png)));
+    if (image) image->setSize(points);
+    return image;
 }
 
 }  // namespace
@@ -248,6 +255,12 @@ void WebKitBridge::snapshot(const platform::SnapshotConfiguration& configuration
         platform::WebView::SnapshotCompletion completion;
         std::optional<platform::Rect> rect;
     };
+    if (configuration.rect && (configuration.rect->size.width <= 0 || configuration.rect->size.height <= 0)) {
+        platform::RunLoop::main().post([completion = std::move(completion)] {
+            completion(nullptr, platform::Error::make(webViewErrorDomain, snapshotFailed, "The rectangle is empty."));
+        });
+        return;
+    }
     auto* request = new Request{std::move(completion), configuration.rect};
     webkit_web_view_get_snapshot(
         view_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, cancellable_,
@@ -260,7 +273,11 @@ void WebKitBridge::snapshot(const platform::SnapshotConfiguration& configuration
                 g_clear_error(&error);
                 return;
             }
-            auto image = imageOf(texture, request->rect);
+            // The widget's width in points against the texture's in pixels.
+            const int points = gtk_widget_get_width(GTK_WIDGET(source));
+            const double scale =
+                points > 0 ? static_cast<double>(gdk_texture_get_width(texture)) / points : 1.0;
+            auto image = imageOf(texture, scale > 0 ? scale : 1.0, request->rect);
             g_object_unref(texture);
             request->completion(image, image ? nullptr : errorFrom(nullptr, snapshotFailed));
         },

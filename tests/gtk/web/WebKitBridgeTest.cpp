@@ -12,6 +12,8 @@
 
 #include "gtk/web/WebKitPage.h"
 
+#include <OrvexSDKKit/platform/graphics/Bitmap.h>
+
 namespace {
 
 using platform::PropertyListValue;
@@ -210,6 +212,70 @@ TEST_F(WebKitBridge, AValueTheModelCannotHoldCompletesWithAnError) {
 
 TEST_F(WebKitBridge, AViewWrappedAgainAnswersTheSameWrapper) {
     EXPECT_EQ(orvex::gtk::wrapWebKitWebView(view), webView);
+}
+
+}  // namespace
+
+namespace {
+
+struct SnapshotCase {
+    const char* name;
+    std::optional<platform::Rect> rect;
+    platform::Pixel middle;  // the picture's middle pixel
+};
+
+class WebKitSnapshot : public webtest::WebKitPage, public ::testing::WithParamInterface<SnapshotCase> {};
+
+// The page's picture comes back as the model's image, of the view's size or
+// the rectangle's, with the page's own pixels, after the call.
+TEST_P(WebKitSnapshot, ThePicturesPixelsAreThePages) {
+    server->serve("/green.html", "text/html",
+                  "<!doctype html><style>html, body { margin: 0; height: 100%; background: rgb(10, 200, 30); }"
+                  "</style><title>green</title>"
+                  "<div style='position: absolute; left: 10px; top: 20px; width: 50px; height: 40px;"
+                  " background: rgb(220, 0, 0)'></div>");
+    load("/green.html");
+    // The first frame is drawn after the load finishes.
+    orvex::gtk::runUntil([] { return false; }, 0.5);
+    bool done = false;
+    platform::ImagePtr image;
+    platform::ErrorPtr error;
+    webView->takeSnapshot({GetParam().rect}, [&](platform::ImagePtr i, platform::ErrorPtr e) {
+        done = true;
+        image = std::move(i);
+        error = std::move(e);
+    });
+    EXPECT_FALSE(done) << "the completion ran inside the call";
+    ASSERT_TRUE(orvex::gtk::runUntil([&] { return done; }, 30));
+    ASSERT_TRUE(image) << (error ? error->localizedDescription() : "no image and no error");
+    const platform::Size expected = GetParam().rect ? GetParam().rect->size
+                                                    : platform::Size{double(gtk_widget_get_width(GTK_WIDGET(view))),
+                                                                     double(gtk_widget_get_height(GTK_WIDGET(view)))};
+    EXPECT_EQ(image->size().width, expected.width);
+    EXPECT_EQ(image->size().height, expected.height);
+    auto bitmap = image->cgImage();
+    ASSERT_TRUE(bitmap);
+    const auto pixel = bitmap->pixelAt(bitmap->width() / 2, bitmap->height() / 2);
+    EXPECT_EQ(pixel, GetParam().middle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, WebKitSnapshot,
+                         ::testing::Values(SnapshotCase{"WholeView", std::nullopt, {10, 200, 30, 255}},
+                                           SnapshotCase{
+                                               "Rectangle", platform::Rect{{10, 20}, {50, 40}}, {220, 0, 0, 255}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebKitBridge, AnEmptyRectangleGivesAnErrorAfterTheCall) {
+    bool done = false;
+    platform::ErrorPtr error;
+    webView->takeSnapshot({platform::Rect{{0, 0}, {0, 10}}}, [&](platform::ImagePtr, platform::ErrorPtr e) {
+        done = true;
+        error = std::move(e);
+    });
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(orvex::gtk::runUntil([&] { return done; }, 5));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), orvex::gtk::snapshotFailed);
 }
 
 }  // namespace
