@@ -8,4 +8,9 @@ std::shared_ptr<platform::WebView> wrapWebKitWebView(WebKitWebView* webView) {
     return detail::WebKitBridge::wrap(webView);
 }
 
+std::shared_ptr<platform::WebsiteDataStore> websiteDataStore(const platform::WebView& webView) {
+    auto bridge = detail::WebKitBridge::of(webView);
+    return bridge ? bridge->dataStore() : nullptr;
+}
+
 }  // namespace orvex::gtk

@@ -13,7 +13,8 @@ typedef struct _WebKitWebView WebKitWebView;
 
 namespace platform {
 class WebView;
-}
+class WebsiteDataStore;
+}  // namespace platform
 
 namespace orvex::gtk {
 
@@ -32,6 +33,8 @@ inline constexpr int javaScriptEvaluationFailed = 1;
 inline constexpr int javaScriptExceptionOccurred = 4;
 inline constexpr int javaScriptResultTypeIsUnsupported = 5;
 inline constexpr int snapshotFailed = 1;
+// Proxies the view's network session cannot express.
+inline constexpr int proxyConfigurationUnsupported = 2;
 
 // Wraps the host's view (from the main thread; the view is kept alive by
 // the wrapper) and answers the SDK's web view for it: its user scripts go
@@ -41,5 +44,14 @@ inline constexpr int snapshotFailed = 1;
 // GLib's main context once the presenter is started. A view wrapped twice
 // answers the wrapper it already has while that one lives.
 ORVEXSDKKITGTK_EXPORT std::shared_ptr<platform::WebView> wrapWebKitWebView(WebKitWebView* webView);
+
+// The data store of a wrapper's view, for VXWebProxyConfiguration: the
+// proxies it takes govern every view of the view's network session (the
+// host gives a view a session of its own to keep them to it). One proxy, an
+// HTTP CONNECT proxy in the clear or a SOCKS 5 one, and domains that go
+// direct; other proxies are refused, and the configuration says so. A
+// proxy's user name and password are handed over only when the proxy asks
+// for them. Nothing for a web view that is no wrapper.
+ORVEXSDKKITGTK_EXPORT std::shared_ptr<platform::WebsiteDataStore> websiteDataStore(const platform::WebView& webView);
 
 }  // namespace orvex::gtk

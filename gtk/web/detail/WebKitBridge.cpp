@@ -11,6 +11,7 @@
 #include <OrvexSDKKit/platform/values/Data.h>
 
 #include "BridgeScripts.h"
+#include "ProxySettings.h"
 #include "ScriptValues.h"
 
 namespace orvex::gtk::detail {
@@ -18,6 +19,13 @@ namespace orvex::gtk::detail {
 namespace {
 
 constexpr const char* wrapperKey = "orvex-sdk-web-view";
+
+// The bridges of the wrappers alive, for the calls that name a wrapper.
+// Main thread only.
+std::map<const platform::WebView*, std::weak_ptr<WebKitBridge>>& bridges() {
+    static auto& map = *new std::map<const platform::WebView*, std::weak_ptr<WebKitBridge>>;
+    return map;
+}
 
 // The connection of one handler name to the bridge, for the signal's
 // lifetime.
@@ -117,12 +125,21 @@ std::shared_ptr<platform::WebView> WebKitBridge::wrap(WebKitWebView* view) {
 WebKitBridge::WebKitBridge(WebKitWebView* view)
     : view_(WEBKIT_WEB_VIEW(g_object_ref(view))),
       manager_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(webkit_web_view_get_user_content_manager(view)))),
-      cancellable_(g_cancellable_new()) {}
+      cancellable_(g_cancellable_new()) {
+    authenticateSignal_ = g_signal_connect(view_, "authenticate", G_CALLBACK(authenticate), this);
+}
+
+std::shared_ptr<WebKitBridge> WebKitBridge::of(const platform::WebView& webView) {
+    auto found = bridges().find(&webView);
+    return found == bridges().end() ? nullptr : found->second.lock();
+}
 
 WebKitBridge::~WebKitBridge() {
     // Evaluations and snapshots still under way answer with their
     // cancellation; the view keeps nothing of ours.
     g_cancellable_cancel(cancellable_);
+    g_signal_handler_disconnect(view_, authenticateSignal_);
+    bridges().erase(wrapper_);
     for (const auto& [name, signal] : handlerSignals_) {
         webkit_user_content_manager_unregister_script_message_handler(manager_, name.c_str(), bridgeScriptWorldName);
         g_signal_handler_disconnect(manager_, signal);
@@ -135,7 +152,9 @@ WebKitBridge::~WebKitBridge() {
 
 void WebKitBridge::attach(const std::shared_ptr<platform::WebView>& webView) {
     webView_ = webView;
+    wrapper_ = webView.get();
     auto self = shared_from_this();
+    bridges()[wrapper_] = self;
     webView->setEvaluationHandler([self](const std::string& script, platform::WebView::EvaluationCompletion done) {
         self->evaluate(script, std::move(done));
     });
@@ -146,6 +165,12 @@ void WebKitBridge::attach(const std::shared_ptr<platform::WebView>& webView) {
     std::weak_ptr<WebKitBridge> weak = self;
     webView->userContentController()->setContentDidChangeHandler([weak] {
         if (auto bridge = weak.lock()) bridge->copyContent();
+    });
+    dataStore_->setProxyConfigurationsHandler([weak](const std::vector<platform::ProxyConfigurationPtr>& offered) {
+        auto bridge = weak.lock();
+        return bridge ? bridge->useProxies(offered)
+                      : platform::Error::make(webViewErrorDomain, proxyConfigurationUnsupported,
+                                              "The web view is gone.");
     });
     copyContent();
 }
@@ -187,6 +212,42 @@ void WebKitBridge::copyContent() {
         webkit_user_content_manager_register_script_message_handler(manager_, name.c_str(), bridgeScriptWorldName);
         handlerSignals_.emplace(name, id);
     }
+}
+
+platform::ErrorPtr WebKitBridge::useProxies(const std::vector<platform::ProxyConfigurationPtr>& configurations) {
+    if (auto refused = applyProxyConfigurations(webkit_web_view_get_network_session(view_), configurations)) {
+        return refused;
+    }
+    proxy_ = configurations.empty() ? nullptr : configurations.front();
+    return nullptr;
+}
+
+gboolean WebKitBridge::authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer self) {
+    auto* bridge = static_cast<WebKitBridge*>(self);
+
+    if (webkit_authentication_request_is_for_proxy(request)) return bridge->answerProxy(request);
+    return FALSE;
+}
+
+bool WebKitBridge::answerProxy(WebKitAuthenticationRequest* request) {
+    // Only the proxy in use gets its credential, and only once: a proxy that
+    // asks again refused it, and asking the person is the host's business.
+    if (!proxy_ || !proxy_->credential()) return false;
+    const char* host = webkit_authentication_request_get_host(request);
+    if (!host || proxy_->endpoint().host() != host ||
+        proxy_->endpoint().port().value() != webkit_authentication_request_get_port(request)) {
+        return false;
+    }
+    if (webkit_authentication_request_is_retry(request)) {
+        webkit_authentication_request_cancel(request);
+        return true;
+    }
+    WebKitCredential* credential =
+        webkit_credential_new(proxy_->credential()->username.c_str(), proxy_->credential()->password.c_str(),
+                              WEBKIT_CREDENTIAL_PERSISTENCE_NONE);
+    webkit_authentication_request_authenticate(request, credential);
+    webkit_credential_free(credential);
+    return true;
 }
 
 void WebKitBridge::messageReceived(WebKitUserContentManager*, JSCValue* value, gpointer data) {

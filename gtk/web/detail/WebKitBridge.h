@@ -7,6 +7,7 @@
 #include <webkit/webkit.h>
 
 #include <OrvexSDKKit/platform/web/WebView.h>
+#include <OrvexSDKKit/platform/web/WebsiteDataStore.h>
 
 namespace orvex::gtk::detail {
 
@@ -27,6 +28,10 @@ public:
     // address; nothing for a page without one (about:blank, data:).
     std::optional<platform::SecurityOrigin> mainFrameOrigin() const;
 
+    // The bridge of a wrapper, while both live.
+    static std::shared_ptr<WebKitBridge> of(const platform::WebView& webView);
+    const std::shared_ptr<platform::WebsiteDataStore>& dataStore() const { return dataStore_; }
+
 private:
     struct HandlerConnection;
     void attach(const std::shared_ptr<platform::WebView>& webView);
@@ -36,12 +41,20 @@ private:
     void snapshot(const platform::SnapshotConfiguration& configuration,
                   platform::WebView::SnapshotCompletion completion);
     static void messageReceived(WebKitUserContentManager*, JSCValue* value, gpointer data);
+    platform::ErrorPtr useProxies(const std::vector<platform::ProxyConfigurationPtr>& configurations);
+    static gboolean authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer self);
+    bool answerProxy(WebKitAuthenticationRequest* request);
 
     WebKitWebView* view_;
     WebKitUserContentManager* manager_;
     GCancellable* cancellable_;
     std::weak_ptr<platform::WebView> webView_;
     std::map<std::string, gulong> handlerSignals_;
+    const platform::WebView* wrapper_ = nullptr;
+    std::shared_ptr<platform::WebsiteDataStore> dataStore_ = std::make_shared<platform::WebsiteDataStore>();
+    // The proxy in use, whose credential answers its challenge.
+    platform::ProxyConfigurationPtr proxy_;
+    gulong authenticateSignal_ = 0;
 };
 
 }  // namespace orvex::gtk::detail
