@@ -13,4 +13,9 @@ std::shared_ptr<platform::WebsiteDataStore> websiteDataStore(const platform::Web
     return bridge ? bridge->dataStore() : nullptr;
 }
 
+void setClientCertificateHandler(const platform::WebView& webView,
+                                 std::shared_ptr<VXWebKitClientCertificateAuthenticationHandler> handler) {
+    if (auto bridge = detail::WebKitBridge::of(webView)) bridge->setClientCertificateHandler(std::move(handler));
+}
+
 }  // namespace orvex::gtk

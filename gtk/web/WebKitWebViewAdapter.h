@@ -11,6 +11,8 @@
 
 typedef struct _WebKitWebView WebKitWebView;
 
+class VXWebKitClientCertificateAuthenticationHandler;
+
 namespace platform {
 class WebView;
 class WebsiteDataStore;
@@ -53,5 +55,15 @@ ORVEXSDKKITGTK_EXPORT std::shared_ptr<platform::WebView> wrapWebKitWebView(WebKi
 // proxy's user name and password are handed over only when the proxy asks
 // for them. Nothing for a web view that is no wrapper.
 ORVEXSDKKITGTK_EXPORT std::shared_ptr<platform::WebsiteDataStore> websiteDataStore(const platform::WebView& webView);
+
+// Lets the handler answer the wrapper's view when a server asks for a TLS
+// client certificate: the person's choice is handed to WebKit as the
+// identity's certificate with its key; no choice cancels the request, and
+// the load fails. The request is answered on a later pass of the main run
+// loop, not inside WebKit's signal. Without a handler (the default, or
+// after passing none) WebKit's own handling applies. Nothing for a web view
+// that is no wrapper.
+ORVEXSDKKITGTK_EXPORT void setClientCertificateHandler(
+    const platform::WebView& webView, std::shared_ptr<VXWebKitClientCertificateAuthenticationHandler> handler);
 
 }  // namespace orvex::gtk

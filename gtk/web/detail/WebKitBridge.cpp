@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <OrvexSDKKit/gtk/web/WebKitWebViewAdapter.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/security/URLCredential.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/values/Data.h>
 
@@ -104,6 +106,37 @@ platform::ImagePtr imageOf(GdkTexture* texture, double scale, const std::optiona
     auto image = platform::Image::withData(platform::Data(std::move(png)));
     if (image) image->setSize(points);
     return image;
+}
+
+std::string pemOf(const platform::Certificate& certificate) {
+    const auto der = certificate.derData();
+    gchar* base64 = g_base64_encode(der.bytes().data(), der.bytes().size());
+    std::string pem = "-----BEGIN CERTIFICATE-----\n";
+    for (std::size_t at = 0, length = std::strlen(base64); at < length; at += 64) {
+        pem.append(base64 + at, std::min<std::size_t>(64, length - at));
+        pem += '\n';
+    }
+    g_free(base64);
+    return pem + "-----END CERTIFICATE-----\n";
+}
+
+// The chosen identity as GLib's TLS layer holds it: its certificate first,
+// the certificates to present with it, and its key.
+GTlsCertificate* tlsCertificateOf(const platform::URLCredential& credential) {
+    const auto& identity = credential.identity();
+    if (!identity || !identity->certificate()) return nullptr;
+    auto key = identity->privateKeyPEM();
+    if (!key) return nullptr;
+    std::string pem = pemOf(*identity->certificate());
+    for (const auto& certificate : credential.certificates()) {
+        if (certificate && !certificate->isEqual(*identity->certificate())) pem += pemOf(*certificate);
+    }
+    pem += *key;
+    GTlsCertificate* certificate = g_tls_certificate_new_from_pem(pem.c_str(), static_cast<gssize>(pem.size()), nullptr);
+    // The key's text is not kept longer than needed.
+    std::fill(key->begin(), key->end(), '\0');
+    std::fill(pem.begin(), pem.end(), '\0');
+    return certificate;
 }
 
 }  // namespace
@@ -226,7 +259,34 @@ gboolean WebKitBridge::authenticate(WebKitWebView*, WebKitAuthenticationRequest*
     auto* bridge = static_cast<WebKitBridge*>(self);
 
     if (webkit_authentication_request_is_for_proxy(request)) return bridge->answerProxy(request);
+    if (webkit_authentication_request_get_scheme(request) == WEBKIT_AUTHENTICATION_SCHEME_CLIENT_CERTIFICATE_REQUESTED) {
+        return bridge->answerClientCertificate(request);
+    }
     return FALSE;
+}
+
+bool WebKitBridge::answerClientCertificate(WebKitAuthenticationRequest* request) {
+    if (!clientCertificateHandler_) return false;
+    // The chooser is modal: it runs on the main run loop's next pass, not
+    // inside WebKit's signal, and the request waits for it.
+    g_object_ref(request);
+    std::string host = webkit_authentication_request_get_host(request) ? webkit_authentication_request_get_host(request)
+                                                                       : "";
+    platform::RunLoop::main().post([handler = clientCertificateHandler_, request, host] {
+        auto credential = handler->pickClientCertificateForHost(host, host, {});
+        GTlsCertificate* certificate = credential ? tlsCertificateOf(*credential) : nullptr;
+        if (certificate) {
+            WebKitCredential* answer =
+                webkit_credential_new_for_certificate(certificate, WEBKIT_CREDENTIAL_PERSISTENCE_FOR_SESSION);
+            webkit_authentication_request_authenticate(request, answer);
+            webkit_credential_free(answer);
+            g_object_unref(certificate);
+        } else {
+            webkit_authentication_request_cancel(request);
+        }
+        g_object_unref(request);
+    });
+    return true;
 }
 
 bool WebKitBridge::answerProxy(WebKitAuthenticationRequest* request) {

@@ -7,6 +7,7 @@
 #include <webkit/webkit.h>
 
 #include <OrvexSDKKit/platform/web/WebView.h>
+#include <OrvexSDKKit/runtime/security/VXWebKitClientCertificateAuthenticationHandler.h>
 #include <OrvexSDKKit/platform/web/WebsiteDataStore.h>
 
 namespace orvex::gtk::detail {
@@ -31,6 +32,9 @@ public:
     // The bridge of a wrapper, while both live.
     static std::shared_ptr<WebKitBridge> of(const platform::WebView& webView);
     const std::shared_ptr<platform::WebsiteDataStore>& dataStore() const { return dataStore_; }
+    void setClientCertificateHandler(std::shared_ptr<VXWebKitClientCertificateAuthenticationHandler> handler) {
+        clientCertificateHandler_ = std::move(handler);
+    }
 
 private:
     struct HandlerConnection;
@@ -44,6 +48,7 @@ private:
     platform::ErrorPtr useProxies(const std::vector<platform::ProxyConfigurationPtr>& configurations);
     static gboolean authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer self);
     bool answerProxy(WebKitAuthenticationRequest* request);
+    bool answerClientCertificate(WebKitAuthenticationRequest* request);
 
     WebKitWebView* view_;
     WebKitUserContentManager* manager_;
@@ -55,6 +60,7 @@ private:
     // The proxy in use, whose credential answers its challenge.
     platform::ProxyConfigurationPtr proxy_;
     gulong authenticateSignal_ = 0;
+    std::shared_ptr<VXWebKitClientCertificateAuthenticationHandler> clientCertificateHandler_;
 };
 
 }  // namespace orvex::gtk::detail

@@ -50,6 +50,11 @@ std::vector<std::string> HttpsTestServer::requestedPaths() const {
     return requested_;
 }
 
+std::vector<std::vector<std::uint8_t>> HttpsTestServer::clientCertificates() const {
+    std::lock_guard lock(mutex_);
+    return clientCertificates_;
+}
+
 gboolean HttpsTestServer::run(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self) {
     GError* error = nullptr;
     auto* server = static_cast<HttpsTestServer*>(self);
@@ -58,7 +63,25 @@ gboolean HttpsTestServer::run(GThreadedSocketService*, GSocketConnection* connec
         g_clear_error(&error);
         return TRUE;
     }
-    if (g_tls_connection_handshake(G_TLS_CONNECTION(tls), nullptr, &error)) server->answer(tls);
+    if (server->requiresClientCertificate_) {
+        g_object_set(tls, "authentication-mode", G_TLS_AUTHENTICATION_REQUIRED, nullptr);
+        g_signal_connect(
+            tls, "accept-certificate",
+            G_CALLBACK(+[](GTlsConnection*, GTlsCertificate*, GTlsCertificateFlags, gpointer) { return TRUE; }),
+            nullptr);
+    }
+    if (g_tls_connection_handshake(G_TLS_CONNECTION(tls), nullptr, &error)) {
+        if (GTlsCertificate* peer = g_tls_connection_get_peer_certificate(G_TLS_CONNECTION(tls))) {
+            GByteArray* der = nullptr;
+            g_object_get(peer, "certificate", &der, nullptr);
+            if (der) {
+                std::lock_guard lock(server->mutex_);
+                server->clientCertificates_.emplace_back(der->data, der->data + der->len);
+                g_byte_array_unref(der);
+            }
+        }
+        server->answer(tls);
+    }
     g_clear_error(&error);
     g_io_stream_close(tls, nullptr, nullptr);
     g_object_unref(tls);

@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,6 +28,10 @@ public:
     int port() const { return port_; }
     GTlsCertificate* certificate() const { return certificate_; }
     std::vector<std::string> requestedPaths() const;
+    // From now on the handshake requires a client certificate (any is
+    // accepted); the DER of each one presented is recorded.
+    void requireClientCertificate() { requiresClientCertificate_ = true; }
+    std::vector<std::vector<std::uint8_t>> clientCertificates() const;
 
 private:
     static gboolean run(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self);
@@ -37,6 +43,8 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::pair<std::string, std::string>> resources_;
     std::vector<std::string> requested_;
+    std::atomic<bool> requiresClientCertificate_{false};
+    std::vector<std::vector<std::uint8_t>> clientCertificates_;
 };
 
 }  // namespace webtest

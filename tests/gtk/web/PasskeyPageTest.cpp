@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <OrvexSDKKit/gtk/Presenter.h>
 #include <OrvexSDKKit/passkeys/FidoUI.h>
 #include <OrvexSDKKit/passkeys/bridge/VXWebAuthnCoordinator.h>
@@ -120,6 +122,8 @@ struct RejectionCase {
     const char* outcome;
     std::size_t credentialsMade;
 };
+
+void PrintTo(const RejectionCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class PasskeyPageRejection : public PasskeyPage, public ::testing::WithParamInterface<RejectionCase> {};
 

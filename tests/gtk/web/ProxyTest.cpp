@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <OrvexSDKKit/gtk/web/WebKitWebViewAdapter.h>
 #include <OrvexSDKKit/platform/base/ErrorEnum.h>
 #include <OrvexSDKKit/runtime/webproxy/VXWebProxyConfiguration.h>
@@ -25,6 +27,8 @@ struct ProxyCase {
     // without the credential, which it then challenges.
     const char* firstGiven;
 };
+
+void PrintTo(const ProxyCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class WebKitProxy : public webtest::WebKitPage, public ::testing::WithParamInterface<ProxyCase> {
 protected:
@@ -103,6 +107,8 @@ struct RefusalCase {
     bool allowFailover;
     bool second;  // a second proxy after the first
 };
+
+void PrintTo(const RefusalCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class WebKitProxyRefusal : public webtest::WebKitPage, public ::testing::WithParamInterface<RefusalCase> {};
 

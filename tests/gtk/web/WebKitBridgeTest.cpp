@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <OrvexSDKKit/gtk/Presenter.h>
 #include <OrvexSDKKit/gtk/web/WebKitWebViewAdapter.h>
 #include <OrvexSDKKit/platform/web/ScriptMessageHandler.h>
@@ -161,6 +163,8 @@ struct EvaluationCase {
     const char* described;  // the value as a log shows it, or "<null>"
 };
 
+void PrintTo(const EvaluationCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class WebKitEvaluation : public webtest::WebKitPage, public ::testing::WithParamInterface<EvaluationCase> {};
 
 TEST_P(WebKitEvaluation, TheValueComesBackConvertedAfterTheCall) {
@@ -223,6 +227,8 @@ struct SnapshotCase {
     std::optional<platform::Rect> rect;
     platform::Pixel middle;  // the picture's middle pixel
 };
+
+void PrintTo(const SnapshotCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class WebKitSnapshot : public webtest::WebKitPage, public ::testing::WithParamInterface<SnapshotCase> {};
 

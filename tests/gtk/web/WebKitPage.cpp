@@ -34,6 +34,12 @@ void WebKitPage::SetUp() {
                          if (event == WEBKIT_LOAD_FINISHED) ++static_cast<WebKitPage*>(self)->finishedLoads;
                      }),
                      this);
+    g_signal_connect(view, "load-failed",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer self) {
+                         static_cast<WebKitPage*>(self)->loadError = error && error->message ? error->message : "?";
+                         return FALSE;
+                     }),
+                     this);
     window = gtk_window_new();
     gtk_window_set_default_size(GTK_WINDOW(window), 400, 300);
     gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));

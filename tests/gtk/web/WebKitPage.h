@@ -41,6 +41,8 @@ protected:
     WebKitWebView* view = nullptr;
     std::shared_ptr<platform::WebView> webView;
     int finishedLoads = 0;
+    // The error of the last load that failed.
+    std::string loadError;
 };
 
 }  // namespace webtest
