@@ -60,13 +60,10 @@ WebKitUserScriptInjectionTime injectionTimeOf(platform::UserScriptInjectionTime 
                                                                      : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END;
 }
 
-void addScript(WebKitUserContentManager* manager, const std::string& source, WebKitUserContentInjectedFrames frames,
-               WebKitUserScriptInjectionTime time, const char* world) {
-    WebKitUserScript* script = world ? webkit_user_script_new_for_world(source.c_str(), frames, time, world,
-                                                                        nullptr, nullptr)
-                                     : webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
+WebKitUserScript* newScript(const std::string& source, WebKitUserContentInjectedFrames frames,
+                            WebKitUserScriptInjectionTime time, const char* world) {
+    return world ? webkit_user_script_new_for_world(source.c_str(), frames, time, world, nullptr, nullptr)
+                 : webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr);
 }
 
 // The picture as the image model holds it (PNG), in the view's points: the
@@ -177,7 +174,7 @@ WebKitBridge::~WebKitBridge() {
         webkit_user_content_manager_unregister_script_message_handler(manager_, name.c_str(), bridgeScriptWorldName);
         g_signal_handler_disconnect(manager_, signal);
     }
-    webkit_user_content_manager_remove_all_scripts(manager_);
+    removeScripts();
     g_object_unref(cancellable_);
     g_object_unref(manager_);
     g_object_unref(view_);
@@ -208,22 +205,36 @@ void WebKitBridge::attach(const std::shared_ptr<platform::WebView>& webView) {
     copyContent();
 }
 
+void WebKitBridge::addScript(WebKitUserScript* script) {
+    webkit_user_content_manager_add_script(manager_, script);
+    scripts_.push_back(script);
+}
+
+void WebKitBridge::removeScripts() {
+    for (auto* script : scripts_) {
+        webkit_user_content_manager_remove_script(manager_, script);
+        webkit_user_script_unref(script);
+    }
+    scripts_.clear();
+}
+
 void WebKitBridge::copyContent() {
     auto webView = webView_.lock();
     if (!webView) return;
     const auto& controller = *webView->userContentController();
     // The scripts apply to documents loaded from now on, so copying them
     // all again changes nothing for the page already shown.
-    webkit_user_content_manager_remove_all_scripts(manager_);
+    // Only the scripts copied from the model go: the host's own stay.
+    removeScripts();
     const auto names = controller.scriptMessageHandlerNames();
-    addScript(manager_, listenerScript(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridgeScriptWorldName);
-    addScript(manager_, relayScript(names), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr);
+    addScript(newScript(listenerScript(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridgeScriptWorldName));
+    addScript(newScript(relayScript(names), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr));
     for (const auto& script : controller.userScripts()) {
-        addScript(manager_, script.source,
+        addScript(newScript(script.source,
                   script.forMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                  injectionTimeOf(script.injectionTime), nullptr);
+                  injectionTimeOf(script.injectionTime), nullptr));
     }
     for (auto it = handlerSignals_.begin(); it != handlerSignals_.end();) {
         if (controller.hasScriptMessageHandler(it->first)) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <webkit/webkit.h>
 
@@ -40,6 +41,8 @@ private:
     struct HandlerConnection;
     void attach(const std::shared_ptr<platform::WebView>& webView);
     void copyContent();
+    void addScript(WebKitUserScript* script);
+    void removeScripts();
     void received(const std::string& name, JSCValue* value);
     void evaluate(const std::string& script, platform::WebView::EvaluationCompletion completion);
     void snapshot(const platform::SnapshotConfiguration& configuration,
@@ -55,6 +58,8 @@ private:
     GCancellable* cancellable_;
     std::weak_ptr<platform::WebView> webView_;
     std::map<std::string, gulong> handlerSignals_;
+    // The scripts copied into the view, held until they are taken out.
+    std::vector<WebKitUserScript*> scripts_;
     const platform::WebView* wrapper_ = nullptr;
     std::shared_ptr<platform::WebsiteDataStore> dataStore_ = std::make_shared<platform::WebsiteDataStore>();
     // The proxy in use, whose credential answers its challenge.

@@ -285,3 +285,33 @@ TEST_F(WebKitBridge, AnEmptyRectangleGivesAnErrorAfterTheCall) {
 }
 
 }  // namespace
+
+namespace {
+
+class WebKitHostScripts : public webtest::WebKitPage {};
+
+// The host's own scripts in the view stay when the model's change and when
+// the wrapper goes; the model's go with the wrapper.
+TEST_F(WebKitHostScripts, StayWhileTheModelsComeAndGo) {
+    WebKitUserScript* own = webkit_user_script_new("document.documentElement.dataset.host = 'yes';",
+                                                   WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), own);
+    webkit_user_script_unref(own);
+    webView->userContentController()->addUserScript({"document.documentElement.dataset.model = 'yes';"});
+    server->serve("/blank.html", "text/html", "<!doctype html><title>blank</title>");
+    load("/blank.html");
+    auto both = evaluate("[document.documentElement.dataset.host, document.documentElement.dataset.model].join()");
+    ASSERT_TRUE(both && both->string());
+    EXPECT_EQ(*both->string(), "yes,yes");
+
+    webView.reset();
+    load("/blank.html?again");
+    webView = orvex::gtk::wrapWebKitWebView(view);
+    auto after = evaluate(
+        "[document.documentElement.dataset.host, String(document.documentElement.dataset.model)].join()");
+    ASSERT_TRUE(after && after->string());
+    EXPECT_EQ(*after->string(), "yes,undefined");
+}
+
+}  // namespace
