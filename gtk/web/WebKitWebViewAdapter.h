@@ -59,8 +59,10 @@ ORVEXSDKKITGTK_EXPORT std::shared_ptr<platform::WebsiteDataStore> websiteDataSto
 // Lets the handler answer the wrapper's view when a server asks for a TLS
 // client certificate: the person's choice is handed to WebKit as the
 // identity's certificate with its key; no choice cancels the request, and
-// the load fails. The request is answered on a later pass of the main run
-// loop, not inside WebKit's signal. Without a handler (the default, or
+// the load fails. The chooser runs on a later pass of the main run loop, not
+// inside WebKit's signal; requests of one host that arrive meanwhile share
+// the choice, and a choice the handler keeps for the session answers the
+// host's later requests without asking again, while the wrapper lives. Without a handler (the default, or
 // after passing none) WebKit's own handling applies. Nothing for a web view
 // that is no wrapper.
 ORVEXSDKKITGTK_EXPORT void setClientCertificateHandler(

@@ -169,6 +169,13 @@ WebKitBridge::~WebKitBridge() {
     // cancellation; the view keeps nothing of ours.
     g_cancellable_cancel(cancellable_);
     g_signal_handler_disconnect(view_, authenticateSignal_);
+    for (auto& [host, certificate] : chosenCertificates_) g_object_unref(certificate);
+    for (auto& [host, requests] : waitingCertificateRequests_) {
+        for (auto* request : requests) {
+            webkit_authentication_request_cancel(request);
+            g_object_unref(request);
+        }
+    }
     bridges().erase(wrapper_);
     for (const auto& [name, signal] : handlerSignals_) {
         webkit_user_content_manager_unregister_script_message_handler(manager_, name.c_str(), bridgeScriptWorldName);
@@ -278,26 +285,58 @@ gboolean WebKitBridge::authenticate(WebKitWebView*, WebKitAuthenticationRequest*
 
 bool WebKitBridge::answerClientCertificate(WebKitAuthenticationRequest* request) {
     if (!clientCertificateHandler_) return false;
-    // The chooser is modal: it runs on the main run loop's next pass, not
-    // inside WebKit's signal, and the request waits for it.
-    g_object_ref(request);
-    std::string host = webkit_authentication_request_get_host(request) ? webkit_authentication_request_get_host(request)
-                                                                       : "";
-    platform::RunLoop::main().post([handler = clientCertificateHandler_, request, host] {
-        auto credential = handler->pickClientCertificateForHost(host, host, {});
-        GTlsCertificate* certificate = credential ? tlsCertificateOf(*credential) : nullptr;
-        if (certificate) {
-            WebKitCredential* answer =
-                webkit_credential_new_for_certificate(certificate, WEBKIT_CREDENTIAL_PERSISTENCE_FOR_SESSION);
-            webkit_authentication_request_authenticate(request, answer);
-            webkit_credential_free(answer);
+    const char* hostName = webkit_authentication_request_get_host(request);
+    const std::string host = hostName ? hostName : "";
+    // A choice kept for the session answers the host's later connections
+    // without asking again.
+    if (auto chosen = chosenCertificates_.find(host); chosen != chosenCertificates_.end()) {
+        g_object_ref(request);
+        GTlsCertificate* certificate = G_TLS_CERTIFICATE(g_object_ref(chosen->second));
+        platform::RunLoop::main().post([request, certificate] {
+            answerCertificateRequest(request, certificate);
             g_object_unref(certificate);
-        } else {
-            webkit_authentication_request_cancel(request);
+            g_object_unref(request);
+        });
+        return true;
+    }
+    // Connections opened side by side ask side by side: the person chooses
+    // once for the host, and every request waiting for it gets the choice.
+    auto& waiting = waitingCertificateRequests_[host];
+    waiting.push_back(WEBKIT_AUTHENTICATION_REQUEST(g_object_ref(request)));
+    if (waiting.size() > 1) return true;
+    // The chooser is modal: it runs on the main run loop's next pass, not
+    // inside WebKit's signal, and the requests wait for it.
+    std::weak_ptr<WebKitBridge> weak = weak_from_this();
+    platform::RunLoop::main().post([weak, handler = clientCertificateHandler_, host] {
+        auto credential = handler->pickClientCertificateForHost(host, host, {});
+        auto bridge = weak.lock();
+        // A bridge that went has cancelled what was waiting.
+        if (!bridge) return;
+        auto found = bridge->waitingCertificateRequests_.find(host);
+        if (found == bridge->waitingCertificateRequests_.end()) return;
+        auto requests = std::move(found->second);
+        bridge->waitingCertificateRequests_.erase(found);
+        GTlsCertificate* certificate = credential ? tlsCertificateOf(*credential) : nullptr;
+        if (certificate && credential->persistence() != platform::URLCredentialPersistence::none) {
+            bridge->chosenCertificates_[host] = certificate;
         }
-        g_object_unref(request);
+        for (auto* waitingRequest : requests) {
+            answerCertificateRequest(waitingRequest, certificate);
+            g_object_unref(waitingRequest);
+        }
+        if (certificate && !bridge->chosenCertificates_.contains(host)) g_object_unref(certificate);
     });
     return true;
+}
+
+void WebKitBridge::answerCertificateRequest(WebKitAuthenticationRequest* request, GTlsCertificate* certificate) {
+    if (!certificate) {
+        webkit_authentication_request_cancel(request);
+        return;
+    }
+    WebKitCredential* answer = webkit_credential_new_for_certificate(certificate, WEBKIT_CREDENTIAL_PERSISTENCE_NONE);
+    webkit_authentication_request_authenticate(request, answer);
+    webkit_credential_free(answer);
 }
 
 bool WebKitBridge::answerProxy(WebKitAuthenticationRequest* request) {

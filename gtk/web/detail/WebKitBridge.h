@@ -52,6 +52,7 @@ private:
     static gboolean authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer self);
     bool answerProxy(WebKitAuthenticationRequest* request);
     bool answerClientCertificate(WebKitAuthenticationRequest* request);
+    static void answerCertificateRequest(WebKitAuthenticationRequest* request, GTlsCertificate* certificate);
 
     WebKitWebView* view_;
     WebKitUserContentManager* manager_;
@@ -66,6 +67,10 @@ private:
     platform::ProxyConfigurationPtr proxy_;
     gulong authenticateSignal_ = 0;
     std::shared_ptr<VXWebKitClientCertificateAuthenticationHandler> clientCertificateHandler_;
+    // Client certificate requests waiting for the person's choice, by host.
+    std::map<std::string, std::vector<WebKitAuthenticationRequest*>> waitingCertificateRequests_;
+    // The identities chosen for the session, by host, as WebKit takes them.
+    std::map<std::string, GTlsCertificate*> chosenCertificates_;
 };
 
 }  // namespace orvex::gtk::detail

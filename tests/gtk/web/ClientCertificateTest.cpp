@@ -1,6 +1,7 @@
 // Client certificates on a real WebKit view: a TLS server of the test's own
 // that requires one sees the identity the person chose in the handler's
-// chooser, with its key (the handshake proves it); a cancel fails the load.
+// chooser, with its key (the handshake proves it), and the choice holds for
+// the session; a cancel fails the load.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,10 @@ TEST_F(WebKitClientCertificate, TheServerSeesTheChosenIdentitysCertificate) {
     for (const auto& der : presented) EXPECT_EQ(der, bob.der().bytes());
     ASSERT_TRUE(panel->lastPresentation());
     EXPECT_EQ(panel->lastPresentation()->identities.size(), 2u);
+    // The choice is kept for the session: a later connection to the host is
+    // answered without asking again (the chooser has no answer left).
+    load("/private.html?again");
+    EXPECT_EQ(waitForOutcome(20), "PASS") << loadError;
 }
 
 TEST_F(WebKitClientCertificate, ACancelFailsTheLoad) {

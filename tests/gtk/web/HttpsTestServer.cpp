@@ -13,6 +13,7 @@ HttpsTestServer::HttpsTestServer(const std::string& certificatePEM, const std::s
         g_clear_error(&error);
         throw std::runtime_error("the test server's certificate: " + reason);
     }
+    cancellable_ = g_cancellable_new();
     service_ = g_threaded_socket_service_new(4);
     GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
     GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
@@ -36,8 +37,14 @@ HttpsTestServer::~HttpsTestServer() {
     g_socket_service_stop(service_);
     g_socket_listener_close(G_SOCKET_LISTENER(service_));
     g_signal_handlers_disconnect_by_data(service_, this);
+    g_cancellable_cancel(cancellable_);
+    {
+        std::unique_lock lock(mutex_);
+        answered_.wait(lock, [this] { return answering_ == 0; });
+    }
     g_object_unref(service_);
     g_object_unref(certificate_);
+    g_object_unref(cancellable_);
 }
 
 void HttpsTestServer::serve(const std::string& path, std::string contentType, std::string body) {
@@ -56,12 +63,26 @@ std::vector<std::vector<std::uint8_t>> HttpsTestServer::clientCertificates() con
 }
 
 gboolean HttpsTestServer::run(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self) {
-    GError* error = nullptr;
     auto* server = static_cast<HttpsTestServer*>(self);
-    GIOStream* tls = g_tls_server_connection_new(G_IO_STREAM(connection), server->certificate_, &error);
+    {
+        std::lock_guard lock(server->mutex_);
+        if (g_cancellable_is_cancelled(server->cancellable_)) return TRUE;
+        ++server->answering_;
+    }
+    server->handle(G_IO_STREAM(connection));
+    std::lock_guard lock(server->mutex_);
+    --server->answering_;
+    server->answered_.notify_all();
+    return TRUE;
+}
+
+void HttpsTestServer::handle(GIOStream* connection) {
+    GError* error = nullptr;
+    auto* server = this;
+    GIOStream* tls = g_tls_server_connection_new(connection, server->certificate_, &error);
     if (!tls) {
         g_clear_error(&error);
-        return TRUE;
+        return;
     }
     if (server->requiresClientCertificate_) {
         g_object_set(tls, "authentication-mode", G_TLS_AUTHENTICATION_REQUIRED, nullptr);
@@ -70,7 +91,7 @@ gboolean HttpsTestServer::run(GThreadedSocketService*, GSocketConnection* connec
             G_CALLBACK(+[](GTlsConnection*, GTlsCertificate*, GTlsCertificateFlags, gpointer) { return TRUE; }),
             nullptr);
     }
-    if (g_tls_connection_handshake(G_TLS_CONNECTION(tls), nullptr, &error)) {
+    if (g_tls_connection_handshake(G_TLS_CONNECTION(tls), cancellable_, &error)) {
         if (GTlsCertificate* peer = g_tls_connection_get_peer_certificate(G_TLS_CONNECTION(tls))) {
             GByteArray* der = nullptr;
             g_object_get(peer, "certificate", &der, nullptr);
@@ -85,7 +106,6 @@ gboolean HttpsTestServer::run(GThreadedSocketService*, GSocketConnection* connec
     g_clear_error(&error);
     g_io_stream_close(tls, nullptr, nullptr);
     g_object_unref(tls);
-    return TRUE;
 }
 
 void HttpsTestServer::answer(GIOStream* stream) {
@@ -93,7 +113,7 @@ void HttpsTestServer::answer(GIOStream* stream) {
     g_filter_input_stream_set_close_base_stream(G_FILTER_INPUT_STREAM(input), FALSE);
     g_data_input_stream_set_newline_type(input, G_DATA_STREAM_NEWLINE_TYPE_ANY);
     gsize length = 0;
-    gchar* requestLine = g_data_input_stream_read_line(input, &length, nullptr, nullptr);
+    gchar* requestLine = g_data_input_stream_read_line(input, &length, cancellable_, nullptr);
     std::string path;
     if (requestLine) {
         std::string line(requestLine);
@@ -105,7 +125,7 @@ void HttpsTestServer::answer(GIOStream* stream) {
     g_free(requestLine);
     // The headers are read and left unused.
     for (;;) {
-        gchar* header = g_data_input_stream_read_line(input, &length, nullptr, nullptr);
+        gchar* header = g_data_input_stream_read_line(input, &length, cancellable_, nullptr);
         const bool end = !header || !*header;
         g_free(header);
         if (end) break;

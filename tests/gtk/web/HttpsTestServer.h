@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -35,6 +36,7 @@ public:
 
 private:
     static gboolean run(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self);
+    void handle(GIOStream* connection);
     void answer(GIOStream* stream);
 
     GTlsCertificate* certificate_ = nullptr;
@@ -44,6 +46,11 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> resources_;
     std::vector<std::string> requested_;
     std::atomic<bool> requiresClientCertificate_{false};
+    // Connections still being answered on the service's threads, which the
+    // destructor cancels and waits for.
+    GCancellable* cancellable_ = nullptr;
+    int answering_ = 0;
+    std::condition_variable answered_;
     std::vector<std::vector<std::uint8_t>> clientCertificates_;
 };
 
