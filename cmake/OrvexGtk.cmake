@@ -6,6 +6,8 @@ pkg_check_modules(GTK4 REQUIRED IMPORTED_TARGET gtk4)
 # The X11 backend lets the presenter place windows where the model says; GTK 4
 # itself has no call for a window's position.
 pkg_check_modules(GTK4_X11 REQUIRED IMPORTED_TARGET gtk4-x11 x11)
+# The web view adapter wraps a host's WebKitGTK 6.0 view.
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0)
 
 file(GLOB_RECURSE ORVEX_GTK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/gtk/*.cpp)
 file(GLOB_RECURSE ORVEX_GTK_PUBLIC_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/gtk/*.h)
@@ -19,7 +21,7 @@ if(NOT EXISTS ${ORVEX_INCLUDE_ROOT}/OrvexSDKKit/gtk)
 endif()
 # GTK stays private: the public headers name no GTK type, so a host links
 # GTK only through this library.
-target_link_libraries(OrvexSDKKitGtk PUBLIC OrvexSDKKit PRIVATE PkgConfig::GTK4 PkgConfig::GTK4_X11 PkgConfig::IMAGING)
+target_link_libraries(OrvexSDKKitGtk PUBLIC OrvexSDKKit PRIVATE PkgConfig::GTK4 PkgConfig::GTK4_X11 PkgConfig::WEBKIT PkgConfig::IMAGING)
 set_target_properties(OrvexSDKKitGtk PROPERTIES
   VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
   CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON

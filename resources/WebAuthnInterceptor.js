@@ -11,8 +11,26 @@
   "use strict";
   if (window.__webauthn_callback__) return;
 
+  // An engine without the Credential Management API (WebKitGTK has none)
+  // still offers passkeys: the page gets a credentials container and a
+  // PublicKeyCredential whose instances are the host's answers.
   var credentials = navigator.credentials;
-  if (!credentials) return;
+  if (!credentials) {
+    credentials = {};
+    try {
+      Object.defineProperty(Object.getPrototypeOf(navigator), "credentials", {
+        get: function () { return credentials; }, configurable: true, enumerable: true
+      });
+    } catch (e) {
+      return;
+    }
+  }
+  if (!window.PublicKeyCredential) {
+    var PublicKeyCredential = function PublicKeyCredential() { throw new TypeError("Illegal constructor"); };
+    PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable = function () { return Promise.resolve(false); };
+    PublicKeyCredential.isConditionalMediationAvailable = function () { return Promise.resolve(false); };
+    Object.defineProperty(window, "PublicKeyCredential", { value: PublicKeyCredential, configurable: true, writable: true });
+  }
   var originalCreate = credentials.create ? credentials.create.bind(credentials) : null;
   var originalGet = credentials.get ? credentials.get.bind(credentials) : null;
   var originalConsole = {};

@@ -118,6 +118,21 @@ bool Identity::isIssuedBy(const Data& issuerNameDER) const {
     return false;
 }
 
+std::optional<std::string> Identity::privateKeyPEM() const {
+    EVP_PKEY* key = key_ ? key_->key.get() : nullptr;
+    if (!key) return std::nullopt;
+    BIO* bio = BIO_new(BIO_s_mem());
+    std::optional<std::string> pem;
+    if (bio && PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr) == 1) {
+        char* bytes = nullptr;
+        const long length = BIO_get_mem_data(bio, &bytes);
+        if (length > 0) pem = std::string(bytes, static_cast<std::size_t>(length));
+    }
+    detail::clearErrors();
+    BIO_free(bio);
+    return pem;
+}
+
 bool Identity::isEqual(const Object& other) const {
     auto identity = dynamic_cast<const Identity*>(&other);
     if (!identity) return false;

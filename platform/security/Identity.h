@@ -42,6 +42,10 @@ public:
     // Whether one of the identity's certificates was issued by a name with
     // this DER encoding.
     bool isIssuedBy(const Data& issuerNameDER) const;
+    // The private key as unencrypted PKCS#8 PEM, for a TLS library that must
+    // hold the key itself (the web engine's, answering a server's request for
+    // a client certificate); none without a key. The SDK writes it nowhere.
+    std::optional<std::string> privateKeyPEM() const;
 
     bool isEqual(const Object& other) const override;
     std::size_t hash() const override;

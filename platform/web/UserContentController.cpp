@@ -5,9 +5,19 @@
 
 namespace platform {
 
-void UserContentController::addUserScript(UserScript script) { userScripts_.push_back(std::move(script)); }
+void UserContentController::contentDidChange() const {
+    if (contentDidChange_) contentDidChange_();
+}
 
-void UserContentController::removeAllUserScripts() { userScripts_.clear(); }
+void UserContentController::addUserScript(UserScript script) {
+    userScripts_.push_back(std::move(script));
+    contentDidChange();
+}
+
+void UserContentController::removeAllUserScripts() {
+    userScripts_.clear();
+    contentDidChange();
+}
 
 void UserContentController::addScriptMessageHandler(std::shared_ptr<ScriptMessageHandler> handler,
                                                     const std::string& name) {
@@ -16,11 +26,17 @@ void UserContentController::addScriptMessageHandler(std::shared_ptr<ScriptMessag
         fatal("Attempt to add script message handler with name '" + name + "' when one already exists.");
     }
     handlers_.emplace(name, std::move(handler));
+    contentDidChange();
 }
 
-void UserContentController::removeScriptMessageHandler(const std::string& name) { handlers_.erase(name); }
+void UserContentController::removeScriptMessageHandler(const std::string& name) {
+    if (handlers_.erase(name)) contentDidChange();
+}
 
-void UserContentController::removeAllScriptMessageHandlers() { handlers_.clear(); }
+void UserContentController::removeAllScriptMessageHandlers() {
+    handlers_.clear();
+    contentDidChange();
+}
 
 bool UserContentController::hasScriptMessageHandler(const std::string& name) const { return handlers_.contains(name); }
 

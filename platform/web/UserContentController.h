@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,9 +36,17 @@ public:
     // handler is. Returns whether a handler took the message.
     bool deliver(const ScriptMessage& message);
 
+    // Told after every change to the scripts or the handlers, so that a page
+    // engine's bridge keeps its own copy in step. One at a time; an empty
+    // function stops the telling.
+    void setContentDidChangeHandler(std::function<void()> handler) { contentDidChange_ = std::move(handler); }
+
 private:
+    void contentDidChange() const;
+
     std::vector<UserScript> userScripts_;
     std::map<std::string, std::shared_ptr<ScriptMessageHandler>> handlers_;
+    std::function<void()> contentDidChange_;
 };
 
 using UserContentControllerPtr = std::shared_ptr<UserContentController>;

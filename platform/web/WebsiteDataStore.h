@@ -2,8 +2,10 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <functional>
 #include <vector>
 
+#include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/base/Object.h>
 #include <OrvexSDKKit/platform/web/ProxyConfiguration.h>
 
@@ -18,8 +20,24 @@ public:
         proxyConfigurations_ = std::move(configurations);
     }
 
+    // The engine whose loads the store's proxies govern is asked first: an
+    // error it answers (it cannot express the proxies) leaves the store as it
+    // was and is answered here; nothing answered means the store took them.
+    using ProxyConfigurationsHandler = std::function<ErrorPtr(const std::vector<ProxyConfigurationPtr>&)>;
+    ErrorPtr offerProxyConfigurations(std::vector<ProxyConfigurationPtr> configurations) {
+        if (proxyConfigurationsHandler_) {
+            if (auto refusal = proxyConfigurationsHandler_(configurations)) return refusal;
+        }
+        proxyConfigurations_ = std::move(configurations);
+        return nullptr;
+    }
+    void setProxyConfigurationsHandler(ProxyConfigurationsHandler handler) {
+        proxyConfigurationsHandler_ = std::move(handler);
+    }
+
 private:
     std::vector<ProxyConfigurationPtr> proxyConfigurations_;
+    ProxyConfigurationsHandler proxyConfigurationsHandler_;
 };
 
 }  // namespace platform

@@ -71,7 +71,15 @@ bool VXWebProxyConfiguration::apply(platform::WebsiteDataStore& dataStore, bool 
     }
     auto configurations = replacing ? std::vector<platform::ProxyConfigurationPtr>{} : dataStore.proxyConfigurations();
     configurations.push_back(std::move(configuration));
-    dataStore.setProxyConfigurations(std::move(configurations));
+    // An engine that cannot express the proxies refuses them: the host hears
+    // that this system does not support them, with the engine's reason.
+    if (auto refusal = dataStore.offerProxyConfigurations(std::move(configurations))) {
+        auto unsupported = platform::errorFrom(Errors::unsupported);
+        auto userInfo = unsupported->userInfo();
+        userInfo[platform::Error::underlyingErrorKey] = refusal;
+        platform::setError(error, platform::Error::make(unsupported->domain(), unsupported->code(), userInfo));
+        return false;
+    }
     return true;
 }
 

@@ -80,3 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Files, KeyDerivationBound,
                          testkit::NamedBy<&IterationCase::name>());
 
 }  // namespace
+
+namespace {
+
+// The key handed to another TLS library is the identity's own: read back,
+// it makes the same identity with the certificate.
+TEST(IdentityKeyExport, ThePrivateKeyPEMReadsBackAsTheSameIdentity) {
+    auto leaf = TestCertificate::selfSigned(named("exported"));
+    auto identity = leaf.identity();
+    auto pem = identity->privateKeyPEM();
+    ASSERT_TRUE(pem);
+    EXPECT_EQ(pem->rfind("-----BEGIN PRIVATE KEY-----", 0), 0u);
+    auto again = Identity::fromPEM(Data::fromString(text(leaf.pem()) + *pem));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(again[0]->isEqual(*identity));
+}
+
+}  // namespace

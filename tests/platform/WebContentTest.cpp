@@ -33,6 +33,29 @@ TEST(UserContentController, MessagesReachTheHandlerOfTheirNameOnly) {
     EXPECT_EQ(handler->names, std::vector<std::string>{"a"});
 }
 
+// An engine's bridge copies the scripts and handlers when told; it is told
+// after each change it must copy, with the change already made, and not
+// for a removal that removed nothing.
+TEST(UserContentController, TellsOfEachChangeAfterItIsMade) {
+    UserContentController controller;
+    std::vector<std::string> seen;
+    controller.setContentDidChangeHandler([&] {
+        seen.push_back(std::to_string(controller.userScripts().size()) + "/" +
+                       std::to_string(controller.scriptMessageHandlerNames().size()));
+    });
+    controller.addUserScript({"1;"});
+    controller.addScriptMessageHandler(std::make_shared<RecordingHandler>(), "a");
+    controller.removeScriptMessageHandler("b");
+    controller.removeScriptMessageHandler("a");
+    controller.addScriptMessageHandler(std::make_shared<RecordingHandler>(), "c");
+    controller.removeAllScriptMessageHandlers();
+    controller.removeAllUserScripts();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1/0", "1/1", "1/0", "1/1", "1/0", "0/0"}));
+    controller.setContentDidChangeHandler({});
+    controller.addUserScript({"2;"});
+    EXPECT_EQ(seen.size(), 6u);
+}
+
 TEST(UserContentController, AHandlerMayRemoveItselfWhileItHandlesAMessage) {
     UserContentController controller;
     auto handler = std::make_shared<RecordingHandler>();

@@ -162,3 +162,29 @@ TEST(WebProxyConfigurationDeathTest, AKindOutsideTheEnumerationStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// An engine that cannot express the proxies refuses them: the store keeps
+// what it had and the host hears the configuration's own error, with the
+// engine's reason beneath it.
+TEST_F(WebProxy, ProxiesTheEngineCannotExpressAreRefusedAndTheStoreKeepsItsOwn) {
+    const auto before = store.proxyConfigurations();
+    store.setProxyConfigurationsHandler([](const std::vector<platform::ProxyConfigurationPtr>& offered) {
+        return offered.size() > 2 ? platform::Error::make("Engine", 7, "one proxy at most") : nullptr;
+    });
+    platform::ErrorPtr error;
+    EXPECT_FALSE(VXWebProxyConfiguration(VXWebProxyKind::socksV5, "third.test", 1080)
+                     .appendToProxyConfigurationsInWKWebsiteDataStore(store, &error));
+    EXPECT_TRUE(platform::isError(error, VXWebProxyConfiguration::Errors::unsupported));
+    ASSERT_TRUE(error && error->underlyingError());
+    EXPECT_EQ(error->underlyingError()->localizedDescription(), "one proxy at most");
+    EXPECT_EQ(store.proxyConfigurations(), before);
+    // What the engine can express, it takes.
+    EXPECT_TRUE(VXWebProxyConfiguration(VXWebProxyKind::socksV5, "only.test", 1080)
+                    .overwriteProxyConfigurationsInWKWebsiteDataStore(store, &error));
+    ASSERT_EQ(store.proxyConfigurations().size(), 1u);
+    EXPECT_EQ(store.proxyConfigurations()[0]->endpoint().host(), "only.test");
+}
+
+}  // namespace
