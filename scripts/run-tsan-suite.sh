@@ -17,7 +17,10 @@ build="build-tsan"
 seed="${ORVEX_TSAN_SEED:-$((RANDOM % 99999 + 1))}"
 jobs="${ORVEX_TSAN_JOBS:-$(nproc)}"
 
-bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON
+# The presenter library's programs stay out: GTK, GLib and WebKit are not
+# built for ThreadSanitizer, whose reports inside them would say nothing of
+# ours; those programs run under the other sanitizers with the whole suite.
+bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TSAN=ON -DORVEX_WERROR=ON -DORVEX_GTK=OFF
 cmake --build "$build" --parallel "$(nproc)"
 
 programs=()
