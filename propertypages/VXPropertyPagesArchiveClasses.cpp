@@ -24,7 +24,12 @@ void vx_registerPropertyPagesArchiveClasses() {
             "VXPropertyPageCollectionHostingOutlineView");
         ArchiveClasses::addIfAbsent<VXOrvexObjectMetadataView>("VXOrvexObjectMetadataView");
         // The pages' flipped container, for the framework's own files.
-        ArchiveClasses::addIfAbsent<detail::TopDownView>("TopDownView");
+        // Through the plain form: the template's instance would carry the
+        // private class into the library's exported names.
+        if (!ArchiveClasses::contains("TopDownView"))
+            ArchiveClasses::add("TopDownView", [](platform::ArchiveDecoder& decoder) -> platform::ObjectPtr {
+                return platform::create<detail::TopDownView>(decoder);
+            });
         // Built in code only.
         for (auto [name, message] :
              {std::pair{"VXReplacementTokensViewController", "init(coder:) has not been implemented"},

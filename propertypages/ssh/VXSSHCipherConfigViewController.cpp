@@ -194,7 +194,7 @@ VXSSHCipherCategoryPtr Controller::parentCategory(const platform::ObjectPtr& ite
 
 std::shared_ptr<const VXSSHCipherConfigValidationResult> Controller::validateConfig() const {
     static const auto& valid = *new std::shared_ptr<const VXSSHCipherConfigValidationResult>(
-        new VXSSHCipherConfigValidationResult(true, {}));
+        new VXSSHCipherConfigValidationResult(true));
     for (const auto& category : ciphers_) {
         if (category && category->numberOfEnabledCiphers() == 0)
             return std::shared_ptr<const VXSSHCipherConfigValidationResult>(new VXSSHCipherConfigValidationResult(

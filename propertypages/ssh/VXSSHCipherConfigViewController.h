@@ -27,6 +27,9 @@ private:
     friend class VXSSHCipherConfigViewController;
     VXSSHCipherConfigValidationResult(bool isValid, std::optional<std::string> errorMessage)
         : isValid_(isValid), errorMessage_(std::move(errorMessage)) {}
+    // Without a message: GCC 12 at -O3 takes a moved empty message for one
+    // read uninitialised.
+    explicit VXSSHCipherConfigValidationResult(bool isValid) : isValid_(isValid) {}
 
     bool isValid_;
     std::optional<std::string> errorMessage_;

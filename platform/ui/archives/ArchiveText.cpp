@@ -333,7 +333,11 @@ private:
         for (std::size_t index = 0;; ++index) {
             skipSpace();
             if (peek() == ']') break;
-            path_.push_back("[" + std::to_string(index) + "]");
+            // In steps: GCC 12 warns about the overlap of a chain of `+` at -O3.
+            std::string step = "[";
+            step.append(std::to_string(index));
+            step.push_back(']');
+            path_.push_back(std::move(step));
             values.push_back(readValue());
             path_.pop_back();
             skipSpace();
