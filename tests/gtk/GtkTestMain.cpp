@@ -22,19 +22,28 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libpangoft2-1.0.so\n"
            "leak:libharfbuzz.so\n"
            "leak:libEGL_mesa.so\n"
-           "leak:libGLX_mesa.so\n";
+           "leak:libGLX_mesa.so\n"
+           "leak:libjavascriptcoregtk-6.0.so\n"
+           "leak:libwebkitgtk-6.0.so\n";
 }
 
 namespace {
 
-// The tests' own X server, for the whole program: it starts before the
-// first test and stops after the last; a program that cannot start it
-// fails and says why.
+// The tests' own X server. It is stopped when the program's static objects
+// go, after the exit handlers that libraries register once they are in use:
+// WebKit takes its views down in one of them and talks to the display then.
+gtktest::XvfbDisplay& display() {
+    static gtktest::XvfbDisplay server;
+    return server;
+}
+
+// The X server for the whole program: it starts before the first test and
+// stops after the last; a program that cannot start it fails and says why.
 class XvfbEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         try {
-            const auto name = display_.start();
+            const auto name = display().start();
             setenv("DISPLAY", name.c_str(), 1);
         } catch (const std::exception& error) {
             FAIL() << "the tests need an X server of their own: " << error.what();
@@ -48,10 +57,6 @@ public:
         setenv("GTK_A11Y", "none", 1);
         setenv("NO_AT_BRIDGE", "1", 1);
     }
-    void TearDown() override { display_.stop(); }
-
-private:
-    gtktest::XvfbDisplay display_;
 };
 
 }  // namespace

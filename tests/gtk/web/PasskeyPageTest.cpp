@@ -31,6 +31,11 @@ using Panel = FidoUI::PanelModel::Panel;
 struct Person {
     std::string pin = "4321";
     bool cancelsAtPIN = false;
+    // The person answers no panel before the coordinator has this many
+    // requests: the page's answer to a request that is being replaced can
+    // otherwise be on its way while the newer one is sent, and nothing in
+    // the answer says which request it belongs to.
+    std::uint64_t requestsBeforeAnswering = 0;
 };
 
 class PasskeyPage : public webtest::WebKitPage {
@@ -70,6 +75,7 @@ protected:
                 const auto text = title();
                 if (text.starts_with("PASS") || text.starts_with("FAIL") || text.starts_with("ERROR")) return true;
                 if (!model.isPresented.get()) return false;
+                if (coordinator->ceremonyGeneration() < person.requestsBeforeAnswering) return false;
                 if (const auto* prompt = model.panel->as<Panel::PIN>(); prompt && !model.submittingForm.get()) {
                     ++pinPrompts;
                     if (person.cancelsAtPIN) {
@@ -140,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PasskeyPageRejection,
     ::testing::Values(RejectionCase{"WrongPIN", "register", Person{"0000", false}, "ERROR NotAllowedError", 0},
                       RejectionCase{"Cancel", "register", Person{"4321", true}, "ERROR NotAllowedError", 0},
-                      RejectionCase{"Superseded", "supersede", Person{}, "PASS AbortError", 1}),
+                      RejectionCase{"Superseded", "supersede", Person{"4321", false, 2}, "PASS AbortError", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
