@@ -26,6 +26,9 @@ else
 fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+# The harnesses link the library statically, so it cannot find its bundle
+# beside itself; the build lays it out here.
+export ORVEXSDKKIT_BUNDLE_PATH="$PWD/$build/lib/OrvexSDKKit.bundle"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # One harness: replay the seeds, then fuzz from them into a scratch corpus
