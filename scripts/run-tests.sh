@@ -3,6 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# On CI a stage's own build folder goes once the stage has passed, so that the
+# whole run fits a small disk; on a developer's machine the folders stay for
+# the next incremental build. A failed stage stops the run first, so what it
+# left behind (fuzz artifacts, sanitizer logs) is still there to read.
+prune() { if [[ "${CI:-}" == true ]]; then rm -rf "$@"; fi; }
+
 # Sources are formatted as .clang-format says.
 bash scripts/check-format.sh
 
@@ -10,6 +16,7 @@ bash scripts/check-format.sh
 # dependencies and exported names checked, and used by a CMake host and by a
 # pkg-config host built without sanitizer flags.
 bash tests/consumer/check-package.sh build-release build-package build
+prune build-package
 
 # The library builds without a warning in the other configurations a host may
 # choose: GCC at -O2 (RelWithDebInfo; the release build is -O3) and clang.
@@ -21,6 +28,7 @@ cmake --build build-relwithdebinfo --parallel "$(nproc)"
 bash scripts/configure.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DORVEX_BUILD_TESTS=ON -DORVEX_WERROR=ON
 cmake --build build-clang --parallel "$(nproc)"
+prune build-relwithdebinfo build-clang
 
 # The benchmark programs build against the release library and run, each
 # once and briefly, so that they cannot rot; their figures are not judged here.
@@ -29,11 +37,13 @@ ORVEX_BENCH_BUILD=build-release bash scripts/bench-ratios.sh --quick
 # Every reader of outside input: its fuzz harness replays its seed corpus and
 # fuzzes for a few seconds; a crash or sanitizer report fails the run.
 ORVEX_FUZZ_SECONDS=5 bash scripts/run-fuzzers.sh
+prune build-fuzz
 
 # The whole suite under ThreadSanitizer, each program in a shuffled order
 # whose seed the run prints; the races of third-party libraries it hides are
 # named in tests/tsan.supp.
 bash scripts/run-tsan-suite.sh
+prune build-tsan
 
 # Then the whole suite, under AddressSanitizer and UndefinedBehaviorSanitizer.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
