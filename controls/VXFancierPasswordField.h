@@ -45,7 +45,10 @@ public:
 
     virtual VXLocalizerPtr localizer() const { return localizer_; }
     // Tooltips already shown keep their text until they are set again.
-    virtual void setLocalizer(VXLocalizerPtr localizer) { localizer_ = std::move(localizer); }
+    // None means the class-wide one: a field always has labels to show.
+    virtual void setLocalizer(VXLocalizerPtr localizer) {
+        localizer_ = localizer ? std::move(localizer) : sharedLocalizer();
+    }
     const VXFancyPasswordFieldResourcesPtr& resources() const { return resources_; }
     // Gives the inner field the new labels and colours; the images of
     // buttons that exist stay.

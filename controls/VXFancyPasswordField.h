@@ -37,7 +37,10 @@ public:
     static void setSharedGeneratorDelegate(VXFancyPasswordFieldGeneratorDelegatePtr delegate);
 
     virtual VXLocalizerPtr localizer() const { return localizer_; }
-    virtual void setLocalizer(VXLocalizerPtr localizer) { localizer_ = std::move(localizer); }
+    // None means the class-wide one: a field always has labels to show.
+    virtual void setLocalizer(VXLocalizerPtr localizer) {
+        localizer_ = localizer ? std::move(localizer) : sharedLocalizer();
+    }
     virtual VXFancyPasswordFieldResourcesPtr resources() const { return resources_; }
     // Gives the field the new labels and colours; existing buttons keep
     // their images.

@@ -609,6 +609,30 @@ protected:
 
 }  // namespace
 
+// A field given no localizer or resources of its own goes on with the
+// class-wide ones rather than failing at its next button.
+TEST_P(EitherFancyField, NoLocalizerOrResourcesOfItsOwnMeansTheClassWideOnes) {
+    if (auto fancier = std::dynamic_pointer_cast<VXFancierPasswordField>(view_)) {
+        fancier->setLocalizer(nullptr);
+        fancier->setResources(nullptr);
+        EXPECT_EQ(fancier->localizer(), VXFancierPasswordField::sharedLocalizer());
+        EXPECT_TRUE(fancier->resources());
+    } else {
+        auto fancy = std::dynamic_pointer_cast<VXFancyPasswordField>(view_);
+        ASSERT_TRUE(fancy);
+        fancy->setLocalizer(nullptr);
+        fancy->setResources(nullptr);
+        EXPECT_EQ(fancy->localizer(), VXFancyPasswordField::sharedLocalizer());
+        EXPECT_TRUE(fancy->resources());
+    }
+    field_->setHasToggleButton(true);
+    field_->setHasPasswordGeneratorButton(true);
+    EXPECT_EQ(field_->toggleButton()->toolTip(), "Reveal Password");
+    field_->toggleShowingBullets();
+    EXPECT_EQ(field_->toggleButton()->toolTip(), "Conceal Password");
+    EXPECT_TRUE(field_->passwordGeneratorButton()->image());
+}
+
 TEST_P(EitherFancyField, ASuppliedGeneratorButtonReplacesTheAutomaticOneAndTurningItOffLeavesNone) {
     field_->setHasPasswordGeneratorButton(true);
     auto automatic = field_->passwordGeneratorButton();
