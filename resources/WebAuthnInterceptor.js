@@ -6,7 +6,8 @@
 // Messages carry standard Base64 of the UTF-8 JSON text
 // {"origin": <the page's origin>, "request": <the options in their JSON form>}.
 // Only one request can be answered at a time: a newer request rejects the one
-// still waiting, so no page promise is left hanging.
+// still waiting, so no page promise is left hanging, and a credential that
+// names another challenge than the waiting request's is not its answer.
 (function () {
   "use strict";
   if (window.__webauthn_callback__) return;
@@ -181,9 +182,10 @@
     }
     var signal = options.signal;
     if (signal && signal.aborted) return Promise.reject(domError("The operation was aborted.", "AbortError"));
-    var body;
+    var body, form;
     try {
-      body = utf8Base64(JSON.stringify({ origin: location.origin, request: toJSONForm(options.publicKey) }));
+      form = toJSONForm(options.publicKey);
+      body = utf8Base64(JSON.stringify({ origin: location.origin, request: form }));
     } catch (e) {
       return Promise.reject(domError("The options cannot be sent: " + e.message, "TypeError"));
     }
@@ -191,7 +193,8 @@
       older.reject(domError("A newer WebAuthn request replaced this one.", "AbortError"));
     });
     return new Promise(function (resolve, reject) {
-      var entry = { kind: kind, resolve: resolve, reject: reject, signal: signal };
+      var entry = { kind: kind, resolve: resolve, reject: reject, signal: signal,
+                    challenge: typeof form.challenge === "string" ? form.challenge.replace(/=+$/, "") : null };
       if (signal) {
         entry.onAbort = function () {
           if (pending !== entry) return;
@@ -217,10 +220,37 @@
   replace("create", function (options) { return request("create", options, originalCreate); });
   replace("get", function (options) { return request("get", options, originalGet); });
 
+  // The challenge a credential answers, as its client data names it; null
+  // where the answer does not say.
+  function answeredChallenge(json) {
+    try {
+      var data = json && json.response && json.response.clientDataJSON;
+      if (typeof data !== "string") return null;
+      var challenge = JSON.parse(new TextDecoder("utf-8").decode(fromBase64URL(data))).challenge;
+      return typeof challenge === "string" ? challenge.replace(/=+$/, "") : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
   window.__webauthn_callback__ = function (base64) {
+    var json, failure;
+    try {
+      json = JSON.parse(base64Utf8(base64));
+    } catch (e) {
+      failure = e;
+    }
+    // The answer to a request the page has since replaced can cross the newer
+    // request on its way to the host. It answers another challenge, so it is
+    // not the newer request's credential: the newer one waits for its own.
+    if (!failure && pending && pending.challenge) {
+      var answered = answeredChallenge(json);
+      if (answered !== null && answered !== pending.challenge) return;
+    }
     settle(function (r) {
       try {
-        r.resolve(makeCredential(JSON.parse(base64Utf8(base64)), r.kind));
+        if (failure) throw failure;
+        r.resolve(makeCredential(json, r.kind));
       } catch (e) {
         r.reject(domError("The answer could not be read: " + e.message, "UnknownError"));
       }

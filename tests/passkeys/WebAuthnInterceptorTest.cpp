@@ -235,6 +235,29 @@ TEST(WebAuthnInterceptor, ErrorsSupersededRequestsAndAbortsSettleEveryPromise) {
     EXPECT_EQ(report["posts"].size(), 4u);
 }
 
+// The host may already be sending the older request's credential when the
+// page replaces that request: it must not settle the newer promise.
+TEST(WebAuthnInterceptor, AnAnswerToAReplacedRequestDoesNotSettleTheNewerOne) {
+    auto report = runScenario(R"(
+  function credentialFor(id, challenge) {
+    var clientData = btoa(JSON.stringify({ type: "webauthn.create", challenge: challenge }))
+      .replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+    return answer({ id: id, rawId: "AA", type: "public-key",
+                    response: { clientDataJSON: clientData, attestationObject: "AA" } });
+  }
+  var older = outcome(navigator.credentials.create({ publicKey: { challenge: new Uint8Array([1, 2, 3]) } }));
+  var newer = outcome(navigator.credentials.create({ publicKey: { challenge: new Uint8Array([4, 5, 6]) } }));
+  __webauthn_callback__(credentialFor("older", "AQID"));
+  __webauthn_callback__(credentialFor("newer", "BAUG"));
+  var newer_ = await newer;
+  return { older: await older, newer: newer_.resolved ? newer_.resolved.id : newer_ };
+)");
+    ASSERT_FALSE(report.contains("failure")) << report.dump();
+    const auto& result = report["result"];
+    EXPECT_EQ(result["older"]["rejected"], "AbortError");
+    EXPECT_EQ(result["newer"], "newer");
+}
+
 TEST(WebAuthnInterceptor, OtherCredentialRequestsAreLeftToTheBrowserAndConsoleLinesAreForwarded) {
     auto report = runScenario(R"(
   var password = await outcome(navigator.credentials.get({ mediation: "silent" }));
