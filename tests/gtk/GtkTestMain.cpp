@@ -27,6 +27,13 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libwebkitgtk-6.0.so\n";
 }
 
+// The modules that GLib and WebKit load at run time keep thread-local data
+// of their own; the leak checker's record of those blocks goes stale as
+// WebKit's threads come and go, and reading a stale one at exit crashed it
+// now and then. Without the record it still scans every thread's stack and
+// static TLS, and reports the same leaks.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 
 // The tests' own X server. It is stopped when the program's static objects
