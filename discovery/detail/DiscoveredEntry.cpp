@@ -18,13 +18,20 @@ std::size_t lineBreakLength(const std::string& text, std::size_t at) {
     return 0;
 }
 
-std::string onOneLine(const std::string& text) {
+// Stands for a ";" that must not end the entry where entries are stored.
+constexpr std::string_view semicolonLookAlike = "\uFF1B";
+
+// One entry, however it is stored: on one line and without a ";".
+std::string asOneEntry(const std::string& text) {
     std::string line;
     line.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (const std::size_t length = lineBreakLength(text, i)) {
             line += ' ';
             i += length;
+        } else if (text[i] == ';') {
+            line += semicolonLookAlike;
+            ++i;
         } else {
             line += text[i++];
         }
@@ -39,7 +46,7 @@ constexpr std::string_view lessThanLookAlike = "\uFF1C";
 std::string asComputerName(const std::string& hostname) {
     std::string text;
     text.reserve(hostname.size());
-    for (char c : onOneLine(hostname)) {
+    for (char c : asOneEntry(hostname)) {
         if (c == '<')
             text += lessThanLookAlike;
         else
@@ -52,7 +59,7 @@ std::string asComputerName(const std::string& hostname) {
 // it stays part of the name.
 std::string asName(const std::string& name) {
     static constexpr std::string_view closing = "</Name>";
-    std::string text = onOneLine(name);
+    std::string text = asOneEntry(name);
     for (auto at = text.find(closing); at != std::string::npos; at = text.find(closing, at))
         text.replace(at, 1, lessThanLookAlike);
     return text;

@@ -18,6 +18,8 @@ inline void checkDiscoveredEntry(const std::string& hostname, const std::string&
     using discoverydetail::discoveredEntry;
     const auto entries = VXTaggedComputerString::taggedComputerStrings(discoveredEntry(hostname, name, 22, "SSH"));
     FUZZ_CHECK(entries.size() == 1);
+    // Stored joined by ";", the entry is still one when shown again.
+    FUZZ_CHECK(VXTaggedComputerString::taggedStringsSeparatedBySemicolon(entries).find(';') == std::string::npos);
     const auto& entry = *entries.front();
     FUZZ_CHECK(entry.port() == 22);
     FUZZ_CHECK(entry.protocol() == "SSH");
@@ -27,7 +29,7 @@ inline void checkDiscoveredEntry(const std::string& hostname, const std::string&
     FUZZ_CHECK(entry.name() == nameAlone.name());
     FUZZ_CHECK(entry.name().has_value() == !name.empty());
     const auto plain = [](const std::string& text) {
-        return text.find_first_of("<\n\r\v\f") == std::string::npos && text.find("\xC2\x85") == std::string::npos &&
+        return text.find_first_of("<;\n\r\v\f") == std::string::npos && text.find("\xC2\x85") == std::string::npos &&
                text.find("\xE2\x80\xA8") == std::string::npos && text.find("\xE2\x80\xA9") == std::string::npos;
     };
     if (plain(hostname)) FUZZ_CHECK(entry.computerName() == hostname);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -345,6 +347,10 @@ TEST_P(PickerViewHostileNames, SetNoOtherPartOfTheEntry) {
     table().selectRow(0);
     const auto entries = VXTaggedComputerString::taggedComputerStrings(picker->hosts());
     ASSERT_EQ(entries.size(), 1u);
+    // Stored, entries are joined by ";", and split there when shown again.
+    auto stored = VXTaggedComputerString::taggedStringsSeparatedBySemicolon(entries);
+    std::replace(stored.begin(), stored.end(), ';', '\n');
+    EXPECT_EQ(VXTaggedComputerString::taggedComputerStrings(stored).size(), 1u);
     EXPECT_EQ(entries[0]->computerName(), GetParam().computerName);
     EXPECT_EQ(entries[0]->name(), GetParam().displayName);
     EXPECT_EQ(entries[0]->port(), 22);
@@ -367,6 +373,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"HostThatSetsTheName", "Evil", "h<Name>n</Name>", "h\uFF1CName>n\uFF1C/Name>", "Evil"},
         HostileCase{"HostThatSetsTheProtocol", "", "<Protocol>Telnet</Protocol>",
                     "\uFF1CProtocol>Telnet\uFF1C/Protocol>", std::nullopt},
+        HostileCase{"NameThatStartsAnotherEntry", "A;b.example<Port>1</Port>", "a.local.", "a.local.",
+                    "A\uFF1Bb.example<Port>1</Port>"},
+        HostileCase{"HostThatStartsAnotherEntry", "Evil", "a.local.;b.example", "a.local.\uFF1Bb.example", "Evil"},
         HostileCase{"HostAndNameTogether", "</Name><Port>1</Port>", "<Port>2</Port>", "\uFF1CPort>2\uFF1C/Port>",
                     "\uFF1C/Name><Port>1</Port>"}),
     testkit::NamedBy<&HostileCase::label>());
