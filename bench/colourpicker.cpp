@@ -1,6 +1,7 @@
 // The colour picker button opened over palettes of 256, 1,024 and 4,096
 // colours, beside the same number of swatch views placed by hand in a
-// popover's worth of view.
+// popover's worth of view; and opened again, beside those swatches put in a
+// window again.
 #include <OrvexSDKKit/palettes/VXColor.h>
 #include <OrvexSDKKit/palettes/VXColorPalette.h>
 #include <OrvexSDKKit/palettes/VXColorPaletteCollection.h>
@@ -49,37 +50,78 @@ std::shared_ptr<platform::Window> windowWith(const std::shared_ptr<platform::Vie
     return window;
 }
 
+// Each pass opens a button's picker for the first time, as the alternative
+// places fresh swatches each pass: the list is built on the first opening
+// and kept for the next. The button's set-up and its closing and release are
+// left out of the time.
 void sdk(benchmark::State& state) {
-    auto button = platform::create<VXColorPickerButton>(Rect{}, palettes(coloursFor(state)));
-    auto window = windowWith(button);
+    const auto collection = palettes(coloursFor(state));
+    auto window = windowWith(std::make_shared<platform::View>());
     for (auto _ : state) {
+        state.PauseTiming();
+        auto button = platform::create<VXColorPickerButton>(Rect{20, 20, 20, 20}, collection);
+        window->contentView()->addSubview(button);
+        state.ResumeTiming();
         button->performClick();
         benchmark::DoNotOptimize(button->colorPickerPopover());
         state.PauseTiming();
         if (auto popover = button->colorPickerPopover()) popover->close();
+        button->removeFromSuperview();
+        button.reset();
         state.ResumeTiming();
     }
 }
 
-// By hand: one colour view per colour, in rows of eight, in a fresh view.
+// Opening it again: the list built on the first opening shown once more,
+// beside the same swatches, built by hand, put in a window again.
+void sdkAgain(benchmark::State& state) {
+    auto button = platform::create<VXColorPickerButton>(Rect{}, palettes(coloursFor(state)));
+    auto window = windowWith(button);
+    button->performClick();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (auto popover = button->colorPickerPopover()) popover->close();
+        state.ResumeTiming();
+        button->performClick();
+        benchmark::DoNotOptimize(button->colorPickerPopover());
+    }
+}
+
+// By hand: one colour view per colour, lit on hover as the picker's are, in
+// rows of eight, in a fresh view.
+std::shared_ptr<platform::View> swatches(const VXColorPaletteCollection& collection, std::int64_t colours) {
+    auto content = std::make_shared<platform::View>(Rect{0, 0, 230, 24 * double(colours / 8 + 1)});
+    std::int64_t index = 0;
+    for (const auto& palette : collection.colorPalettes())
+        for (const auto& colour : palette->colors()) {
+            auto swatch = std::make_shared<VXColorView>(Rect{double(index % 8) * 24, double(index / 8) * 24, 22, 22});
+            swatch->setEnableHighlighting(true);
+            swatch->setColor(colour->color());
+            content->addSubview(swatch);
+            ++index;
+        }
+    return content;
+}
+
 void byHand(benchmark::State& state) {
     const auto colours = coloursFor(state);
     auto collection = palettes(colours);
+    for (auto _ : state) benchmark::DoNotOptimize(swatches(*collection, colours)->subviews().size());
+}
+
+void byHandAgain(benchmark::State& state) {
+    const auto colours = coloursFor(state);
+    auto content = swatches(*palettes(colours), colours);
+    auto window = windowWith(std::make_shared<platform::View>());
     for (auto _ : state) {
-        auto content = std::make_shared<platform::View>(Rect{0, 0, 230, 24 * double(colours / 8 + 1)});
-        std::int64_t index = 0;
-        for (const auto& palette : collection->colorPalettes())
-            for (const auto& colour : palette->colors()) {
-                auto swatch = std::make_shared<VXColorView>(
-                    Rect{double(index % 8) * 24, double(index / 8) * 24, 22, 22});
-                swatch->setColor(colour->color());
-                content->addSubview(swatch);
-                ++index;
-            }
-        benchmark::DoNotOptimize(content->subviews().size());
+        state.PauseTiming();
+        content->removeFromSuperview();
+        state.ResumeTiming();
+        window->contentView()->addSubview(content);
     }
 }
 
 }  // namespace
 
 ORVEX_BENCH_PAIR(colour_picker_open, sdk, byHand);
+ORVEX_BENCH_PAIR(colour_picker_reopen, sdkAgain, byHandAgain);

@@ -6,6 +6,4 @@ std::string vx_nameButOnlyAquaOrDarkAqua(const Appearance& appearance) {
     return appearance.bestMatch({Appearance::aqua, Appearance::darkAqua}).value_or(Appearance::aqua);
 }
 
-bool vx_isDark(const Appearance& appearance) {
-    return vx_nameButOnlyAquaOrDarkAqua(appearance) == Appearance::darkAqua;
-}
+bool vx_isDark(const Appearance& appearance) { return appearance.isDark(); }

@@ -45,6 +45,7 @@ ROWS = [
     ("outline_reload", "outline reloaded + scrolled, vs views placed by hand", LINEAR),
     ("collection_reload", "collection reloaded + scrolled, vs views by hand", LINEAR),
     ("colour_picker_open", "colour picker opened, 256-4,096 colours, vs swatches", LINEAR),
+    ("colour_picker_reopen", "colour picker opened again, vs swatches into a window", LINEAR),
     # 1k, 4k and 16k services found and resolved one per turn of the main
     # loop, beside the same rows shown by hand with one reload.
     # Filters over 1k, 4k and 16k items, beside folding each with ICU and

@@ -26,8 +26,7 @@ void VXColorView::setUpLayer() {
     setWantsLayer(true);
     layer()->setBorderWidth(borderWidth);
     layer()->setCornerRadius(cornerRadiusFor(bounds()));
-    refreshBackground();
-    refreshBorder();
+    refresh();
 }
 
 VXColorView::~VXColorView() {
@@ -36,14 +35,12 @@ VXColorView::~VXColorView() {
 
 void VXColorView::setColor(ColorPtr color) {
     color_ = std::move(color);
-    refreshBackground();
-    refreshBorder();
+    refresh();
 }
 
 void VXColorView::setDarkColor(ColorPtr color) {
     darkColor_ = std::move(color);
-    refreshBackground();
-    refreshBorder();
+    refresh();
 }
 
 void VXColorView::setEnableHighlighting(bool value) {
@@ -78,26 +75,44 @@ bool VXColorView::isDark() const {
     return appearance && vx_isDark(*appearance);
 }
 
-ColorPtr VXColorView::shownColor() const { return isDark() && darkColor_ ? darkColor_ : color_; }
+ColorPtr VXColorView::shownColor() const { return shownColor(isDark()); }
 
-void VXColorView::refreshBackground() {
-    if (auto layer = this->layer()) layer->setBackgroundColor(shownColor());
+const ColorPtr& VXColorView::shownColor(bool dark) const { return dark && darkColor_ ? darkColor_ : color_; }
+
+// The shadow of a colour of fixed components is the same at every refresh,
+// and a swatch is refreshed several times as a list sets it up and each time
+// it enters a window: it is kept for as long as that colour is shown. A
+// dynamic colour's shadow follows the drawing appearance, so it is made anew.
+const ColorPtr& VXColorView::shadowOf(const ColorPtr& shown) {
+    if (shown && shown == shadowSource_) return shadow_;
+    auto shadow = shown ? shown->shadowWithLevel(shadowLevel) : nullptr;
+    shadow_ = shadow ? std::move(shadow) : shown;
+    shadowSource_ = shown && shown->type() == Color::Type::componentBased ? shown : nullptr;
+    return shadow_;
+}
+
+void VXColorView::refresh() {
+    auto layer = this->layer();
+    if (!layer) return;
+    const bool dark = isDark();
+    layer->setBackgroundColor(shownColor(dark));
+    refreshBorder(*layer, dark);
 }
 
 void VXColorView::refreshBorder() {
-    auto layer = this->layer();
-    if (!layer) return;
-    const ColorPtr contrast = isDark() ? Color::white() : Color::black();
+    if (auto layer = this->layer()) refreshBorder(*layer, isDark());
+}
+
+void VXColorView::refreshBorder(platform::Layer& layer, bool dark) {
+    const ColorPtr contrast = dark ? Color::white() : Color::black();
     if (!isEnabled_) {
-        layer->setBorderColor(Color::clear());
+        layer.setBorderColor(Color::clear());
     } else if (isSelected_ && enableSelectionHighlighting_) {
-        layer->setBorderColor(contrast);
+        layer.setBorderColor(contrast);
     } else if (isMouseInside_ && enableHighlighting_) {
-        layer->setBorderColor(contrast->withAlphaComponent(hoverAlpha));
+        layer.setBorderColor(contrast->withAlphaComponent(hoverAlpha));
     } else {
-        auto shown = shownColor();
-        auto shadow = shown ? shown->shadowWithLevel(shadowLevel) : nullptr;
-        layer->setBorderColor(shadow ? shadow : shown);
+        layer.setBorderColor(shadowOf(shownColor(dark)));
     }
     setNeedsDisplay(true);
 }
@@ -124,10 +139,7 @@ void VXColorView::updateTrackingAreas() {
     addTrackingArea(trackingArea_);
 }
 
-void VXColorView::viewDidChangeEffectiveAppearance() {
-    refreshBackground();
-    refreshBorder();
-}
+void VXColorView::viewDidChangeEffectiveAppearance() { refresh(); }
 
 void VXColorView::mouseEntered(const platform::Event&) {
     isMouseInside_ = true;

@@ -50,9 +50,13 @@ public:
 
 private:
     void setUpLayer();
-    void refreshBackground();
+    // Background and border, for one reading of the appearance.
+    void refresh();
     void refreshBorder();
+    void refreshBorder(platform::Layer& layer, bool dark);
     bool isDark() const;
+    const platform::ColorPtr& shownColor(bool dark) const;
+    const platform::ColorPtr& shadowOf(const platform::ColorPtr& shown);
 
     platform::TrackingAreaPtr trackingArea_;
     bool isMouseInside_ = false;
@@ -62,6 +66,9 @@ private:
     bool enableSelectionHighlighting_ = false;
     bool isSelected_ = false;
     bool isEnabled_ = true;
+    // The border's shadow and the colour it was made from.
+    platform::ColorPtr shadowSource_;
+    platform::ColorPtr shadow_;
 };
 
 using VXColorViewPtr = std::shared_ptr<VXColorView>;

@@ -60,7 +60,15 @@ std::optional<std::string> Appearance::bestMatch(const std::vector<std::string>&
     return std::nullopt;
 }
 
-bool Appearance::isDark() const { return bestMatch({aqua, darkAqua}) == std::optional<std::string>(darkAqua); }
+// The best match between light and dark without building the list of the
+// two names: every swatch and dynamic colour asks it at each refresh.
+bool Appearance::isDark() const {
+    auto lightOrDark = [](const std::string& candidate) { return candidate == aqua || candidate == darkAqua; };
+    if (lightOrDark(name_)) return name_ == darkAqua;
+    for (const auto& fallback : fallbacks_)
+        if (lightOrDark(fallback)) return fallback == darkAqua;
+    return false;
+}
 
 AppearancePtr Appearance::currentDrawing() {
     if (installedDrawingAppearance) return installedDrawingAppearance;

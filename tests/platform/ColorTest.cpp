@@ -172,6 +172,7 @@ TEST(Appearance, BestMatchFallsBackToTheFamily) {
         auto appearance = Appearance::named(c.name);
         ASSERT_TRUE(appearance) << c.name;
         EXPECT_EQ(appearance->bestMatch(lightOrDark), c.match) << c.name;
+        EXPECT_EQ(appearance->isDark(), std::string(c.match) == Appearance::darkAqua) << c.name;
     }
     EXPECT_EQ(Appearance::named(Appearance::vibrantDark)->bestMatch({Appearance::vibrantDark, Appearance::darkAqua}),
               Appearance::vibrantDark);
@@ -179,6 +180,30 @@ TEST(Appearance, BestMatchFallsBackToTheFamily) {
     Appearance custom("CustomLook");
     EXPECT_FALSE(custom.bestMatch(lightOrDark));
     EXPECT_FALSE(custom.isDark());
+}
+
+// Dark when the first of its name and fallbacks that is light or dark is
+// dark; names of neither kind are passed over.
+TEST(Appearance, IsDarkTakesTheFirstLightOrDarkNameInOrder) {
+    struct Case {
+        const char* name;
+        std::string own;
+        std::vector<std::string> fallbacks;
+        bool dark;
+    } cases[] = {
+        {"OwnNameFirst", Appearance::darkAqua, {Appearance::aqua}, true},
+        {"FallbacksInOrder", "Custom", {"Other", Appearance::darkAqua, Appearance::aqua}, true},
+        {"LightFallbackFirst", "Custom", {Appearance::aqua, Appearance::darkAqua}, false},
+        {"VariantsAreNeither", "Custom", {Appearance::vibrantDark, Appearance::aqua}, false},
+        {"NoneAtAll", "Custom", {Appearance::vibrantDark}, false},
+    };
+    for (const auto& c : cases) {
+        const Appearance appearance(c.own, c.fallbacks);
+        EXPECT_EQ(appearance.isDark(), c.dark) << c.name;
+        EXPECT_EQ(appearance.isDark(),
+                  appearance.bestMatch({Appearance::aqua, Appearance::darkAqua}) == Appearance::darkAqua)
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -111,6 +111,25 @@ TEST_F(ColorViews, HoverReachesTheBorderOnlyWhileHighlightingTracks) {
     EXPECT_EQ(border(*view), describe(Color::red()->shadowWithLevel(0.35)));
 }
 
+// A swatch keeps its border's shadow while it shows the same colour of fixed
+// components; a dynamic colour's shadow is made again at every refresh, in
+// the drawing appearance of that moment.
+TEST_F(ColorViews, TheShadowOfADynamicColourFollowsTheDrawingAppearance) {
+    auto view = std::make_shared<VXColorView>(platform::Rect{0, 0, 20, 20});
+    view->setColor(Color::blue());
+    const auto kept = view->layer()->borderColor();
+    view->setIsSelected(false);
+    EXPECT_EQ(view->layer()->borderColor(), kept);
+
+    view->setColor(Color::dynamic("Swatches", "lightBlueDarkYellow", Color::blue(), Color::yellow()));
+    auto refreshIn = [&](const char* name) {
+        Appearance::performAsCurrentDrawing(Appearance::named(name), [&] { view->setIsSelected(false); });
+        return border(*view);
+    };
+    EXPECT_EQ(refreshIn(Appearance::darkAqua), describe(Color::yellow()->shadowWithLevel(0.35)));
+    EXPECT_EQ(refreshIn(Appearance::aqua), describe(Color::blue()->shadowWithLevel(0.35)));
+}
+
 TEST_F(ColorViews, ReuseForgetsHoverAndSelection) {
     auto view = std::make_shared<VXColorView>(platform::Rect{0, 0, 20, 20});
     view->setEnableSelectionHighlighting(true);
