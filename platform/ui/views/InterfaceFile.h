@@ -70,6 +70,11 @@ public:
             return {};
         });
     }
+    // The same for an outlet the owner keeps as a weak reference of its own.
+    template <class T>
+    static void registerOutlet(Object& owner, const std::string& outlet, std::weak_ptr<T>& slot) {
+        registerOutlet<T>(owner, outlet, [&slot](const std::shared_ptr<T>& object) { slot = object; });
+    }
 
 private:
     ObjectPtr instantiateObject(const std::string& key, const ObjectPtr& owner,
