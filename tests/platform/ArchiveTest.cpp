@@ -182,6 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "orvex-archive 1\nview = TabView #tabs { tabViewItems = [TabViewItem { view = @tabs }] }\n",
                       ArchiveError::readCorrupt, "view.tabViewItems",
                       "an item's view is the tab view, holds it or is held by another view"},
+        DecodeFailure{"tabItemViewInAnotherView",
+                      "orvex-archive 1\nview = View { subviews = [View { subviews = [View #v { }] }, "
+                      "TabView { tabViewItems = [TabViewItem { view = @v }] }] }\n",
+                      ArchiveError::readCorrupt, "view.subviews[1].tabViewItems",
+                      "an item's view is the tab view, holds it or is held by another view"},
         DecodeFailure{"tabItemViewNotAView",
                       "orvex-archive 1\nview = TabView { tabViewItems = [TabViewItem { view = 3 }] }\n",
                       ArchiveError::readCorrupt, "view.tabViewItems[0].view", "expected an object, found a number"},
@@ -200,7 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeFailure{"windowContentNotAView",
                       "orvex-archive 1\nview = Window { contentView = TableColumn { identifier = \"c\" } }\n",
                       ArchiveError::readCorrupt, "view.contentView",
-                      "an object of class TableColumn is not of the class the key needs"}),
+                      "an object of class TableColumn is not of the class the key needs"},
+        DecodeFailure{"windowContentInAnotherView",
+                      "orvex-archive 1\nview = View { subviews = [View { subviews = [View #inner { }] }, "
+                      "Button { target = Window { contentView = @inner } }] }\n",
+                      ArchiveError::readCorrupt, "view.subviews[1].target.contentView",
+                      "the content view is the subview of another view"}),
     testkit::NamedBy<&DecodeFailure::label>());
 
 TEST(ArchiveCoder, AChainOfReferencesDeeperThanTheLimitIsRefused) {
