@@ -222,6 +222,10 @@ TEST_F(ArchivedCollectionViewItems, ATopObjectOfAnotherClassIsAnErrorNamingTheFi
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->code(), ArchiveError::valueNotFound);
     EXPECT_EQ(missing->localizedDescription(), "Item.interface: prototype: no value for the key");
+    const InterfaceFile ownerless("orvex-archive 1\nitem = @owner\n", "Item.interface");
+    auto none = testkit::errorRaisedBy([&] { ownerless.instantiate<CollectionViewItem>("item", nullptr); });
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->localizedDescription(), "Item.interface: item: expected an object, found none");
 }
 
 // --- tab views
