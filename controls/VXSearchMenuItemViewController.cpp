@@ -30,6 +30,7 @@ std::string VXSearchMenuItemViewController::searchText() const {
 }
 
 void VXSearchMenuItemViewController::awakeFromNib() {
+    ViewController::awakeFromNib();
     if (isInitialized_) return;
     if (auto view = std::dynamic_pointer_cast<VXSearchMenuItemView>(loadedView()))
         view->setDelegate(std::static_pointer_cast<VXSearchMenuItemViewController>(shared_from_this()));

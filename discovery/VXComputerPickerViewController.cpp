@@ -4,12 +4,14 @@
 #include <typeinfo>
 
 #include <OrvexSDKKit/discovery/detail/BonjourManagerAccess.h>
-#include <OrvexSDKKit/discovery/detail/ComputerPickerInterfaces.h>
+#include <OrvexSDKKit/discovery/VXDiscoveryArchiveClasses.h>
 #include <OrvexSDKKit/discovery/detail/ComputerSearch.h>
 #include <OrvexSDKKit/discovery/detail/DiscoveredEntry.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/lists/TableCellView.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 namespace {
@@ -56,13 +58,13 @@ bool discoverydetail::readsReportedServices(const VXBonjourManagerDelegate& dele
 Controller::VXComputerPickerViewController(VXLocalizerPtr localizer, VXLoggerPtr logger,
                                            VXComputerPickerViewControllerResources::Ptr resources,
                                            std::shared_ptr<VXComputerPickerSettings> settings)
-    : platform::ViewController(interfaceName),
+    : platform::ViewController(interfaceName, platform::Bundle::framework()),
       logCategory_(std::make_shared<VXLogCategory>("ComputerPicker")),
       localizer_(std::move(localizer)),
       logger_(std::move(logger)),
       resources_(std::move(resources)),
       settings_(std::move(settings)) {
-    discoverydetail::registerComputerPickerInterfaces();
+    vx_registerDiscoveryArchiveClasses();
 }
 
 Controller::~VXComputerPickerViewController() {
@@ -87,6 +89,20 @@ void Controller::setUp() {
                                                  : std::any_cast<std::shared_ptr<platform::Object>>(arguments[0]));
         return {};
     });
+    using platform::InterfaceFile;
+    auto& o = outlets_;
+    InterfaceFile::registerOutlet(*this, "tabView", o.tabView);
+    InterfaceFile::registerOutlet(*this, "tabViewItemBonjour", o.tabViewItemBonjour);
+    InterfaceFile::registerOutlet(*this, "tabViewItemCustom", o.tabViewItemCustom);
+    InterfaceFile::registerOutlet(*this, "imageViewBonjourHeader", o.imageViewBonjourHeader);
+    InterfaceFile::registerOutlet(*this, "textFieldBonjourHeader", o.textFieldBonjourHeader);
+    InterfaceFile::registerOutlet(*this, "tableViewBonjour", o.tableViewBonjour);
+    InterfaceFile::registerOutlet(*this, "progressIndicatorBonjour", o.progressIndicatorBonjour);
+    InterfaceFile::registerOutlet(*this, "textFieldBonjourProgressLabel", o.textFieldBonjourProgressLabel);
+    InterfaceFile::registerOutlet(*this, "searchFieldBonjour", o.searchFieldBonjour);
+    InterfaceFile::registerOutlet(*this, "imageViewCustomHeader", o.imageViewCustomHeader);
+    InterfaceFile::registerOutlet(*this, "textFieldCustomHeader", o.textFieldCustomHeader);
+    InterfaceFile::registerOutlet(*this, "textViewCustom", o.textViewCustom);
     loadViewIfNeeded();
 }
 

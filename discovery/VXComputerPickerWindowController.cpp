@@ -3,20 +3,22 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/core/VXLogCategory.h>
-#include <OrvexSDKKit/discovery/detail/ComputerPickerInterfaces.h>
+#include <OrvexSDKKit/discovery/VXDiscoveryArchiveClasses.h>
 #include <OrvexSDKKit/extensions/ApplicationExtensions.h>
 #include <OrvexSDKKit/extensions/MainThreadExtensions.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
 #include <OrvexSDKKit/platform/ui/application/ModalSession.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 
 using Controller = VXComputerPickerWindowController;
 
 Controller::VXComputerPickerWindowController(VXLocalizerPtr localizer, VXLoggerPtr logger,
                                              VXComputerPickerViewControllerResources::Ptr resources)
     : localizer_(std::move(localizer)), logger_(std::move(logger)), resources_(std::move(resources)) {
-    discoverydetail::registerComputerPickerInterfaces();
+    vx_registerDiscoveryArchiveClasses();
 }
 
 Controller::~VXComputerPickerWindowController() { dropViewController(); }
@@ -32,7 +34,12 @@ void Controller::setUp() {
     };
     registerSelector(okAction, action(&Controller::buttonOK_action));
     registerSelector(cancelAction, action(&Controller::buttonCancel_action));
+    platform::InterfaceFile::registerOutlet(*this, "viewPlaceholder", outlets_.viewPlaceholder);
+    platform::InterfaceFile::registerOutlet(*this, "buttonCancel", outlets_.buttonCancel);
+    platform::InterfaceFile::registerOutlet(*this, "buttonOK", outlets_.buttonOK);
 }
+
+std::shared_ptr<platform::Bundle> Controller::windowNibBundle() const { return platform::Bundle::framework(); }
 
 void Controller::windowDidLoad() {
     platform::WindowController::windowDidLoad();

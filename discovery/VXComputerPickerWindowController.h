@@ -47,6 +47,8 @@ public:
     void setUp() override;
 
     std::string windowNibName() const override { return interfaceName; }
+    // The framework's bundle, which holds the window's interface file.
+    std::shared_ptr<platform::Bundle> windowNibBundle() const override;
     void windowDidLoad() override;
 
     // The picker view's result, or the empty text without one.

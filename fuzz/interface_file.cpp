@@ -1,11 +1,13 @@
 // Interface files. Any text either fails with the archive error or reads;
 // what reads is written and read again to the same archive, and loading it
-// as an interface file makes its views or fails with the archive error,
-// never anything else.
+// as an interface file makes its window, item or views or fails with the
+// archive error, never anything else.
 #include <OrvexSDKKit/platform/base/Error.h>
 #include <OrvexSDKKit/platform/ui/archives/ArchiveError.h>
 #include <OrvexSDKKit/platform/ui/archives/ArchiveText.h>
+#include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
 #include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
 
 #include <support/FuzzCheck.h>
 
@@ -35,7 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(*reread == *root);
     FUZZ_CHECK(platform::ArchiveText::write(*reread) == written);
     try {
-        platform::InterfaceFile::loadView(text, "Fuzz.interface", std::make_shared<platform::Object>());
+        const platform::InterfaceFile file(text, "Fuzz.interface");
+        const auto owner = std::make_shared<platform::Object>();
+        if (root->find("window"))
+            file.instantiate<platform::Window>("window", owner);
+        else if (root->find("item"))
+            file.instantiate<platform::CollectionViewItem>("item", owner);
+        else
+            file.instantiate<platform::View>("view", owner);
     } catch (const platform::ErrorException& raised) {
         FUZZ_CHECK(isArchiveError(raised));
     }

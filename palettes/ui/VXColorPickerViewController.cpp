@@ -4,13 +4,16 @@
 #include <string_view>
 #include <utility>
 
+#include <OrvexSDKKit/palettes/ui/VXPalettesArchiveClasses.h>
 #include <OrvexSDKKit/palettes/ui/detail/ColorPickerInterfaceFiles.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerUtils.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
 #include <OrvexSDKKit/platform/base/Fatal.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/ui/panels/ColorPanel.h>
 #include <OrvexSDKKit/platform/ui/controls/ColorWell.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/views/ScrollView.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/values/NotFound.h>
@@ -37,9 +40,11 @@ constexpr platform::Size hiddenSize{0.1, 0.1};
 }  // namespace
 
 VXColorPickerViewController::VXColorPickerViewController(VXColorPaletteCollectionPtr colorPalettes)
-    : ViewController("VXColorPickerView"),
+    : ViewController("VXColorPickerView", platform::Bundle::framework()),
       colorPalettes_(colorPalettes ? std::move(colorPalettes) : std::make_shared<VXColorPaletteCollection>()) {
-    ColorPickerInterfaceFiles::registerAll();
+    vx_registerPalettesArchiveClasses();
+    platform::InterfaceFile::registerOutlet<platform::CollectionView>(*this, "collectionView",
+                                                                      [this](auto view) { setCollectionView(view); });
 }
 
 VXColorPickerViewController::~VXColorPickerViewController() {
@@ -366,7 +371,7 @@ void VXColorPickerViewController::viewDidLoad() {
     if (didLoad_) return;
     didLoad_ = true;
     if (!collectionView_) return;
-    ColorPickerInterfaceFiles::registerItemFiles(*collectionView_, *this);
+    ColorPickerInterfaceFiles::registerItemFiles(*collectionView_);
     collectionView_->setBackgroundColors({platform::Color::clear()});
 }
 

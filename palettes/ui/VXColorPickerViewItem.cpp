@@ -1,10 +1,14 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
 
 #include <OrvexSDKKit/extensions/AppearanceExtensions.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 
 using platform::Color;
 
-VXColorPickerViewItem::VXColorPickerViewItem(std::string nibName) : CollectionViewItem(std::move(nibName)) {}
+void VXColorPickerViewItem::didDecode(platform::ArchiveDecoder& decoder) {
+    CollectionViewItem::didDecode(decoder);
+    if (auto swatch = decoder.decodeObjectIfPresent<VXColorView>("colorView")) setColorView(swatch);
+}
 
 void VXColorPickerViewItem::viewDidLoad() {
     CollectionViewItem::viewDidLoad();

@@ -10,9 +10,16 @@
 
 // A swatch of the colour picker list: a round colour that shows hover and,
 // as a ring around it, selection.
+//
+// The list makes its items from the interface files "VXColorPickerViewItem",
+// "VXColorPickerLabeledViewItem" and "VXColorPickerHiddenViewItem", each of
+// which holds the item with its view.
 class ORVEXSDKKIT_EXPORT VXColorPickerViewItem : public platform::CollectionViewItem {
 public:
-    explicit VXColorPickerViewItem(std::string nibName = "VXColorPickerViewItem");
+    VXColorPickerViewItem() = default;
+    // From an archive: the item's keys, then the "colorView" outlet.
+    explicit VXColorPickerViewItem(platform::ArchiveDecoder& decoder) : CollectionViewItem(decoder) {}
+    void didDecode(platform::ArchiveDecoder& decoder) override;
 
     VXColorViewPtr colorView() const { return colorView_.lock(); }
     void setColorView(const VXColorViewPtr& view) { colorView_ = view; }
@@ -36,7 +43,7 @@ private:
 // An entry with a swatch and a text (automatic, inherit, custom colour).
 class ORVEXSDKKIT_EXPORT VXColorPickerLabeledViewItem : public VXColorPickerViewItem {
 public:
-    VXColorPickerLabeledViewItem() : VXColorPickerViewItem("VXColorPickerLabeledViewItem") {}
+    using VXColorPickerViewItem::VXColorPickerViewItem;
     std::string className() const override { return "VXColorPickerLabeledViewItem"; }
 
 protected:
@@ -46,6 +53,6 @@ protected:
 // The stand-in of a disabled automatic or inherit entry.
 class ORVEXSDKKIT_EXPORT VXColorPickerHiddenViewItem : public platform::CollectionViewItem {
 public:
-    VXColorPickerHiddenViewItem() : CollectionViewItem("VXColorPickerHiddenViewItem") {}
+    using CollectionViewItem::CollectionViewItem;
     std::string className() const override { return "VXColorPickerHiddenViewItem"; }
 };

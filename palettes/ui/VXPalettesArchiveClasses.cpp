@@ -6,7 +6,9 @@
 #include <OrvexSDKKit/palettes/ui/VXColorPanelButton.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPanelViewController.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerButton.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPickerCollectionView.h>
 #include <OrvexSDKKit/palettes/ui/VXColorPickerMenuItemView.h>
+#include <OrvexSDKKit/palettes/ui/VXColorPickerViewItem.h>
 #include <OrvexSDKKit/palettes/ui/VXColorView.h>
 #include <OrvexSDKKit/palettes/ui/VXPopoverColorWell.h>
 #include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
@@ -22,5 +24,9 @@ void vx_registerPalettesArchiveClasses() {
         ArchiveClasses::addIfAbsent<VXColorPickerMenuItemView>("VXColorPickerMenuItemView");
         ArchiveClasses::addIfAbsent<VXColorPickerButton>("VXColorPickerButton");
         ArchiveClasses::addIfAbsent<VXColorView>("VXColorView");
+        ArchiveClasses::addIfAbsent<VXColorPickerCollectionView>("VXColorPickerCollectionView");
+        ArchiveClasses::addIfAbsent<VXColorPickerViewItem>("VXColorPickerViewItem");
+        ArchiveClasses::addIfAbsent<VXColorPickerLabeledViewItem>("VXColorPickerLabeledViewItem");
+        ArchiveClasses::addIfAbsent<VXColorPickerHiddenViewItem>("VXColorPickerHiddenViewItem");
     });
 }

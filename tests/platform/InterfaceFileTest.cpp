@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,9 +13,12 @@
 #include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/archives/ArchiveError.h>
 #include <OrvexSDKKit/platform/ui/archives/ArchiveText.h>
+#include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextField.h>
 #include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/views/ViewController.h>
+#include <OrvexSDKKit/platform/ui/windows/Window.h>
+#include <OrvexSDKKit/platform/ui/windows/WindowController.h>
 
 #include <OrvexSDKKit/testing/RaisedError.h>
 #include <OrvexSDKKit/testing/TemporaryBundle.h>
@@ -141,18 +147,138 @@ TEST_F(InterfaceFiles, AnOversizedFileInABundleIsRefusedWithoutReadingItWhole) {
         << error->localizedDescription();
 }
 
-TEST(FrameworkInterfaceFiles, AreReadableArchivesInTheFrameworksBundle) {
+namespace {
+
+// A window controller whose window is the file "Panel" of its bundle, with
+// one outlet, "ok".
+class PanelController : public WindowController {
+public:
+    explicit PanelController(BundlePtr bundle) : bundle_(std::move(bundle)) {
+        InterfaceFile::registerOutlet(*this, "ok", ok_);
+        registerSelector("press:", [this](const Arguments&) -> std::any {
+            ++presses_;
+            return {};
+        });
+    }
+    std::string windowNibName() const override { return "Panel"; }
+    BundlePtr windowNibBundle() const override { return bundle_; }
+    void awakeFromNib() override {
+        wakes().push_back(std::string("owner") + (ok_.lock() ? " with ok" : "") +
+                          (isWindowLoaded() ? " with window" : ""));
+    }
+    void windowDidLoad() override { wakes().push_back("window did load"); }
+
+    BundlePtr bundle_;
+    std::weak_ptr<Button> ok_;
+    int presses_ = 0;
+};
+
+const char* const panel = R"(orvex-archive 1
+window = Window {
+    frame = rect(0, 0, 200, 100)
+    contentView = View {
+        subviews = [Button #ok { frame = rect(100, 10, 90, 28) title = "OK" target = @owner action = "press:" }]
+    }
+}
+outlets = Outlets { ok = @ok }
+)";
+
+}  // namespace
+
+TEST_F(InterfaceFiles, AWindowControllerLoadsTheWindowOfItsFileWithItsOutletsBeforeAnyoneWakes) {
+    testkit::TemporaryBundle folder;
+    folder.write("Info.plist", "<plist version=\"1.0\"><dict/></plist>");
+    folder.write("Panel.interface", panel);
+    auto controller = create<PanelController>(folder.bundle());
+    auto window = controller->window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->frame(), (Rect{0, 0, 200, 100}));
+    auto ok = controller->ok_.lock();
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->window(), window);
+    EXPECT_TRUE(ok->sendAction());
+    EXPECT_EQ(controller->presses_, 1);
+    EXPECT_EQ(wakes(), (std::vector<std::string>{"owner with ok with window", "window did load"}));
+    EXPECT_EQ(controller->window(), window) << "loaded once";
+}
+
+TEST_F(InterfaceFiles, AWindowControllerWithoutItsFileOrWithAFileOfAnotherClassFailsNamingIt) {
+    testkit::TemporaryBundle folder;
+    folder.write("Info.plist", "<plist version=\"1.0\"><dict/></plist>");
+    auto missing = create<PanelController>(folder.bundle());
+    try {
+        missing->window();
+        ADD_FAILURE() << "a missing file raises";
+    } catch (const Exception& raised) {
+        EXPECT_EQ(raised.name(), "NSInternalInconsistencyException");
+        EXPECT_NE(std::string(raised.what()).find("\"Panel\""), std::string::npos) << raised.what();
+    }
+
+    folder.write("Panel.interface", "orvex-archive 1\nwindow = View { }\n");
+    auto wrong = create<PanelController>(folder.bundle());
+    auto error = testkit::errorRaisedBy([&] { wrong->window(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->localizedDescription(),
+              "Panel.interface: window: an object of class View is not of the class the key needs");
+    EXPECT_FALSE(wrong->isWindowLoaded());
+}
+
+TEST_F(InterfaceFiles, AWindowBuilderStandsInForTheFile) {
+    testkit::TemporaryBundle folder;
+    folder.write("Info.plist", "<plist version=\"1.0\"><dict/></plist>");
+    folder.write("Panel.interface", panel);
+    auto built = create<Window>(Rect{0, 0, 10, 10});
+    WindowInterfaceBuilders::add("Panel", [built](WindowController&) { return built; });
+    auto controller = create<PanelController>(folder.bundle());
+    EXPECT_EQ(controller->window(), built);
+    EXPECT_FALSE(controller->ok_.lock());
+    WindowInterfaceBuilders::remove("Panel");
+}
+
+namespace {
+
+// Every interface file of the framework's bundle, by name.
+std::map<std::string, std::string> frameworkInterfaceFiles() {
+    std::map<std::string, std::string> files;
     auto bundle = Bundle::framework();
-    ASSERT_TRUE(bundle);
+    if (!bundle) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(bundle->bundlePath())) {
+        if (entry.path().extension() != std::string(".") + InterfaceFile::fileExtension) continue;
+        std::ifstream file(entry.path());
+        files[entry.path().stem().string()] = std::string((std::istreambuf_iterator<char>(file)),
+                                                          std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(FrameworkInterfaceFiles, AreReadableArchivesInTheFrameworksBundle) {
+    const auto files = frameworkInterfaceFiles();
     for (const char* name :
          {"VXSearchMenuItemView", "VXPasswordGeneratorSettingsView", "VXSSHCipherConfigView", "VXReplacementTokensView",
-          "VXPropertyPageCollectionHostingView", "VXNamedImageCollectionView"}) {
-        auto path = bundle->pathForResource(name, InterfaceFile::fileExtension);
-        ASSERT_TRUE(path) << name;
-        std::ifstream file(*path);
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+          "VXPropertyPageCollectionHostingView", "VXNamedImageCollectionView", "VXColorPickerView",
+          "VXColorPickerViewItem", "VXColorPickerLabeledViewItem", "VXColorPickerHeaderView",
+          "VXColorPickerHiddenViewItem", "VXComputerPickerView", "VXComputerPickerWindow"})
+        EXPECT_TRUE(files.count(name)) << name << " is in the bundle";
+    for (const auto& [name, text] : files) {
         auto root = ArchiveText::read(text, name);
-        ASSERT_TRUE(root->find("view")) << name << " has its top view";
+        const int tops = (root->find("view") ? 1 : 0) + (root->find("window") ? 1 : 0) + (root->find("item") ? 1 : 0);
+        EXPECT_EQ(tops, 1) << name << " has one top object: its view, window or item";
         EXPECT_EQ(*ArchiveText::read(ArchiveText::write(*root), name), *root) << name;
+    }
+}
+
+TEST(FrameworkInterfaceFiles, AreAllSeedsOfTheInterfaceFileFuzzer) {
+    const char* sources = std::getenv("ORVEX_TEST_SOURCE_DIR");
+    ASSERT_TRUE(sources) << "ORVEX_TEST_SOURCE_DIR names the tests folder";
+    const auto seeds = std::filesystem::path(sources).parent_path() / "fuzz" / "corpus" / "interface_file";
+    const auto files = frameworkInterfaceFiles();
+    ASSERT_FALSE(files.empty());
+    for (const auto& [name, text] : files) {
+        std::ifstream seed(seeds / (name + "." + InterfaceFile::fileExtension));
+        ASSERT_TRUE(seed) << name << " is a seed";
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(seed)), std::istreambuf_iterator<char>()), text)
+            << name << " is the same as its seed";
     }
 }

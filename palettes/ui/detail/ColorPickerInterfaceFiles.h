@@ -1,16 +1,14 @@
 #pragma once
 
 #include <OrvexSDKKit/platform/ui/lists/CollectionView.h>
-#include <OrvexSDKKit/platform/ui/views/ViewController.h>
 
-// The interface files of the colour picker list: its view with the
-// collection view inside a scroll view, the three item files and the header.
+// The item files of the colour picker list, read from the framework's bundle.
 namespace ColorPickerInterfaceFiles {
 
-// Registers the files that are not registered yet (tests may put others
-// in their place first).
-void registerAll();
-// Lets the list make its items and headers from the files.
-void registerItemFiles(platform::CollectionView& collectionView, platform::ViewController& owner);
+// Reads the three item files and the header file once and lets the list
+// make each item and header anew from them. A file the bundle lacks
+// registers nothing, so the list then makes no such item; a file that is
+// not sound raises its platform::ErrorException.
+void registerItemFiles(platform::CollectionView& collectionView);
 
 }  // namespace ColorPickerInterfaceFiles

@@ -6,9 +6,16 @@
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
 #include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
 
 namespace platform {
+
+ProgressIndicator::ProgressIndicator(ArchiveDecoder& decoder) : View(decoder) {
+    style_ = decoder.decodeEnumIfPresent("style", Style::spinning).value_or(style_);
+    indeterminate_ = decoder.decodeIfPresent<bool>("indeterminate").value_or(indeterminate_);
+    displayedWhenStopped_ = decoder.decodeIfPresent<bool>("displayedWhenStopped").value_or(displayedWhenStopped_);
+}
 
 void ProgressIndicator::startAnimation(const std::shared_ptr<Object>&) {
     animating_ = true;

@@ -2,6 +2,7 @@
 
 #include <OrvexSDKKit/OrvexSDKKitExport.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,13 @@ namespace platform {
 // While animating the wheel is drawn; stopped, it shows only when asked to.
 class ORVEXSDKKIT_EXPORT ProgressIndicator : public View {
 public:
-    enum class Style { bar, spinning };
+    // The platform's raw values.
+    enum class Style : std::uint64_t { bar = 0, spinning = 1 };
 
     using View::View;
+    // From an archive: the view's keys, then "style" (raw value),
+    // "indeterminate" and "displayedWhenStopped".
+    explicit ProgressIndicator(ArchiveDecoder& decoder);
 
     Style style() const { return style_; }
     void setStyle(Style style) { style_ = style; }

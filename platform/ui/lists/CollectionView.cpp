@@ -9,23 +9,63 @@
 
 namespace platform {
 
-void CollectionView::didDecode(ArchiveDecoder& decoder) {
-    View::didDecode(decoder);
-    Size size = itemSize();
-    size.width = decoder.decodeIfPresent<double>("itemWidth").value_or(size.width);
-    size.height = decoder.decodeIfPresent<double>("itemHeight").value_or(size.height);
-    setItemSize(size);
-    if (auto spacing = decoder.decodeIfPresent<double>("minimumInteritemSpacing")) setMinimumInteritemSpacing(*spacing);
-    if (auto spacing = decoder.decodeIfPresent<double>("minimumLineSpacing")) setMinimumLineSpacing(*spacing);
-    EdgeInsets insets = sectionInset();
+namespace {
+
+// What a flat collection view and a flow layout both read: the item size,
+// the spacings and the section insets.
+struct FlowMetrics {
+    Size itemSize;
+    double interitemSpacing;
+    double lineSpacing;
+    EdgeInsets sectionInset;
+};
+
+FlowMetrics decodeFlowMetrics(ArchiveDecoder& decoder, FlowMetrics metrics) {
+    metrics.itemSize.width = decoder.decodeIfPresent<double>("itemWidth").value_or(metrics.itemSize.width);
+    metrics.itemSize.height = decoder.decodeIfPresent<double>("itemHeight").value_or(metrics.itemSize.height);
+    metrics.interitemSpacing =
+        decoder.decodeIfPresent<double>("minimumInteritemSpacing").value_or(metrics.interitemSpacing);
+    metrics.lineSpacing = decoder.decodeIfPresent<double>("minimumLineSpacing").value_or(metrics.lineSpacing);
+    auto& insets = metrics.sectionInset;
     insets.top = decoder.decodeIfPresent<double>("sectionInsetTop").value_or(insets.top);
     insets.left = decoder.decodeIfPresent<double>("sectionInsetLeft").value_or(insets.left);
     insets.bottom = decoder.decodeIfPresent<double>("sectionInsetBottom").value_or(insets.bottom);
     insets.right = decoder.decodeIfPresent<double>("sectionInsetRight").value_or(insets.right);
-    setSectionInset(insets);
+    return metrics;
+}
+
+}  // namespace
+
+void CollectionViewItem::didDecode(ArchiveDecoder& decoder) {
+    ViewController::didDecode(decoder);
+    if (auto field = decoder.decodeObjectIfPresent<TextField>("textField")) setTextField(field);
+}
+
+CollectionViewFlowLayout::CollectionViewFlowLayout(ArchiveDecoder& decoder) {
+    const auto metrics = decodeFlowMetrics(decoder, {itemSize_, interitemSpacing_, lineSpacing_, sectionInset_});
+    itemSize_ = metrics.itemSize;
+    interitemSpacing_ = metrics.interitemSpacing;
+    lineSpacing_ = metrics.lineSpacing;
+    sectionInset_ = metrics.sectionInset;
+    headerReferenceSize_.width =
+        decoder.decodeIfPresent<double>("headerReferenceWidth").value_or(headerReferenceSize_.width);
+    headerReferenceSize_.height =
+        decoder.decodeIfPresent<double>("headerReferenceHeight").value_or(headerReferenceSize_.height);
+}
+
+void CollectionView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    const auto metrics = decodeFlowMetrics(
+        decoder, {itemSize(), minimumInteritemSpacing(), minimumLineSpacing(), sectionInset()});
+    setItemSize(metrics.itemSize);
+    setMinimumInteritemSpacing(metrics.interitemSpacing);
+    setMinimumLineSpacing(metrics.lineSpacing);
+    setSectionInset(metrics.sectionInset);
     if (auto value = decoder.decodeIfPresent<bool>("selectable")) setSelectable(*value);
     if (auto value = decoder.decodeIfPresent<bool>("allowsMultipleSelection")) setAllowsMultipleSelection(*value);
     if (auto value = decoder.decodeIfPresent<bool>("allowsEmptySelection")) setAllowsEmptySelection(*value);
+    if (auto layout = decoder.decodeObjectIfPresent<CollectionViewLayout>("collectionViewLayout"))
+        setCollectionViewLayout(layout);
 }
 
 void CollectionView::setContent(std::vector<std::any> content) {

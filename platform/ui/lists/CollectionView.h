@@ -35,6 +35,9 @@ struct ORVEXSDKKIT_EXPORT IndexPath {
 class ORVEXSDKKIT_EXPORT CollectionViewItem : public ViewController {
 public:
     using ViewController::ViewController;
+    // From an archive: the view controller's keys ("view" among them), then
+    // the "textField" outlet.
+    void didDecode(ArchiveDecoder& decoder) override;
 
     std::shared_ptr<ImageView> imageView() const { return imageView_.lock(); }
     void setImageView(const std::shared_ptr<ImageView>& view) { imageView_ = view; }
@@ -120,6 +123,13 @@ protected:
 // come from the delegate where it gives them.
 class ORVEXSDKKIT_EXPORT CollectionViewFlowLayout : public CollectionViewLayout {
 public:
+    CollectionViewFlowLayout() = default;
+    // From an archive: "itemWidth", "itemHeight", "headerReferenceWidth",
+    // "headerReferenceHeight", "sectionInsetTop", "sectionInsetLeft",
+    // "sectionInsetBottom", "sectionInsetRight", "minimumInteritemSpacing"
+    // and "minimumLineSpacing"; an absent key keeps what code gives.
+    explicit CollectionViewFlowLayout(ArchiveDecoder& decoder);
+
     Size itemSize() const { return itemSize_; }
     void setItemSize(Size size) { itemSize_ = size; }
     Size headerReferenceSize() const { return headerReferenceSize_; }
@@ -154,8 +164,9 @@ public:
     // From an archive, the view's keys and then "itemWidth", "itemHeight",
     // "minimumInteritemSpacing", "minimumLineSpacing", "sectionInsetTop",
     // "sectionInsetLeft", "sectionInsetBottom", "sectionInsetRight",
-    // "selectable", "allowsMultipleSelection" and "allowsEmptySelection".
-    // Items come from the maker that the owner sets in code.
+    // "selectable", "allowsMultipleSelection" and "allowsEmptySelection",
+    // and the sectioned layout under "collectionViewLayout". Items come
+    // from the maker or the item files that the owner registers in code.
     void didDecode(ArchiveDecoder& decoder) override;
 
     // Makes the items; without one, plain items with an empty view.

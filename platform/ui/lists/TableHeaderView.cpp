@@ -1,11 +1,17 @@
 #include <OrvexSDKKit/platform/ui/lists/TableHeaderView.h>
 
 #include <OrvexSDKKit/platform/graphics/Color.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
 #include <OrvexSDKKit/platform/ui/text/Font.h>
 #include <OrvexSDKKit/platform/ui/lists/TableView.h>
 
 namespace platform {
+
+void TableHeaderView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    if (auto table = decoder.decodeObjectIfPresent<TableView>("tableView")) setTableView(table);
+}
 
 void TableHeaderView::draw(Rect, GraphicsContext&) {
     const Rect box = bounds();

@@ -15,6 +15,8 @@ class TableView;
 class ORVEXSDKKIT_EXPORT TableHeaderView : public View {
 public:
     using View::View;
+    // From an archive: the view's keys, then the table under "tableView".
+    void didDecode(ArchiveDecoder& decoder) override;
 
     std::shared_ptr<TableView> tableView() const { return tableView_.lock(); }
     void setTableView(const std::shared_ptr<TableView>& tableView) { tableView_ = tableView; }

@@ -31,22 +31,31 @@ std::string readFile(const std::string& path, const std::string& fileName) {
 
 }  // namespace
 
+InterfaceFile::InterfaceFile(std::string_view text, std::string fileName)
+    : fileName_(std::move(fileName)), root_(ArchiveText::read(text, fileName_)) {}
+
+std::shared_ptr<const InterfaceFile> InterfaceFile::read(const Bundle& bundle, const std::string& name) {
+    auto path = bundle.pathForResource(name, fileExtension);
+    if (!path) return nullptr;
+    std::string fileName = name + "." + fileExtension;
+    const std::string text = readFile(*path, fileName);
+    return std::make_shared<const InterfaceFile>(text, std::move(fileName));
+}
+
 Selector InterfaceFile::outletSetter(const std::string& outlet) {
     std::string setter = "set" + outlet + ":";
     if (setter[3] >= 'a' && setter[3] <= 'z') setter[3] = static_cast<char>(setter[3] - 'a' + 'A');
     return setter;
 }
 
-ViewPtr InterfaceFile::loadView(const Bundle& bundle, const std::string& name, const ObjectPtr& owner) {
-    auto path = bundle.pathForResource(name, fileExtension);
-    if (!path) return nullptr;
-    const std::string fileName = name + "." + fileExtension;
-    return loadView(readFile(*path, fileName), fileName, owner);
-}
-
-ViewPtr InterfaceFile::loadView(std::string_view text, const std::string& fileName, const ObjectPtr& owner) {
-    ArchiveDecoder decoder(ArchiveText::read(text, fileName), fileName, {{"owner", owner}});
-    auto view = decoder.decodeObject<View>("view");
+ObjectPtr InterfaceFile::instantiateObject(const std::string& key, const ObjectPtr& owner,
+                                           const std::function<bool(const Object&)>& isOfClass,
+                                           const std::function<void(const ObjectPtr&)>& place) const {
+    ArchiveDecoder decoder(root_, fileName_, {{"owner", owner}});
+    auto top = decoder.decodeObject(key);
+    if (!top) decoder.failAt(key, "expected an object, found none");
+    if (!isOfClass(*top))
+        decoder.failAt(key, "an object of class " + top->className() + " is not of the class the key needs");
     if (decoder.containsValueForKey("outlets")) {
         decoder.decodeNested("outlets", [&owner](ArchiveDecoder& outlets) {
             for (const auto& name : outlets.allKeys()) {
@@ -59,12 +68,27 @@ ViewPtr InterfaceFile::loadView(std::string_view text, const std::string& fileNa
             }
         });
     }
-    // A view controller's view is its outlet "view", set before anyone wakes.
-    if (auto controller = std::dynamic_pointer_cast<ViewController>(owner)) controller->setView(view);
+    place(top);
     for (const auto& object : decoder.decodedObjects())
         if (auto responder = std::dynamic_pointer_cast<Responder>(object)) responder->awakeFromNib();
     if (auto responder = std::dynamic_pointer_cast<Responder>(owner)) responder->awakeFromNib();
-    return view;
+    return top;
+}
+
+ViewPtr InterfaceFile::instantiateView(const ObjectPtr& owner) const {
+    // A view controller's view is its outlet "view", set before anyone wakes.
+    return instantiate<View>("view", owner, [&owner](const ViewPtr& view) {
+        if (auto controller = std::dynamic_pointer_cast<ViewController>(owner)) controller->setView(view);
+    });
+}
+
+ViewPtr InterfaceFile::loadView(const Bundle& bundle, const std::string& name, const ObjectPtr& owner) {
+    auto file = read(bundle, name);
+    return file ? file->instantiateView(owner) : nullptr;
+}
+
+ViewPtr InterfaceFile::loadView(std::string_view text, const std::string& fileName, const ObjectPtr& owner) {
+    return InterfaceFile(text, fileName).instantiateView(owner);
 }
 
 }  // namespace platform

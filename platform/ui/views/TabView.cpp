@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <OrvexSDKKit/platform/graphics/BezierPath.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/Cell.h>
 #include <OrvexSDKKit/platform/ui/text/TextLayout.h>
 
@@ -13,6 +14,21 @@ namespace {
 constexpr double tabRowHeight = 24;
 
 }  // namespace
+
+TabViewItem::TabViewItem(ArchiveDecoder& decoder) {
+    if (auto identifier = decoder.decodeIfPresent<std::string>("identifier")) identifier_ = *identifier;
+    view_ = decoder.decodeObjectIfPresent<View>("view");
+}
+
+void TabView::didDecode(ArchiveDecoder& decoder) {
+    View::didDecode(decoder);
+    for (const auto& item : decoder.decodeObjects<TabViewItem>("tabViewItems")) {
+        if (indexOfTabViewItem(item) >= 0) decoder.failAt("tabViewItems", "an item is listed twice");
+        if (auto view = item->view(); view && (view.get() == this || isDescendantOf(*view) || view->superview()))
+            decoder.failAt("tabViewItems", "an item's view is the tab view, holds it or is held by another view");
+        addTabViewItem(item);
+    }
+}
 
 void TabView::setTabViewType(Type type) {
     type_ = type;

@@ -35,6 +35,9 @@ public:
     };
 
     using View::View;
+    // From an archive: the view's keys, then the items of
+    // "tabViewItems", the first of them selected.
+    void didDecode(ArchiveDecoder& decoder) override;
 
     Type tabViewType() const { return type_; }
     void setTabViewType(Type type);

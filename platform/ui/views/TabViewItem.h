@@ -17,6 +17,8 @@ class ORVEXSDKKIT_EXPORT TabViewItem : public Object {
 public:
     TabViewItem() = default;
     explicit TabViewItem(std::any identifier) : identifier_(std::move(identifier)) {}
+    // From an archive: a string "identifier" and the "view".
+    explicit TabViewItem(ArchiveDecoder& decoder);
     // A tab that keeps the controller and shows its view under its title.
     static std::shared_ptr<TabViewItem> tabViewItemWithViewController(const ViewControllerPtr& controller) {
         auto item = std::make_shared<TabViewItem>();
@@ -35,6 +37,7 @@ public:
     std::shared_ptr<View> view() const { return view_; }
     void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
     ViewControllerPtr viewController() const { return viewController_; }
+    std::string className() const override { return "TabViewItem"; }
 
 private:
     std::any identifier_;

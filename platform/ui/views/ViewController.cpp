@@ -59,6 +59,21 @@ ViewController::ViewController(ArchiveDecoder& decoder, std::string nibName, std
       nibBundle_(std::move(nibBundle)),
       title_(decoder.decodeIfPresent<std::string>("title").value_or("")) {}
 
+void ViewController::didDecode(ArchiveDecoder& decoder) {
+    Responder::didDecode(decoder);
+    auto view = decoder.decodeObjectIfPresent<View>("view");
+    if (!view) return;
+    setView(view);
+    viewFromArchive_ = true;
+}
+
+void ViewController::awakeFromNib() {
+    Responder::awakeFromNib();
+    if (!viewFromArchive_) return;
+    viewFromArchive_ = false;
+    viewDidLoad();
+}
+
 std::shared_ptr<Bundle> ViewController::nibBundle() const { return nibBundle_ ? nibBundle_ : Bundle::main(); }
 
 void ViewController::loadView() {

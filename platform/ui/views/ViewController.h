@@ -47,6 +47,11 @@ public:
     // where present.
     explicit ViewController(ArchiveDecoder& decoder, std::string nibName = {},
                             std::shared_ptr<Bundle> nibBundle = nullptr);
+    // The archive's "view", where present, is its view; the controller then
+    // hears viewDidLoad() as it wakes (its file's outlets connected), as one
+    // that loads its view does. An override of awakeFromNib() calls this one.
+    void didDecode(ArchiveDecoder& decoder) override;
+    void awakeFromNib() override;
 
     const std::string& nibName() const { return nibName_; }
     // The bundle asked for the interface file: the one given, else the main
@@ -104,6 +109,7 @@ private:
     std::shared_ptr<Bundle> nibBundle_;
     std::shared_ptr<View> view_;
     bool loading_ = false;
+    bool viewFromArchive_ = false;
     bool visible_ = false;
     std::string title_;
     std::any representedObject_;

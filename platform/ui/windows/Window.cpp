@@ -12,6 +12,7 @@
 #include <OrvexSDKKit/platform/ui/application/Event.h>
 #include <OrvexSDKKit/platform/ui/application/Screen.h>
 #include <OrvexSDKKit/platform/ui/application/Application.h>
+#include <OrvexSDKKit/platform/ui/archives/ArchiveDecoder.h>
 #include <OrvexSDKKit/platform/ui/controls/Button.h>
 #include <OrvexSDKKit/platform/ui/controls/TextView.h>
 #include <OrvexSDKKit/platform/ui/windows/WindowObserver.h>
@@ -33,6 +34,18 @@ Window::Window(CreationKey, Rect frame) : frame_(frame), windowNumber_(nextWindo
 
 Window::Window(CreationKey, Rect frame, std::uint64_t styleMask)
     : frame_(frame), styleMask_(styleMask), windowNumber_(nextWindowNumber()) {}
+
+Window::Window(CreationKey, ArchiveDecoder& decoder) : windowNumber_(nextWindowNumber()) {
+    if (auto frame = decoder.decodeIfPresent<Rect>("frame")) frame_ = *frame;
+}
+
+void Window::didDecode(ArchiveDecoder& decoder) {
+    Responder::didDecode(decoder);
+    if (auto view = decoder.decodeObjectIfPresent<View>("contentView")) {
+        if (view->superview()) decoder.failAt("contentView", "the content view is the subview of another view");
+        setContentView(view);
+    }
+}
 
 ColorPtr Window::backgroundColor() const { return backgroundColor_ ? backgroundColor_ : Color::windowBackground(); }
 

@@ -70,8 +70,12 @@ public:
     explicit Window(CreationKey key);
     Window(CreationKey key, Rect frame);
     Window(CreationKey key, Rect frame, std::uint64_t styleMask);
+    // From an archive: "frame"; its "contentView" replaces the one the
+    // set-up gives.
+    Window(CreationKey key, ArchiveDecoder& decoder);
 
     void setUp() override;
+    void didDecode(ArchiveDecoder& decoder) override;
 
     Rect frame() const { return frame_; }
     void setFrame(Rect frame);

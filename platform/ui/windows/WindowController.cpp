@@ -1,6 +1,8 @@
 #include <OrvexSDKKit/platform/ui/windows/WindowController.h>
 
 #include <OrvexSDKKit/platform/base/Error.h>
+#include <OrvexSDKKit/platform/bundles/Bundle.h>
+#include <OrvexSDKKit/platform/ui/views/InterfaceFile.h>
 #include <OrvexSDKKit/platform/ui/views/detail/NamedBuilderTable.h>
 
 namespace platform {
@@ -33,14 +35,23 @@ std::shared_ptr<Window> WindowController::window() {
     return window_;
 }
 
+std::shared_ptr<Bundle> WindowController::windowNibBundle() const { return Bundle::main(); }
+
 void WindowController::loadWindow() {
     const std::string name = windowNibName();
     auto built = name.empty() ? nullptr : WindowInterfaceBuilders::build(name, *this);
-    if (!built) {
-        throw Exception("NSInternalInconsistencyException",
-                        "-[WindowController loadWindow] could not load the \"" + name + "\" interface definition.");
+    if (built) {
+        window_ = std::move(built);
+        return;
     }
-    window_ = std::move(built);
+    auto bundle = name.empty() ? nullptr : windowNibBundle();
+    if (auto file = bundle ? InterfaceFile::read(*bundle, name) : nullptr) {
+        file->instantiate<Window>("window", shared_from_this(),
+                                  [this](const std::shared_ptr<Window>& window) { window_ = window; });
+        return;
+    }
+    throw Exception("NSInternalInconsistencyException",
+                    "-[WindowController loadWindow] could not load the \"" + name + "\" interface definition.");
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Bundle;
 class WindowController;
 
 // Stand-ins for the interface-definition files of windows: a builder
@@ -28,7 +29,8 @@ public:
 };
 
 // Manages a window that it loads on first use: from the interface builder
-// of its window nib name, or through an overridden loadWindow().
+// of its window nib name, else from the interface file of that name in its
+// window nib bundle, or through an overridden loadWindow().
 class ORVEXSDKKIT_EXPORT WindowController : public Responder {
 public:
     WindowController() = default;
@@ -36,15 +38,20 @@ public:
 
     // The name of the window's interface file; none by default.
     virtual std::string windowNibName() const { return {}; }
+    // The bundle that holds the file; the main bundle by default.
+    virtual std::shared_ptr<Bundle> windowNibBundle() const;
 
     // Loads the window when it is not loaded yet (then windowDidLoad()).
     std::shared_ptr<Window> window();
     void setWindow(std::shared_ptr<Window> window) { window_ = std::move(window); }
     bool isWindowLoaded() const { return window_ != nullptr; }
 
-    // Builds the window from the interface builder of windowNibName(). A
-    // missing builder raises platform::Exception
-    // "NSInternalInconsistencyException" naming the file.
+    // Builds the window from the interface builder of windowNibName(), else
+    // loads it from "<windowNibName>.interface" of windowNibBundle(): the
+    // file's "window", with the controller as the file's owner, becomes its
+    // window before anyone wakes. Without either it raises
+    // platform::Exception "NSInternalInconsistencyException" naming the
+    // file; a file that is not sound raises its platform::ErrorException.
     virtual void loadWindow();
     virtual void windowDidLoad() {}
 
