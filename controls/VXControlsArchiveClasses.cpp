@@ -42,7 +42,9 @@ void vx_registerControlsArchiveClasses() {
         ArchiveClasses::addIfAbsent<VXScrollableLabel>("VXScrollableLabel");
         ArchiveClasses::addIfAbsent<VXNamedImageCollectionView>("VXNamedImageCollectionView");
         // Built in code only.
-        if (!ArchiveClasses::contains("VXSearchMenuItemViewController"))
-            ArchiveClasses::addRefused("VXSearchMenuItemViewController", "init(coder:) has not been implemented");
+        for (const char* name : {"VXSearchMenuItemViewController", "VXPasswordGeneratorSettingsViewController",
+                                 "VXNamedImageCollectionViewController", "VXViewModalView", "VXViewModalAlertView",
+                                 "VXAlertDimmingViewBigSur", "VXAlertWrapperView"})
+            ArchiveClasses::addRefusedIfAbsent(name, "init(coder:) has not been implemented");
     });
 }

@@ -7,6 +7,11 @@
 
 void vx_registerDiscoveryArchiveClasses() {
     static std::once_flag registered;
-    std::call_once(registered,
-                   [] { platform::ArchiveClasses::addIfAbsent<VXComputerPickerButton>("VXComputerPickerButton"); });
+    std::call_once(registered, [] {
+        using platform::ArchiveClasses;
+        ArchiveClasses::addIfAbsent<VXComputerPickerButton>("VXComputerPickerButton");
+        // Built in code only.
+        for (const char* name : {"VXComputerPickerViewController", "VXComputerPickerWindowController"})
+            ArchiveClasses::addRefusedIfAbsent(name, "init(coder:) has not been implemented");
+    });
 }

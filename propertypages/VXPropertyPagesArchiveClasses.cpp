@@ -33,7 +33,10 @@ void vx_registerPropertyPagesArchiveClasses() {
         // Built in code only.
         for (auto [name, message] :
              {std::pair{"VXReplacementTokensViewController", "init(coder:) has not been implemented"},
+              std::pair{"VXPropertyPageViewController", "init(coder:) has not been implemented"},
+              std::pair{"VXPropertyPageCollectionHostingViewController", "init(coder:) has not been implemented"},
+              std::pair{"VXPropertyPageGridViewController", "Use init(owner:)"},
               std::pair{"OrvexServerInfo", "Not implemented"}})
-            if (!ArchiveClasses::contains(name)) ArchiveClasses::addRefused(name, message);
+            ArchiveClasses::addRefusedIfAbsent(name, message);
     });
 }

@@ -28,5 +28,7 @@ void vx_registerPalettesArchiveClasses() {
         ArchiveClasses::addIfAbsent<VXColorPickerViewItem>("VXColorPickerViewItem");
         ArchiveClasses::addIfAbsent<VXColorPickerLabeledViewItem>("VXColorPickerLabeledViewItem");
         ArchiveClasses::addIfAbsent<VXColorPickerHiddenViewItem>("VXColorPickerHiddenViewItem");
+        // Built in code only.
+        ArchiveClasses::addRefusedIfAbsent("VXColorPickerViewController", "init(coder:) has not been implemented");
     });
 }

@@ -93,6 +93,25 @@ TEST(ArchivedControlsDeathTest, ASearchItemControllerInAnArchiveStopsTheProgram)
         "init\\(coder:\\) has not been implemented");
 }
 
+// The views and controllers built in code only.
+class RefusedControlsDeathTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedControlsDeathTest, StopTheProgramFromAnArchive) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            vx_registerControlsArchiveClasses();
+            objectFromArchive<Object>(std::string(GetParam()) + " { }");
+        },
+        "init\\(coder:\\) has not been implemented");
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInCode, RefusedControlsDeathTest,
+                         testing::Values("VXPasswordGeneratorSettingsViewController",
+                                         "VXNamedImageCollectionViewController", "VXViewModalView",
+                                         "VXViewModalAlertView", "VXAlertDimmingViewBigSur", "VXAlertWrapperView"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST_F(ArchivedControls, APasswordFieldFromAnArchiveIsSetUpAsOneMadeWithAFrame) {
     auto field = objectFromArchive<VXPasswordField>(
         R"(VXPasswordField { frame = rect(0, 0, 200, 22) placeholderString = "Password" })");

@@ -24,3 +24,19 @@ TEST_F(ArchivedComputerPickerButton, IsSetUpAsOneMadeWithAFrame) {
     EXPECT_EQ(button->action(), VXComputerPickerButton::clickAction);
     EXPECT_EQ(button->settings(), nullptr);
 }
+
+class ArchivedComputerPickerDeathTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ArchivedComputerPickerDeathTest, ControllersInAnArchiveStopTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            vx_registerDiscoveryArchiveClasses();
+            testkit::objectFromArchive<Object>(std::string(GetParam()) + " { }");
+        },
+        "init\\(coder:\\) has not been implemented");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, ArchivedComputerPickerDeathTest,
+                         testing::Values("VXComputerPickerViewController", "VXComputerPickerWindowController"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

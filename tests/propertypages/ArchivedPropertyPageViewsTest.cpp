@@ -132,12 +132,18 @@ TEST_P(ArchivedPropertyPageViewsDeathTest, ClassesBuiltInCodeOnlyStopTheProgramF
         refused.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refused, ArchivedPropertyPageViewsDeathTest,
-                         testing::Values(RefusedClass{"tokenController", "VXReplacementTokensViewController",
-                                                      "Fatal error: init\\(coder:\\) has not been implemented"},
-                                         RefusedClass{"serverBanner", "OrvexServerInfo",
-                                                      "Fatal error: Not implemented"}),
-                         testkit::NamedBy<&RefusedClass::label>());
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ArchivedPropertyPageViewsDeathTest,
+    testing::Values(RefusedClass{"tokenController", "VXReplacementTokensViewController",
+                                 "Fatal error: init\\(coder:\\) has not been implemented"},
+                    RefusedClass{"pageController", "VXPropertyPageViewController",
+                                 "Fatal error: init\\(coder:\\) has not been implemented"},
+                    RefusedClass{"hostingController", "VXPropertyPageCollectionHostingViewController",
+                                 "Fatal error: init\\(coder:\\) has not been implemented"},
+                    RefusedClass{"gridController", "VXPropertyPageGridViewController",
+                                 "Fatal error: Use init\\(owner:\\)"},
+                    RefusedClass{"serverBanner", "OrvexServerInfo", "Fatal error: Not implemented"}),
+    testkit::NamedBy<&RefusedClass::label>());
 
 TEST_F(ArchivedPropertyPageViews, TheCipherViewMadeFromTheBundlesFileRendersToPNG) {
     auto controller = create<VXSSHCipherConfigViewController>();

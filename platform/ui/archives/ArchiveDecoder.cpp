@@ -48,6 +48,10 @@ void ArchiveClasses::addRefused(const std::string& className, const std::string&
     add(className, [message](ArchiveDecoder&) -> ObjectPtr { fatal(message); });
 }
 
+void ArchiveClasses::addRefusedIfAbsent(const std::string& className, const std::string& message) {
+    if (!contains(className)) addRefused(className, message);
+}
+
 void ArchiveClasses::remove(const std::string& className) { classTable().remove(className); }
 
 bool ArchiveClasses::contains(const std::string& className) { return classTable().contains(className); }

@@ -39,6 +39,8 @@ public:
     // A class whose archive initialiser stops the program with the message
     // (platform::fatal): classes built in code only.
     static void addRefused(const std::string& className, const std::string& message);
+    // Refuses the class unless one of that name is there (a host's own stays).
+    static void addRefusedIfAbsent(const std::string& className, const std::string& message);
     // Adds the class unless one of that name is there (a host's own stays).
     template <class T>
     static void addIfAbsent(const std::string& className) {

@@ -89,3 +89,13 @@ TEST_F(ArchivedColorControls, AColourViewFromAnArchiveHasTheLayerOfOneMadeWithAF
     ASSERT_TRUE(view->layer()->backgroundColor());
     EXPECT_TRUE(view->layer()->backgroundColor()->isEqual(*made->layer()->backgroundColor()));
 }
+
+TEST(ArchivedColorControlsDeathTest, AColourPickerControllerInAnArchiveStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            vx_registerPalettesArchiveClasses();
+            objectFromArchive<Object>("VXColorPickerViewController { }");
+        },
+        "init\\(coder:\\) has not been implemented");
+}
