@@ -137,6 +137,20 @@ TEST_F(InterfaceFiles, ABuilderStandsInForTheFileAndItsOwnerStillWakes) {
     InterfaceBuilders::remove("Built");
 }
 
+TEST_F(InterfaceFiles, AFileOfTheLargestSizeIsReadWhole) {
+    testkit::TemporaryBundle folder;
+    folder.write("Info.plist", "<plist version=\"1.0\"><dict/></plist>");
+    const std::string view = "view = View { frame = rect(0, 0, 10, 10) }\n";
+    std::string text = "orvex-archive 1\n// ";
+    text += std::string(ArchiveText::maximumSize - text.size() - 1 - view.size(), 'x');
+    text += "\n" + view;
+    ASSERT_EQ(text.size(), ArchiveText::maximumSize);
+    folder.write("Largest.interface", text);
+    auto loaded = InterfaceFile::loadView(*folder.bundle(), "Largest", nullptr);
+    ASSERT_TRUE(loaded) << "the view after the long comment is read";
+    EXPECT_EQ(loaded->frame().width(), 10);
+}
+
 TEST_F(InterfaceFiles, AnOversizedFileInABundleIsRefusedWithoutReadingItWhole) {
     testkit::TemporaryBundle folder;
     folder.write("Info.plist", "<plist version=\"1.0\"><dict/></plist>");

@@ -16,16 +16,21 @@ namespace platform {
 namespace {
 
 // Reads at most one byte more than a file may have, so that an oversized
-// file is refused without being read whole.
+// file is refused without being read whole; in pieces, as files are small
+// and a view is loaded each time its controller is made.
 std::string readFile(const std::string& path, const std::string& fileName) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         ArchiveError::raise(ArchiveError::readCorrupt, fileName, "",
                             std::string("cannot be read: ") + std::strerror(errno));
-    std::string text(ArchiveText::maximumSize + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::string text;
+    char piece[16 * 1024];
+    while (text.size() <= ArchiveText::maximumSize && file) {
+        file.read(piece, sizeof piece);
+        text.append(piece, static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) ArchiveError::raise(ArchiveError::readCorrupt, fileName, "", "cannot be read");
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > ArchiveText::maximumSize + 1) text.resize(ArchiveText::maximumSize + 1);
     return text;
 }
 
