@@ -14,7 +14,6 @@
 #include <OrvexSDKKit/passkeys/panels/AlertWindow.h>
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 #include <OrvexSDKKit/platform/declarative/HostingView.h>
-#include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>
 #include <OrvexSDKKit/platform/tasks/Executor.h>
 #include <OrvexSDKKit/platform/values/Base64.h>
 #include <OrvexSDKKit/platform/web/WebView.h>
@@ -23,6 +22,7 @@
 #include "gtk/DesktopUser.h"
 #include "passkeys/BridgeFixture.h"
 #include <OrvexSDKKit/testing/softkey/SoftKey.h>
+#include "passkeys/SoftKeyFidoUI.h"
 #include "gtk/PresentingTest.h"
 
 namespace {
@@ -37,12 +37,7 @@ protected:
         config.pin = "4321";
         key = std::make_shared<softkey::SoftKey>(config);
         devices = std::make_shared<softkey::SoftKeyDevices>(key);
-        auto keyClient = std::make_shared<platform::fido::HidrawKeyClient>(devices);
-        auto isPublicSuffix = [](const std::string& domain) { return domain == "com"; };
-        auto facade = FidoUI::create(isPublicSuffix, [keyClient, isPublicSuffix](const auto& origin) {
-            return std::static_pointer_cast<FidoUI::TransportControllerProtocol>(
-                FidoUI::TransportController::create(origin, isPublicSuffix, keyClient, platform::mainExecutor()));
-        });
+        auto facade = passkeystest::fidoUIOverSoftKey(devices);
         coordinator = VXWebAuthnCoordinator::create(std::make_shared<passkeystest::RecordingLogger>(), facade);
         coordinator->addScriptMessageHandlers(*webView->userContentController());
     }

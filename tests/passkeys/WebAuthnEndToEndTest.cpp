@@ -15,7 +15,6 @@
 #include <OrvexSDKKit/platform/ui/views/ViewController.h>
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
 #include <OrvexSDKKit/platform/fido/Base64URL.h>
-#include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>
 #include <OrvexSDKKit/platform/tasks/Executor.h>
 #include <OrvexSDKKit/platform/threads/RunLoop.h>
 #include <OrvexSDKKit/platform/values/Base64.h>
@@ -23,6 +22,7 @@
 
 #include "BridgeFixture.h"
 #include <OrvexSDKKit/testing/softkey/SoftKey.h>
+#include "passkeys/SoftKeyFidoUI.h"
 #include <OrvexSDKKit/testing/softkey/SoftKeyCrypto.h>
 #include <OrvexSDKKit/testing/ViewRobot.h>
 
@@ -46,12 +46,7 @@ protected:
     void useKey(softkey::SoftKeyConfig config) {
         key = std::make_shared<softkey::SoftKey>(config);
         devices = std::make_shared<softkey::SoftKeyDevices>(key);
-        auto keyClient = std::make_shared<platform::fido::HidrawKeyClient>(devices);
-        auto isPublicSuffix = [](const std::string& domain) { return domain == "com"; };
-        auto facade = FidoUI::create(isPublicSuffix, [keyClient, isPublicSuffix](const auto& origin) {
-            return std::static_pointer_cast<FidoUI::TransportControllerProtocol>(
-                FidoUI::TransportController::create(origin, isPublicSuffix, keyClient, platform::mainExecutor()));
-        });
+        auto facade = passkeystest::fidoUIOverSoftKey(devices);
         coordinator = VXWebAuthnCoordinator::create(logger, facade);
         coordinator->addScriptMessageHandlers(*webView->userContentController());
     }

@@ -15,13 +15,13 @@
 #include <OrvexSDKKit/passkeys/bridge/VXWebAuthnCoordinator.h>
 #include <OrvexSDKKit/passkeys/ceremony/PanelModel.h>
 #include <OrvexSDKKit/passkeys/transport/TransportController.h>
-#include <OrvexSDKKit/platform/fido/HidrawKeyClient.h>
 #include <OrvexSDKKit/platform/tasks/Executor.h>
 
 #include "gtk/web/PasskeyPages.h"
 #include "gtk/web/WebKitPage.h"
 #include "passkeys/BridgeFixture.h"
 #include <OrvexSDKKit/testing/softkey/SoftKey.h>
+#include "passkeys/SoftKeyFidoUI.h"
 
 namespace {
 
@@ -46,12 +46,7 @@ protected:
         config.pin = "4321";
         key = std::make_shared<softkey::SoftKey>(config);
         devices = std::make_shared<softkey::SoftKeyDevices>(key);
-        auto keyClient = std::make_shared<platform::fido::HidrawKeyClient>(devices);
-        auto isPublicSuffix = [](const std::string& domain) { return domain == "com"; };
-        auto facade = FidoUI::create(isPublicSuffix, [keyClient, isPublicSuffix](const auto& origin) {
-            return std::static_pointer_cast<FidoUI::TransportControllerProtocol>(
-                FidoUI::TransportController::create(origin, isPublicSuffix, keyClient, platform::mainExecutor()));
-        });
+        auto facade = passkeystest::fidoUIOverSoftKey(devices);
         coordinator = VXWebAuthnCoordinator::create(logger, facade);
         coordinator->addUserScript(*webView->userContentController());
         coordinator->addScriptMessageHandlers(*webView->userContentController());
